@@ -1,15 +1,164 @@
 #include "raster.h"
 
-namespace kl {
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <tuple>
 
-void WahlSpalteSetzen(Planer&, RasterTyp, const TextfeldTyp&) {}
-void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view) {
-    if (Gueltig(raster)) p.z.Fach(raster) = fach;
+namespace kl {
+namespace {
+
+// The controls of one grid row; nullptr where the row has none.
+struct RasterSteuer {
+    Steuerelement HauptAnsicht::*wahl;
+    std::array<Steuerelement HauptAnsicht::*, 3> zellen;  // EF, Q1, Q2
+    Steuerelement HauptAnsicht::*titel;
+};
+
+using H = HauptAnsicht;
+constexpr std::array<RasterSteuer, RasterTypAnzahl> kRasterSteuer{{
+    {&H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},         // FS1
+    {&H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},         // FS2
+    {&H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},         // NW1
+    {&H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},         // NW2
+    {nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},              // De
+    {nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},        // Ma
+    {&H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},      // Sp
+    {&H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},              // GW
+    {&H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},              // Et
+    {&H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},              // KM
+    {&H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},         // Wa1
+    {&H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},           // Wa2
+    {&H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},          // VK1
+    {&H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},              // PK
+    {&H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},          // VK3
+}};
+static_assert(std::size(kRasterSteuer) == RasterTypAnzahl);
+
+// Indexed by AbiIndex.
+constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiSteuer{
+    &H::AbiDeu, &H::AbiFS1, &H::AbiFS2, &H::AbiMa, &H::AbiNW1, &H::AbiNW2,
+    &H::AbiGW,  &H::AbiEt,  &H::AbiKM,  &H::AbiSp, &H::AbiWa1};
+static_assert(std::size(kAbiSteuer) == AbiFeldAnzahl);
+
+// Indexed like LaufbahnZustand::Schriftlich; 12 is VK1 as third elective.
+constexpr std::array<Steuerelement HauptAnsicht::*, 13> kSchriftlSteuer{
+    &H::FS1BoxSchriftl, &H::FS2BoxSchriftl, &H::NW1BoxSchriftl, &H::NW2BoxSchriftl, &H::DeuBoxSchriftl,
+    &H::MaBoxSchriftl,  &H::SpBoxSchriftl,  &H::GWBoxSchriftl,  &H::EtBoxSchriftl,  &H::KMBoxSchriftl,
+    &H::Wa1BoxSchriftl, &H::Wa2BoxSchriftl, &H::Wa3BoxSchriftl};
+static_assert(std::size(kSchriftlSteuer) == std::tuple_size_v<decltype(LaufbahnZustand::Schriftlich)>);
+
+// Colour of an elective cell by the subject's class; empty when no class matches,
+// in which case the cell keeps its colour.
+std::optional<Farbe> WahlfachFarbe(RasterTyp raster, FachTyp fach) {
+    const int n = Nr(fach);
+    std::optional<Farbe> farbe;
+    if (raster == RasterTyp::VK1 && n >= 25 && n <= 28) farbe = farben::Silber;
+    if (IstFremdsprache(fach)) farbe = farben::Rot;
+    if (IstNWKlasse(fach)) farbe = farben::Lime;
+    if (IstGW(fach)) farbe = farben::Gelb;
+    if (IstKM(fach)) farbe = farben::Fuchsia;
+    if ((raster == RasterTyp::Wa2 || raster == RasterTyp::VK1) && IstVK(fach)) farbe = farben::Silber;
+    if (fach == FachTyp::leer) farbe = farben::Silber;
+    return farbe;
 }
-Steuerelement* WahlSteuer(HauptAnsicht&, RasterTyp) { return nullptr; }
-Steuerelement* ZellenSteuer(HauptAnsicht&, RasterTyp, int) { return nullptr; }
-Steuerelement& AbiSteuer(HauptAnsicht& v, int) { return v.AbiDeu; }
-Steuerelement& SchriftlSteuer(HauptAnsicht& v, int) { return v.FS1BoxSchriftl; }
-Steuerelement& TitelSteuer(HauptAnsicht& v, RasterTyp) { return v.FS1Titel; }
+
+void Schreiben(Steuerelement* zelle, std::string_view text) {
+    if (zelle != nullptr) zelle->text.assign(text.data(), text.size());
+}
+
+}  // namespace
+
+Steuerelement* WahlSteuer(HauptAnsicht& v, RasterTyp raster) {
+    if (!Gueltig(raster)) return nullptr;
+    const auto m = kRasterSteuer[static_cast<std::size_t>(Nr(raster))].wahl;
+    return m != nullptr ? &(v.*m) : nullptr;
+}
+
+Steuerelement* ZellenSteuer(HauptAnsicht& v, RasterTyp raster, int jahr) {
+    if (!Gueltig(raster) || jahr < 0 || jahr > 2) return nullptr;
+    const auto m = kRasterSteuer[static_cast<std::size_t>(Nr(raster))].zellen[static_cast<std::size_t>(jahr)];
+    return m != nullptr ? &(v.*m) : nullptr;
+}
+
+Steuerelement& AbiSteuer(HauptAnsicht& v, int abiIndex) {
+    if (abiIndex < 0 || abiIndex >= AbiFeldAnzahl) abiIndex = AbiDe;
+    return v.*kAbiSteuer[static_cast<std::size_t>(abiIndex)];
+}
+
+Steuerelement& SchriftlSteuer(HauptAnsicht& v, int index) {
+    if (index < 0 || index >= static_cast<int>(kSchriftlSteuer.size())) index = 0;
+    return v.*kSchriftlSteuer[static_cast<std::size_t>(index)];
+}
+
+Steuerelement& TitelSteuer(HauptAnsicht& v, RasterTyp raster) {
+    const std::size_t i = Gueltig(raster) ? static_cast<std::size_t>(Nr(raster)) : 0;
+    return v.*kRasterSteuer[i].titel;
+}
+
+void WahlSpalteSetzen(Planer& p, RasterTyp raster, const TextfeldTyp& text1) {
+    Steuerelement* wahl = WahlSteuer(p.v, raster);
+    if (wahl == nullptr) return;
+    wahl->eintraege.clear();
+    for (std::string_view t : text1) {
+        if (!t.empty()) wahl->eintraege.emplace_back(t);
+    }
+    // Showing the first entry selects nothing and leaves the row's subject alone.
+    wahl->text.assign(text1[0].data(), text1[0].size());
+    wahl->index = -1;
+}
+
+void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view text) {
+    if (!Gueltig(raster)) return;
+    p.z.Fach(raster) = fach;
+    HauptAnsicht& v = p.v;
+    switch (raster) {
+    case RasterTyp::FS1:
+    case RasterTyp::FS2:
+    case RasterTyp::NW1:
+    case RasterTyp::NW2:
+    case RasterTyp::GW:
+    case RasterTyp::Et:
+        for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
+        break;
+    case RasterTyp::KM:
+        for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
+        switch (p.z.KMErsatzQ2) {
+        case 1: v.KM3.text = "Literatur"; break;
+        case 2: v.KM3.text = "vokalprakt. Kurs"; break;
+        case 3: v.KM3.text = "instrum. pr. Kurs"; break;
+        default: break;  // 0: art or music continues in Q2
+        }
+        break;
+    case RasterTyp::Wa1:
+        Schreiben(&v.Wa11, text);
+        // Without a continued elective the Q1/Q2 cells are hidden and keep their text.
+        if (p.z.PKArt == 1 || p.z.PKArt == 2) {
+            Schreiben(&v.Wa12, text);
+            Schreiben(&v.Wa13, text);
+        }
+        break;
+    case RasterTyp::Wa2: Schreiben(&v.Wa21, text); break;
+    case RasterTyp::VK1: Schreiben(&v.VK11, text); break;
+    case RasterTyp::PK: Schreiben(&v.PK1, text); break;
+    case RasterTyp::VK3: Schreiben(&v.VK33, text); break;
+    case RasterTyp::De:
+    case RasterTyp::Ma:
+    case RasterTyp::Sp:
+        return;  // fixed cell texts; the subject is only stored
+    }
+
+    if (raster != RasterTyp::Wa1 && raster != RasterTyp::Wa2 && raster != RasterTyp::VK1) return;
+    const std::optional<Farbe> farbe = WahlfachFarbe(raster, fach);
+    if (!farbe) return;
+    if (raster == RasterTyp::Wa1) {
+        v.Wa11.farbe = farbe;
+        v.Wa12.farbe = farbe;
+        v.Wa13.farbe = farbe;
+        v.AbiWa1.farbe = farbe;
+    } else {
+        ZellenSteuer(v, raster, 0)->farbe = farbe;
+    }
+}
 
 }  // namespace kl
