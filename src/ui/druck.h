@@ -1,0 +1,45 @@
+// Printing the selection sheet with Qt: the printer dialog (preset to one
+// copy), the page set-up, and a PDF file written without any dialog for the
+// tests and the command line. What the sheet shows is drawn by sheet/wahlzettel.h.
+#pragma once
+
+#include <QString>
+
+#include "core/planer.h"
+#include "sheet/wahlzettel.h"
+
+class QPrinter;
+class QWidget;
+
+namespace kl::ui {
+
+// The local clock for the date line of the sheet.
+DruckZeitpunkt JetztZeitpunkt();
+
+// Result of one printing attempt.
+enum class DruckErgebnis : int {
+    Gedruckt,     // the page went to the printer or the file
+    Abgebrochen,  // the dialog was cancelled: nothing printed
+    Fehler,       // the printer or file could not be opened
+};
+
+// Draws the one page onto a printer whose settings are final (A4 portrait
+// expected). On failure `fehler` (if given) receives a German message.
+DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt,
+                                   QString* fehler = nullptr);
+
+// Shows the printer dialog preset to one copy (A4 portrait); if it is
+// confirmed, prints the sheet with the printer, copies or file chosen there.
+DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt,
+                                  QWidget* eltern = nullptr, QString* fehler = nullptr);
+
+// What the check window calls: a high-resolution printer, the dialog, the
+// current time; shows a German message box when the printer fails.
+DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern = nullptr);
+
+// Writes the sheet as a one-page A4 portrait PDF (fonts embedded) at the given
+// resolution; at 600 dpi the page is 4960 device pixels wide.
+DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt,
+                               QString* fehler = nullptr, int dpi = 600);
+
+}  // namespace kl::ui
