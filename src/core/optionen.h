@@ -3,9 +3,22 @@
 // (p.v.<Box>.text) exactly with its fixed texts; an unknown text changes nothing.
 #pragma once
 
+#include <string_view>
+
 #include "core/planer.h"
 
 namespace kl {
+
+// Small helpers that all editing rules share.
+// Shows text in a box and selects the item with exactly that text (none: index -1).
+void TextZeigen(Steuerelement& s, std::string_view text);
+// To empty a row: subject leer and empty cells (elective rows turn silver).
+void ZeileLeeren(Planer& p, RasterTyp r);
+// A newly begun language in FS1, or in FS2 under the language focus.
+bool NeuFS(const LaufbahnZustand& z);
+// Design widths of a cell, scaled to the screen.
+inline constexpr int BreiteVoll = 145;
+inline constexpr int BreiteSchmal = 81;
 
 // Applies the focus from p.v.Schwerpunkt.text (also run at start and by clearing).
 void SchwerpunktSetzen(Planer& p);

@@ -1,0 +1,135 @@
+#include "core/schriftlich.h"
+
+#include <cstddef>
+
+#include "core/optionen.h"
+
+namespace kl {
+namespace {
+
+constexpr std::string_view kSchriftl = "schriftl.";
+constexpr std::string_view kMuendl = "mündl.";
+
+std::uint8_t& Flag(Planer& p, RasterTyp r) { return p.z.Schriftlich[static_cast<std::size_t>(Nr(r))]; }
+std::uint8_t& Flag(Planer& p, int index) { return p.z.Schriftlich[static_cast<std::size_t>(index)]; }
+
+void BoxZeigen(Steuerelement& box, bool schriftlich, bool aktiv) {
+    box.text = schriftlich ? kSchriftl : kMuendl;
+    box.markiert = schriftlich;
+    box.aktiv = aktiv;
+}
+
+// A row the student cannot make oral in EF (the fixed written subjects).
+void Erzwungen(Steuerelement& box) { BoxZeigen(box, true, false); }
+
+void FlagZeigen(Planer& p, Steuerelement& box, int index) { BoxZeigen(box, Flag(p, index) == 1, true); }
+
+// An elective row that may end after EF.1 or hold a language (Wa2, and VK1 as third elective).
+void WahlfachBox(Planer& p, Steuerelement& box, int index, FachTyp fach, bool beendet) {
+    box.sichtbar = !beendet;
+    if (IstFremdsprache(fach)) {
+        Flag(p, index) = 1;
+        BoxZeigen(box, true, false);
+    } else {
+        FlagZeigen(p, box, index);
+    }
+}
+
+void Verbergen(Planer& p, Steuerelement& box, int index) {
+    Flag(p, index) = 0;
+    BoxZeigen(box, false, false);
+    box.sichtbar = false;
+}
+
+void BoxGeaendert(Planer& p, Steuerelement& box, int index) {
+    Flag(p, index) = box.markiert ? 1 : 0;
+    box.text = box.markiert ? kSchriftl : kMuendl;
+}
+
+void AbiGeaendert(Planer& p, Steuerelement& feld, int abiIndex) {
+    NotenVerwerfen(p.z, 0);
+    if (feld.index < 0) feld.Waehle(0);
+    // A field without items keeps no selection; store "none" rather than a negative value.
+    p.z.AbiWahl[static_cast<std::size_t>(abiIndex)] = feld.index < 0 ? 0 : feld.index;
+}
+
+}  // namespace
+
+void SchriftlichkeitSetzen(Planer& p) {
+    auto& v = p.v;
+    const auto& z = p.z;
+    Erzwungen(v.FS1BoxSchriftl);
+    Erzwungen(v.FS2BoxSchriftl);
+    Erzwungen(v.DeuBoxSchriftl);
+    Erzwungen(v.MaBoxSchriftl);
+    v.FS2BoxSchriftl.sichtbar = z.SchwerpunktArt == 1;
+    v.NW2BoxSchriftl.sichtbar = z.SchwerpunktArt == 0;
+
+    FlagZeigen(p, v.NW1BoxSchriftl, Nr(RasterTyp::NW1));
+    FlagZeigen(p, v.NW2BoxSchriftl, Nr(RasterTyp::NW2));
+    FlagZeigen(p, v.GWBoxSchriftl, Nr(RasterTyp::GW));
+    FlagZeigen(p, v.EtBoxSchriftl, Nr(RasterTyp::Et));
+    FlagZeigen(p, v.KMBoxSchriftl, Nr(RasterTyp::KM));
+
+    // Sport can only be written in a half-year that a substitute replaces.
+    const int h = p.a.AktHalbjahr;
+    if (z.ErsatzfachAktiv == 1 && z.ErsatzfachVon <= h && h <= z.ErsatzfachBis) {
+        FlagZeigen(p, v.SpBoxSchriftl, Nr(RasterTyp::Sp));
+    } else {
+        BoxZeigen(v.SpBoxSchriftl, false, false);
+    }
+
+    BoxZeigen(v.Wa1BoxSchriftl, Flag(p, RasterTyp::Wa1) == 1, !IstFremdsprache(z.Fach(RasterTyp::Wa1)));
+
+    const bool zweitesHalbjahrOhne = p.a.Schulhalbjahr == 2 && z.AbwahlEF == 1;
+    if (z.VK10Art == 3) {
+        Verbergen(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2));
+    } else {
+        WahlfachBox(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2),
+                    z.VK10Art == 2 && zweitesHalbjahrOhne);
+    }
+    if (z.VK10Art == 1) {
+        WahlfachBox(p, v.Wa3BoxSchriftl, 12, z.Fach(RasterTyp::VK1), zweitesHalbjahrOhne);
+    } else {
+        Verbergen(p, v.Wa3BoxSchriftl, 12);
+    }
+
+    v.StufentextLabel.text = "Hj. EF." + std::to_string(p.a.Schulhalbjahr);
+}
+
+void FS1BoxChange(Planer& p) { BoxGeaendert(p, p.v.FS1BoxSchriftl, 0); }
+void FS2BoxChange(Planer& p) { BoxGeaendert(p, p.v.FS2BoxSchriftl, 1); }
+void NW1BoxChange(Planer& p) { BoxGeaendert(p, p.v.NW1BoxSchriftl, 2); }
+void NW2BoxChange(Planer& p) { BoxGeaendert(p, p.v.NW2BoxSchriftl, 3); }
+void SpBoxChange(Planer& p) { BoxGeaendert(p, p.v.SpBoxSchriftl, 6); }
+void GWBoxChange(Planer& p) { BoxGeaendert(p, p.v.GWBoxSchriftl, 7); }
+void EtBoxChange(Planer& p) { BoxGeaendert(p, p.v.EtBoxSchriftl, 8); }
+void KMBoxChange(Planer& p) { BoxGeaendert(p, p.v.KMBoxSchriftl, 9); }
+void Wa1BoxChange(Planer& p) {
+    BoxGeaendert(p, p.v.Wa1BoxSchriftl, 10);
+    OffenhaltungSetzen(p);
+}
+void Wa2BoxChange(Planer& p) { BoxGeaendert(p, p.v.Wa2BoxSchriftl, 11); }
+void Wa3BoxChange(Planer& p) { BoxGeaendert(p, p.v.Wa3BoxSchriftl, 12); }
+
+void AbiDeuChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiDeu, AbiDe);
+    Flag(p, RasterTyp::De) = 1;
+    SchriftlichkeitSetzen(p);
+}
+void AbiMaChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiMa, AbiMa);
+    Flag(p, RasterTyp::Ma) = 1;
+    SchriftlichkeitSetzen(p);
+}
+void AbiFS1Change(Planer& p) { AbiGeaendert(p, p.v.AbiFS1, AbiFS1); SchriftlichkeitSetzen(p); }
+void AbiFS2Change(Planer& p) { AbiGeaendert(p, p.v.AbiFS2, AbiFS2); SchriftlichkeitSetzen(p); }
+void AbiNW1Change(Planer& p) { AbiGeaendert(p, p.v.AbiNW1, AbiNW1); SchriftlichkeitSetzen(p); }
+void AbiNW2Change(Planer& p) { AbiGeaendert(p, p.v.AbiNW2, AbiNW2); SchriftlichkeitSetzen(p); }
+void AbiGWChange(Planer& p) { AbiGeaendert(p, p.v.AbiGW, AbiGW); SchriftlichkeitSetzen(p); }
+void AbiEtChange(Planer& p) { AbiGeaendert(p, p.v.AbiEt, AbiEt); SchriftlichkeitSetzen(p); }
+void AbiKMChange(Planer& p) { AbiGeaendert(p, p.v.AbiKM, AbiKM); SchriftlichkeitSetzen(p); }
+void AbiSpChange(Planer& p) { AbiGeaendert(p, p.v.AbiSp, AbiSp); SchriftlichkeitSetzen(p); }
+void AbiWa1Change(Planer& p) { AbiGeaendert(p, p.v.AbiWa1, AbiWa1); SchriftlichkeitSetzen(p); }
+
+}  // namespace kl

@@ -1,0 +1,156 @@
+#include "core/zeilen.h"
+
+#include <initializer_list>
+
+#include "core/optionen.h"
+#include "core/raster.h"
+#include "core/schriftlich.h"
+#include "core/stunden.h"
+
+namespace kl {
+namespace {
+
+// The in-depth courses a row accepts beyond its list; VKL and VKF are no longer
+// offered but must still show after loading an older plan.
+constexpr ListenEintrag kVertiefung[] = {
+    {"VK Deutsch", FachTyp::VKD}, {"VK Englisch", FachTyp::VKE}, {"VK Mathem.", FachTyp::VKM},
+    {"VK Latein", FachTyp::VKL},  {"VK Französ.", FachTyp::VKF},
+};
+constexpr ListenEintrag kVertiefungQ2[] = {
+    {"VK Deutsch", FachTyp::VKD}, {"VK Englisch", FachTyp::VKE}, {"VK Mathem.", FachTyp::VKM}};
+constexpr ListenEintrag kPKZusatz[] = {{"Soziales Engagem.", FachTyp::PKSO}};
+
+template <std::size_t N>
+ListenTreffer AusTabelle(const ListenEintrag (&t)[N], std::string_view text) {
+    for (const auto& e : t) {
+        if (e.text == text) return {true, e.fach};
+    }
+    return {};
+}
+
+// Steps 2 and 3 of every row handler: a typed or cleared text falls back to the
+// first item; a matching text places its subject. Returns what was placed.
+ListenTreffer Platzieren(Planer& p, Steuerelement& wahl, RasterTyp r, ListenTreffer (*abbilden)(const Planer&, std::string_view)) {
+    if (wahl.index < 0) wahl.Waehle(0);
+    const ListenTreffer t = abbilden(p, wahl.text);
+    if (t.gefunden) FachSetzen(p, r, t.fach, FachName(t.fach));
+    return t;
+}
+
+void StundenUndKurse(Planer& p) {
+    StundenzahlBerechnen(p);
+    KurszahlSetzen(p);
+}
+
+// A language in an elective row is written in EF from the start.
+void SpracheSchriftlich(Planer& p, const ListenTreffer& t, int index) {
+    if (t.gefunden && IstFremdsprache(t.fach)) p.z.Schriftlich[static_cast<std::size_t>(index)] = 1;
+}
+
+ListenTreffer Wa2Abbilden(const Planer& p, std::string_view t) {
+    return p.z.VK10Art == 3 ? AusTabelle(kVertiefung, t) : FachAusListe(WaListe, t);
+}
+ListenTreffer VK1Abbilden(const Planer& p, std::string_view t) {
+    if (p.z.VK10Art == 0 || p.z.VK10Art == 1) return FachAusListe(WaListe, t);
+    if (p.z.VK10Art == 2 || p.z.VK10Art == 3) return AusTabelle(kVertiefung, t);
+    return {};
+}
+
+}  // namespace
+
+void WahlFS1Change(Planer& p) {
+    NotenVerwerfen(p.z, 1);
+    Platzieren(p, p.v.WahlFS1, RasterTyp::FS1, [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
+    FS11TestfürAbEFEnt(p);
+    StundenUndKurse(p);
+}
+
+void WahlFS2Change(Planer& p) {
+    NotenVerwerfen(p.z, 2);
+    Platzieren(p, p.v.WahlFS2, RasterTyp::FS2, [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
+    FS11TestfürAbEFEnt(p);
+    StundenUndKurse(p);
+}
+
+void WahlNW1Change(Planer& p) {
+    // NW1 follows FS2 in the grade table under the language focus.
+    NotenVerwerfen(p.z, p.z.SchwerpunktArt == 1 ? 3 : 2);
+    Platzieren(p, p.v.WahlNW1, RasterTyp::NW1, [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
+    StundenUndKurse(p);
+}
+
+void WahlNW2Change(Planer& p) {
+    NotenVerwerfen(p.z, 3);
+    Platzieren(p, p.v.WahlNW2, RasterTyp::NW2, [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
+    StundenUndKurse(p);
+}
+
+void WahlGWChange(Planer& p) {
+    NotenVerwerfen(p.z, 7);
+    NotenVerwerfen(p.z, 8);
+    Platzieren(p, p.v.WahlGW, RasterTyp::GW, [](const Planer&, std::string_view t) { return FachAusListe(GWListe, t); });
+    ZusatzkurseSetzen(p);
+    StundenUndKurse(p);
+}
+
+void WahlEtChange(Planer& p) {
+    NotenVerwerfen(p.z, 9);
+    Platzieren(p, p.v.WahlEt, RasterTyp::Et, [](const Planer&, std::string_view t) { return FachAusListe(EtListe, t); });
+    StundenUndKurse(p);
+}
+
+void WahlKMChange(Planer& p) {
+    NotenVerwerfen(p.z, 10);
+    Platzieren(p, p.v.WahlKM, RasterTyp::KM, [](const Planer&, std::string_view t) { return FachAusListe(KMListe, t); });
+    StundenUndKurse(p);
+}
+
+void WahlWa1Change(Planer& p) {
+    const ListenTreffer t =
+        Platzieren(p, p.v.WahlWa1, RasterTyp::Wa1, [](const Planer&, std::string_view s) { return FachAusListe(WaListe, s); });
+    FS11TestfürAbEFEnt(p);
+    OffenhaltungSetzen(p);
+    ZusatzkurseSetzen(p);
+    StundenUndKurse(p);
+    // The elective has marks of its own only when it continues into Q1.
+    NotenVerwerfen(p.z, p.z.PKArt == 1 || p.z.PKArt == 2 ? 10 : 0);
+    SpracheSchriftlich(p, t, Nr(RasterTyp::Wa1));
+    SchriftlichkeitSetzen(p);
+}
+
+void WahlWa2Change(Planer& p) {
+    const ListenTreffer t = Platzieren(p, p.v.WahlWa2, RasterTyp::Wa2, Wa2Abbilden);
+    FS11TestfürAbEFEnt(p);
+    OffenhaltungSetzen(p);
+    StundenUndKurse(p);
+    NotenVerwerfen(p.z, 0);
+    SpracheSchriftlich(p, t, Nr(RasterTyp::Wa2));
+    SchriftlichkeitSetzen(p);
+}
+
+void WahlVK10Change(Planer& p) {
+    const ListenTreffer t = Platzieren(p, p.v.WahlVK10, RasterTyp::VK1, VK1Abbilden);
+    OffenhaltungSetzen(p);
+    StundenUndKurse(p);
+    NotenVerwerfen(p.z, 0);
+    SpracheSchriftlich(p, t, 12);
+    SchriftlichkeitSetzen(p);
+}
+
+void WahlPKChange(Planer& p) {
+    if (p.z.PKArt == 0) NotenVerwerfen(p.z, 10);
+    if (p.z.PKArt == 2) NotenVerwerfen(p.z, 11);
+    Platzieren(p, p.v.WahlPK, RasterTyp::PK, [](const Planer&, std::string_view t) {
+        const ListenTreffer l = FachAusListe(PKListe, t);
+        return l.gefunden ? l : AusTabelle(kPKZusatz, t);
+    });
+    StundenUndKurse(p);
+}
+
+void WahlVK30Change(Planer& p) {
+    Platzieren(p, p.v.WahlVK30, RasterTyp::VK3, [](const Planer&, std::string_view t) { return AusTabelle(kVertiefungQ2, t); });
+    StundenUndKurse(p);
+    NotenVerwerfen(p.z, 0);
+}
+
+}  // namespace kl
