@@ -1,0 +1,58 @@
+// The sixty rules of the course-path check as tables of (predicate, message)
+// rows in report order, and the helpers they share. They only read the state;
+// the report, its completion and the window live in pruefung.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/zustand.h"
+
+namespace kl {
+
+// What a rule may read: the student's state, the working values, the derived
+// values of the hours calculation (which must be current) and the counts of
+// the four Abitur fields over all eleven AbiWahl entries.
+struct PruefLage {
+    PruefLage(const LaufbahnZustand& zustand, const Arbeitswerte& arbeit, const Abgeleitet& abgeleitet);
+
+    const LaufbahnZustand& z;
+    const Arbeitswerte& a;
+    const Abgeleitet& d;
+    std::array<int, 5> k{};  // k[1] "LK A" .. k[4] oral exam; k[0] unused
+
+    FachTyp F(RasterTyp r) const { return z.Fach(r); }
+    std::int32_t A(AbiIndex i) const { return z.AbiWahl[static_cast<std::size_t>(i)]; }
+    bool S(RasterTyp r) const;  // the row's courses are written
+
+    bool Sprachschwerpunkt() const { return z.SchwerpunktArt == 1; }
+    bool NWSchwerpunkt() const { return z.SchwerpunktArt == 0; }
+    bool Wa1Weiter() const { return z.PKArt == 1 || z.PKArt == 2; }  // first elective goes on into Q1
+    bool PKBelegt() const { return z.PKArt == 0 || z.PKArt == 2; }
+    bool Wa2NachEF1Abgewaehlt() const { return z.AbwahlEF == 1 && z.VK10Art == 2; }
+    bool VK1NachEF1Abgewaehlt() const { return z.AbwahlEF == 1 && z.VK10Art == 1; }
+};
+
+struct PruefRegel {
+    std::string_view nr;  // "1" .. "60", with a/b/c where one row of rules has several messages
+    bool (*verletzt)(const PruefLage&);
+    std::string_view meldung;
+};
+
+// First stage, always run: filled rows, repeats, simple Abitur and deselection rules.
+std::span<const PruefRegel> ErsteStufe();
+// Second stage, run only when the first found nothing.
+std::span<const PruefRegel> ZweiteStufe();
+
+// A project course that needs English or history has its reference subject.
+// Also used for the alternative project course on the name-entry panel.
+bool EnglischOderGeschichteReferenz(const LaufbahnZustand& z);
+
+// A number for the report and the sheet: no decimals when whole, else exactly
+// one, with the injected decimal separator (34 -> "34", 33.5 -> "33,5").
+std::string FliessKomma(long double Zahl, char dezimaltrenner);
+
+}  // namespace kl
