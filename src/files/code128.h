@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/zeichenflaeche.h"
@@ -22,7 +23,20 @@ struct Code128Balken {
 };
 Code128Balken Code128Einlesen();
 
+// Geometry in page pixels derived from the page width w: unit u = w / 20,
+// module m = 0.04 u, left origin and bar top/bottom rounded half to even.
+struct Code128Geometrie {
+    long double modul = 0;
+    long double x0 = 0, oben = 0, unten = 0;
+};
+Code128Geometrie Code128GeometrieBerechnen(long double seitenBreite);
+long double RundenHalbGerade(long double x);
+
 // Draws start, the 27 printed values, check symbol, stop and termination bar.
 void BarCodeDrucken(Zeichenflaeche& f, const LaufbahnZustand& z);
+// The same for any printed data values (each 0..102; others are drawn as "?"):
+// start B, the values, the modulo-103 check symbol, stop and termination bar.
+// Returns the check symbol's value.
+int Code128SymbolZeichnen(Zeichenflaeche& f, std::span<const int> druckwerte);
 
 }  // namespace kl

@@ -1,0 +1,374 @@
+#include "abidatei.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <system_error>
+
+#include "files/zeichensatz.h"
+
+#if __has_include("core/darstellen.h")
+#include "core/darstellen.h"
+#define KL_HAT_DARSTELLEN 1
+#endif
+
+#ifdef __unix__
+#include <unistd.h>
+#endif
+
+namespace kl {
+namespace fs = std::filesystem;
+
+std::string StufenKurzname(int stufe) {
+    switch (stufe) {
+    case 1: return "Q1";
+    case 2: return "Q2";
+    default: return "EF";
+    }
+}
+
+namespace {
+
+// ---- little-endian field access ------------------------------------------------
+
+void SchreibeU8(AbiDateiSatz& s, std::size_t off, std::uint8_t v) { s[off] = v; }
+void SchreibeI32(AbiDateiSatz& s, std::size_t off, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (std::size_t i = 0; i < 4; ++i) s[off + i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+std::int32_t LiesI32(const AbiDateiSatz& s, std::size_t off) {
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(s[off + i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+void SchreibeText(AbiDateiSatz& s, std::size_t off, std::size_t feld, const std::string& utf8) {
+    std::string t = Utf8NachCp1252(utf8);
+    if (t.size() > feld) t.resize(feld);
+    s[off] = static_cast<std::uint8_t>(t.size());
+    for (std::size_t i = 0; i < feld; ++i) s[off + 1 + i] = i < t.size() ? static_cast<std::uint8_t>(t[i]) : 0;
+}
+// A length byte beyond the field never reads past it: the whole field counts.
+std::string LiesText(const AbiDateiSatz& s, std::size_t off, std::size_t feld) {
+    const std::size_t n = std::min<std::size_t>(s[off], feld);
+    std::string t(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) t[i] = static_cast<char>(s[off + 1 + i]);
+    return Cp1252NachUtf8(t);
+}
+
+std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
+// The Abitur boxes in AbiWahl order.
+constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiBoxen{
+    &HauptAnsicht::AbiDeu, &HauptAnsicht::AbiFS1, &HauptAnsicht::AbiFS2, &HauptAnsicht::AbiMa,
+    &HauptAnsicht::AbiNW1, &HauptAnsicht::AbiNW2, &HauptAnsicht::AbiGW,  &HauptAnsicht::AbiEt,
+    &HauptAnsicht::AbiKM,  &HauptAnsicht::AbiSp,  &HauptAnsicht::AbiWa1,
+};
+
+std::string PfadText(const fs::path& p) {
+    const auto u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+std::string Meldung(std::string_view was, const fs::path& p, const std::string& grund) {
+    return "Die Datei \"" + PfadText(p) + "\" konnte nicht " + std::string(was) + " werden: " + grund;
+}
+
+std::string Systemgrund(int fehler) { return std::system_category().message(fehler); }
+
+std::FILE* Oeffnen(const fs::path& p, const char* modus) {
+#ifdef _WIN32
+    std::wstring m(modus, modus + std::strlen(modus));
+    return _wfopen(p.c_str(), m.c_str());
+#else
+    return std::fopen(p.c_str(), modus);
+#endif
+}
+
+}  // namespace
+
+// ---- 80-bit extended -------------------------------------------------------------
+
+std::array<std::uint8_t, 10> ExtendedKodieren(long double wert) {
+    constexpr int kBias = 16383;
+    std::uint64_t mantisse = 0;
+    std::uint32_t exponent = 0;
+    const bool negativ = std::signbit(wert);
+    if (std::isnan(wert)) {
+        exponent = 0x7FFF;
+        mantisse = 0xC000000000000000ull;
+    } else if (std::isinf(wert)) {
+        exponent = 0x7FFF;
+        mantisse = 0x8000000000000000ull;
+    } else if (wert != 0) {
+        int e = 0;
+        const long double m = std::frexp(std::fabs(wert), &e);  // m in [0.5, 1)
+        const int biased = e - 1 + kBias;
+        if (biased >= 0x7FFF) {  // beyond the format (only on hosts with a wider long double)
+            exponent = 0x7FFF;
+            mantisse = 0x8000000000000000ull;
+        } else if (biased <= 0) {  // subnormal: value = mantisse * 2^(1 - bias - 63)
+            mantisse = static_cast<std::uint64_t>(std::ldexp(m, e + kBias - 1 + 63));
+        } else {
+            exponent = static_cast<std::uint32_t>(biased);
+            mantisse = static_cast<std::uint64_t>(std::ldexp(m, 64));
+        }
+    }
+    std::array<std::uint8_t, 10> b{};
+    for (std::size_t i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(mantisse >> (8 * i));
+    const std::uint32_t se = exponent | (negativ ? 0x8000u : 0u);
+    b[8] = static_cast<std::uint8_t>(se & 0xFF);
+    b[9] = static_cast<std::uint8_t>(se >> 8);
+    return b;
+}
+
+long double ExtendedDekodieren(std::span<const std::uint8_t, 10> b) {
+    constexpr int kBias = 16383;
+    std::uint64_t mantisse = 0;
+    for (std::size_t i = 0; i < 8; ++i) mantisse |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+    const std::uint32_t se = static_cast<std::uint32_t>(b[8]) | (static_cast<std::uint32_t>(b[9]) << 8);
+    const bool negativ = (se & 0x8000u) != 0;
+    const int exponent = static_cast<int>(se & 0x7FFFu);
+    long double v = 0;
+    if (exponent == 0x7FFF) {
+        v = (mantisse << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                 : std::numeric_limits<long double>::quiet_NaN();
+    } else if (exponent == 0) {
+        v = std::ldexp(static_cast<long double>(mantisse), 1 - kBias - 63);
+    } else {
+        v = std::ldexp(static_cast<long double>(mantisse), exponent - kBias - 63);
+    }
+    return negativ ? -v : v;
+}
+
+// ---- record <-> state --------------------------------------------------------------
+
+AbiDateiSatz SatzBilden(const LaufbahnZustand& z) {
+    namespace o = abisatz;
+    AbiDateiSatz s{};
+    for (int r = 0; r < RasterTypAnzahl; ++r) s[o::RasterFach + Idx(r)] = static_cast<std::uint8_t>(z.RasterFach[Idx(r)]);
+    for (int i = 0; i < AbiFeldAnzahl; ++i) SchreibeI32(s, o::AbiWahl + 4 * Idx(i), z.AbiWahl[Idx(i)]);
+    SchreibeU8(s, o::SchwerpunktArt, z.SchwerpunktArt);
+    SchreibeU8(s, o::AlternativPK, static_cast<std::uint8_t>(z.AlternativPK));
+    SchreibeU8(s, o::KMErsatzQ2, z.KMErsatzQ2);
+    SchreibeU8(s, o::VK12Ja, z.VK12Ja);
+    SchreibeU8(s, o::AbwahlEF, z.AbwahlEF);
+    SchreibeU8(s, o::ErsatzfachAktiv, z.ErsatzfachAktiv);
+    SchreibeU8(s, o::ZweiteFSSek1, z.ZweiteFSSek1);
+    SchreibeU8(s, o::AbwahlWa1, z.AbwahlWa1);
+    SchreibeU8(s, o::AbwahlEt, z.AbwahlEt);
+    SchreibeU8(s, o::AbwahlKM, z.AbwahlKM);
+    SchreibeU8(s, o::PKArt, z.PKArt);
+    SchreibeU8(s, o::VK10Art, z.VK10Art);
+    for (int slot = 0; slot < NotenSlots; ++slot)
+        for (int e = 0; e < NotenEintraege; ++e)
+            SchreibeI32(s, o::Noten + 4 * Idx(NotenEintraege * slot + e), z.Noten[Idx(slot)][Idx(e)]);
+    SchreibeI32(s, o::NotenKursZahl, z.NotenKursZahl);
+    SchreibeI32(s, o::ErsatzfachVon, z.ErsatzfachVon);
+    SchreibeI32(s, o::ErsatzfachBis, z.ErsatzfachBis);
+    for (int e = 0; e < NotenEintraege; ++e)
+        s[o::NotenFachArt + Idx(e)] = static_cast<std::uint8_t>(z.NotenFachArt[Idx(e)]);
+    for (int slot = 0; slot < NotenSlots; ++slot)
+        for (int e = 0; e < NotenEintraege; ++e)
+            s[o::NotenZaehlArt + Idx(NotenEintraege * slot + e)] =
+                static_cast<std::uint8_t>(z.NotenZaehlArt[Idx(slot)][Idx(e)]);
+    for (int e = 0; e < NotenEintraege; ++e)
+        SchreibeText(s, o::NotenKursName + (1 + o::KursNameLaenge) * Idx(e), o::KursNameLaenge,
+                     z.NotenKursName[Idx(e)]);
+    SchreibeU8(s, o::NotenBerechnet, z.NotenBerechnet);
+    SchreibeU8(s, o::PruefungBestanden, z.PruefungBestanden);
+    SchreibeU8(s, o::ZulassungErreicht, z.ZulassungErreicht);
+    const auto note = ExtendedKodieren(z.AbiNote);
+    std::copy(note.begin(), note.end(), s.begin() + o::AbiNote);
+    for (std::size_t r = 0; r < z.Schriftlich.size(); ++r) s[o::Schriftlich + r] = z.Schriftlich[r];
+    SchreibeText(s, o::Nachname, o::NameLaenge, z.Nachname);
+    SchreibeText(s, o::Vorname, o::NameLaenge, z.Vorname);
+    return s;
+}
+
+void SatzUebernehmen(const AbiDateiSatz& s, LaufbahnZustand& z) {
+    namespace o = abisatz;
+    for (int r = 0; r < RasterTypAnzahl; ++r) z.RasterFach[Idx(r)] = static_cast<FachTyp>(s[o::RasterFach + Idx(r)]);
+    for (int i = 0; i < AbiFeldAnzahl; ++i) z.AbiWahl[Idx(i)] = LiesI32(s, o::AbiWahl + 4 * Idx(i));
+    z.SchwerpunktArt = s[o::SchwerpunktArt];
+    z.AlternativPK = static_cast<FachTyp>(s[o::AlternativPK]);
+    z.KMErsatzQ2 = s[o::KMErsatzQ2];
+    z.VK12Ja = s[o::VK12Ja];
+    z.AbwahlEF = s[o::AbwahlEF];
+    z.ErsatzfachAktiv = s[o::ErsatzfachAktiv];
+    z.ZweiteFSSek1 = s[o::ZweiteFSSek1];
+    z.AbwahlWa1 = s[o::AbwahlWa1];
+    z.AbwahlEt = s[o::AbwahlEt];
+    z.AbwahlKM = s[o::AbwahlKM];
+    z.PKArt = s[o::PKArt];
+    z.VK10Art = s[o::VK10Art];
+    for (int slot = 0; slot < NotenSlots; ++slot)
+        for (int e = 0; e < NotenEintraege; ++e)
+            z.Noten[Idx(slot)][Idx(e)] = LiesI32(s, o::Noten + 4 * Idx(NotenEintraege * slot + e));
+    z.NotenKursZahl = LiesI32(s, o::NotenKursZahl);
+    z.ErsatzfachVon = LiesI32(s, o::ErsatzfachVon);
+    z.ErsatzfachBis = LiesI32(s, o::ErsatzfachBis);
+    for (int e = 0; e < NotenEintraege; ++e) z.NotenFachArt[Idx(e)] = static_cast<FachArtTyp>(s[o::NotenFachArt + Idx(e)]);
+    for (int slot = 0; slot < NotenSlots; ++slot)
+        for (int e = 0; e < NotenEintraege; ++e)
+            z.NotenZaehlArt[Idx(slot)][Idx(e)] =
+                static_cast<ZählartTyp>(s[o::NotenZaehlArt + Idx(NotenEintraege * slot + e)]);
+    for (int e = 0; e < NotenEintraege; ++e)
+        z.NotenKursName[Idx(e)] =
+            LiesText(s, o::NotenKursName + (1 + o::KursNameLaenge) * Idx(e), o::KursNameLaenge);
+    z.NotenBerechnet = s[o::NotenBerechnet];
+    z.PruefungBestanden = s[o::PruefungBestanden];
+    z.ZulassungErreicht = s[o::ZulassungErreicht];
+    z.AbiNote = ExtendedDekodieren(std::span<const std::uint8_t, 10>(s.data() + o::AbiNote, 10));
+    for (std::size_t r = 0; r < z.Schriftlich.size(); ++r) z.Schriftlich[r] = s[o::Schriftlich + r];
+    z.Nachname = LiesText(s, o::Nachname, o::NameLaenge);
+    z.Vorname = LiesText(s, o::Vorname, o::NameLaenge);
+}
+
+std::optional<AbiDateiSatz> LetzterSatz(std::span<const std::uint8_t> inhalt) {
+    const std::size_t saetze = inhalt.size() / AbiDateiGroesse;
+    if (saetze == 0) return std::nullopt;
+    AbiDateiSatz s{};
+    std::copy_n(inhalt.begin() + static_cast<std::ptrdiff_t>((saetze - 1) * AbiDateiGroesse), AbiDateiGroesse,
+                s.begin());
+    return s;
+}
+
+void LadeKorrekturen(LaufbahnZustand& z) {
+    if (z.ErsatzfachVon < 1 || z.ErsatzfachVon > 6) z.ErsatzfachVon = 1;
+    if (z.ErsatzfachBis < 1 || z.ErsatzfachBis > 6) z.ErsatzfachBis = 6;
+    for (const RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Wa1, RasterTyp::Wa2, RasterTyp::VK1}) {
+        if (z.Fach(r) == FachTyp::I1) z.Fach(r) = FachTyp::I0;
+    }
+}
+
+// ---- files ---------------------------------------------------------------------------
+
+std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const fs::path& dateiname) {
+    // A name of our own in the same directory, so that the rename stays on one file system.
+    std::random_device zufall;
+    char kennung[32];
+    std::snprintf(kennung, sizeof kennung, ".kl-%08x%08x.tmp", zufall(), zufall());
+    const fs::path verzeichnis = dateiname.parent_path();
+    const fs::path tmp = verzeichnis.empty() ? fs::path(kennung) : verzeichnis / kennung;
+
+    errno = 0;
+    std::FILE* f = Oeffnen(tmp, "wbx");
+    if (f == nullptr) return Meldung("gespeichert", dateiname, Systemgrund(errno ? errno : EIO));
+    int fehler = 0;
+    if (std::fwrite(satz.data(), 1, satz.size(), f) != satz.size()) fehler = errno ? errno : EIO;
+    if (fehler == 0 && std::fflush(f) != 0) fehler = errno ? errno : EIO;
+#ifdef __unix__
+    if (fehler == 0 && ::fsync(fileno(f)) != 0) fehler = errno ? errno : EIO;
+#endif
+    if (std::fclose(f) != 0 && fehler == 0) fehler = errno ? errno : EIO;
+    std::error_code ec;
+    if (fehler != 0) {
+        fs::remove(tmp, ec);
+        return Meldung("gespeichert", dateiname, Systemgrund(fehler));
+    }
+    fs::rename(tmp, dateiname, ec);
+    if (ec) {
+        std::error_code weg;
+        fs::remove(tmp, weg);
+        return Meldung("gespeichert", dateiname, ec.message());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DateiSpeichern(Planer& p, const fs::path& dateiname) {
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        const int index = (p.v.*kAbiBoxen[Idx(i)]).index;
+        p.z.AbiWahl[Idx(i)] = index < 0 ? 0 : index;
+    }
+    return SatzSchreiben(SatzBilden(p.z), dateiname);
+}
+
+std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const fs::path& pfad) {
+    errno = 0;
+    std::FILE* f = Oeffnen(pfad, "rb");
+    if (f == nullptr) return Meldung("geöffnet", pfad, Systemgrund(errno ? errno : ENOENT));
+    std::optional<AbiDateiSatz> letzter;
+    AbiDateiSatz puffer{};
+    int fehler = 0;
+    for (;;) {
+        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), f);
+        if (n == puffer.size()) {
+            letzter = puffer;
+            continue;
+        }
+        if (std::ferror(f)) fehler = errno ? errno : EIO;
+        break;
+    }
+    std::fclose(f);
+    // A read error leaves the state as it was: nothing half-read is taken over.
+    if (fehler != 0) return Meldung("gelesen", pfad, Systemgrund(fehler));
+    if (letzter) SatzUebernehmen(*letzter, p.z);
+    LadeKorrekturen(p.z);
+    DarstellenNachLaden(p, s);
+    return std::nullopt;
+}
+
+void VersionsLabelsSetzen(Planer& p, const StufenDaten& s) {
+    if (p.a.Lehrermodus == 0) {
+        p.v.VersionsLab.text = "Abiturjahrgang " + p.a.AbiJahrgang + " G9 - Version " + p.a.Version;
+        p.v.LehrerVersionsLab.sichtbar = false;
+        return;
+    }
+    if (s.StufenverzeichnisAktiv && s.AktSchueler >= 1 && s.AktSchueler <= s.StufenSchuelerZahl()) {
+        const auto& e = s.StufenSchueler[Idx(s.AktSchueler - 1)];
+        p.v.VersionsLab.text =
+            e.InListe == 1 ? e.Vorname + " " + e.Nachname + ", Abi " + p.a.AbiJahrgang : s.AktDateiName;
+    } else {
+        p.v.VersionsLab.text = s.AktDateiName;
+    }
+    p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+    p.v.LehrerVersionsLab.sichtbar = true;
+}
+
+void DarstellenNachLaden(Planer& p, const StufenDaten& s) {
+#ifdef KL_HAT_DARSTELLEN
+    LaufbahnDarstellen(p);
+#else
+    // FIXME: the core's rebuild of the main view is not there yet; only the labels are set.
+#endif
+    VersionsLabelsSetzen(p, s);
+}
+
+fs::path MitAbiEndung(const fs::path& gewaehlt) {
+    if (PfadText(gewaehlt).find('.') != std::string::npos) return gewaehlt;
+    fs::path mit = gewaehlt;
+    mit += ".abi";
+    return mit;
+}
+
+std::string DateinameOhneVerzeichnis(const fs::path& pfad) { return PfadText(pfad.filename()); }
+
+std::optional<std::string> DateiLadenClick(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
+    if (p.a.Lehrermodus != 0 && s.StufenSchuelerZahl() > 0 && s.StufenverzeichnisAktiv) {
+        fenster.SchuelerauswahlZeigen();
+        return std::nullopt;
+    }
+    const auto gewaehlt = fenster.OeffnenDialog();
+    if (!gewaehlt) return std::nullopt;
+    s.AktDateiPfad = *gewaehlt;
+    s.AktDateiName = DateinameOhneVerzeichnis(*gewaehlt);
+    return SchuelerLaden(p, s, s.AktDateiPfad);
+}
+
+std::optional<std::string> DateiSpeichernClick(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
+    fs::path start;
+    std::string vorschlag;
+    if (s.StufenverzeichnisAktiv) {
+        start = s.Arbeitsverzeichnis / StufenKurzname(p.a.Stufe);
+        vorschlag = s.AktDateiName;
+    }
+    const auto gewaehlt = fenster.SpeichernDialog(start, vorschlag);
+    if (!gewaehlt) return std::nullopt;
+    return DateiSpeichern(p, MitAbiEndung(*gewaehlt));
+}
+
+}  // namespace kl

@@ -1,0 +1,298 @@
+#include "auswahlcode.h"
+
+#include <algorithm>
+#include <span>
+
+#include "files/zeichensatz.h"
+
+namespace kl {
+namespace {
+
+using F = FachTyp;
+using R = RasterTyp;
+
+// Per-row code tables: index -> subject.
+constexpr std::array<F, 4> kSprachCode{F::E5, F::F7, F::I9, F::I0};
+constexpr std::array<F, 4> kNWCode{F::Bi, F::Ch, F::Ph, F::Inf};
+constexpr std::array<F, 15> kFachCode{F::Bi, F::Ch, F::Ph, F::E5, F::F7, F::L7, F::I9, F::I0,
+                                      F::Ge, F::Sw, F::Erd, F::Ku, F::Mu, F::Inf, F::leer};
+constexpr std::array<F, 3> kGWCode{F::Ge, F::Sw, F::Erd};
+constexpr std::array<F, 3> kEtCode{F::kR, F::eR, F::Pl};
+constexpr std::array<F, 2> kKMCode{F::Ku, F::Mu};
+constexpr std::array<F, 5> kVKCode{F::VKD, F::VKM, F::VKE, F::VKL, F::VKF};
+constexpr std::array<F, 8> kPKCode{F::PKSE, F::PKSF, F::PKKG, F::PKLT, F::PKTL, F::PKSO, F::PKPC, F::leer};
+
+// Index of a subject in its table. A subject the table does not list (only
+// states no choice list produces) is coded as the table's `leer` entry where it
+// has one, else as 0.
+template <std::size_t N>
+int Kode(const std::array<F, N>& tabelle, F fach) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (tabelle[i] == fach) return static_cast<int>(i);
+    for (std::size_t i = 0; i < N; ++i)
+        if (tabelle[i] == F::leer) return static_cast<int>(i);
+    return 0;
+}
+
+// An index beyond the table (or negative, from a garbled scan) gives `leer`.
+template <std::size_t N>
+F Fach(const std::array<F, N>& tabelle, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return F::leer;
+    return tabelle[static_cast<std::size_t>(index)];
+}
+
+std::size_t S(R r) { return static_cast<std::size_t>(Nr(r)); }
+
+// Option bytes outside their range are coded as if they held 0, so that every
+// position stays within its value range.
+int Bereich(int wert, int max) { return wert >= 0 && wert <= max ? wert : 0; }
+
+int AbiCode(const LaufbahnZustand& z, int abiIndex, R zeile, bool immerSchriftlich) {
+    int rolle = 0;
+    switch (z.AbiWahl[static_cast<std::size_t>(abiIndex)]) {
+    case 1:
+    case 2: rolle = 1; break;
+    case 3: rolle = 2; break;
+    case 4: rolle = 3; break;
+    default: rolle = 0; break;
+    }
+    const bool schriftlich = immerSchriftlich || z.Schriftlich[S(zeile)] == 1;
+    return rolle + (schriftlich ? 4 : 0);
+}
+
+// 1 when "LK A" sits at a higher AbiWahl index than "LK B" (highest index of each counts;
+// a missing one counts as -1).
+int LKReihenfolge(const LaufbahnZustand& z) {
+    int a = -1, b = -1;
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        if (z.AbiWahl[static_cast<std::size_t>(i)] == 1) a = i;
+        if (z.AbiWahl[static_cast<std::size_t>(i)] == 2) b = i;
+    }
+    return a > b ? 1 : 0;
+}
+
+void AbiDekodieren(LaufbahnZustand& z, int abiIndex, R zeile, int code, bool schriftlichSetzen) {
+    static constexpr std::array<int, 4> kRolle{0, 1, 3, 4};
+    z.AbiWahl[static_cast<std::size_t>(abiIndex)] = kRolle[static_cast<std::size_t>(code & 3)];
+    if (schriftlichSetzen) z.Schriftlich[S(zeile)] = static_cast<std::uint8_t>((code >> 2) & 1);
+}
+
+bool Bit(int v, int n) { return ((v >> n) & 1) != 0; }
+
+// Five characters of a name (Windows-1252 bytes), padded with "*".
+std::array<int, 5> NamenWerte(const std::string& utf8) {
+    std::string t = Utf8NachCp1252(utf8);
+    while (t.size() < 5) t.push_back('*');
+    std::array<int, 5> w{};
+    for (std::size_t i = 0; i < 5; ++i)
+        w[i] = static_cast<std::uint8_t>(static_cast<unsigned char>(t[i]) - 32);  // kept to one byte
+    return w;
+}
+
+std::string NameAusWerten(std::span<const int> werte) {
+    std::string t;
+    for (const int v : werte) {
+        const int code = v + 32;
+        if (code < 0 || code > 255) {
+            t.push_back(Ersatzzeichen);
+        } else if (code != '*') {
+            t.push_back(static_cast<char>(code));
+        }
+    }
+    return Cp1252NachUtf8(t);
+}
+
+struct Paar {
+    int von, nach;
+};
+// Letters outside the printable range folded onto spare values (value = code - 32).
+constexpr std::array<Paar, 17> kFaltung{{{193, 1}, {201, 2}, {205, 3}, {211, 4}, {218, 5}, {192, 6},
+                                         {200, 7}, {204, 8}, {210, 9}, {217, 11}, {164, 20}, {182, 21},
+                                         {188, 22}, {196, 23}, {214, 24}, {220, 25}, {191, 26}}};
+
+constexpr std::array<Paar, 30> kLayout{{{2, 32},    {3, 60},    {6, 62},   {7, 29},   {8, 10},   {9, 8},
+                                        {10, 11},   {11, 61},   {13, 15},  {15, 6},   {26, 30},  {27, 28},
+                                        {29, 9},    {31, 63},   {57, 58},  {58, 57},  {63, 31},  {64, 11},
+                                        {89, 90},   {90, 89},   {135, 3},  {144, 64}, {148, 29}, {164, 2},
+                                        {182, 26},  {188, 91},  {191, 13}, {196, 7},  {214, 27}, {220, 59}}};
+
+// Values the barcode cannot carry become "?".
+constexpr int kNichtDruckbar = '?' - 32;
+
+}  // namespace
+
+Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
+    Auswahlcode c{};
+    const bool sprachlich = z.SchwerpunktArt == 1;
+    const int vk10 = Bereich(z.VK10Art, 3);
+    const int pkArt = Bereich(z.PKArt, 2);
+    const bool mitPK = pkArt == 0 || pkArt == 2;
+
+    c[1] = Kode(kSprachCode, z.Fach(R::FS1)) + 6 * Kode(kFachCode, z.Fach(R::Sp));
+    c[2] = Kode(kNWCode, z.Fach(R::NW1)) + 6 * Kode(kFachCode, z.Fach(R::Wa1));
+    const int zweite = sprachlich ? Kode(kSprachCode, z.Fach(R::FS2)) : Kode(kNWCode, z.Fach(R::NW2));
+    const int wa2 = vk10 == 3 ? Kode(kVKCode, z.Fach(R::Wa2)) : Kode(kFachCode, z.Fach(R::Wa2));
+    c[3] = zweite + 6 * wa2;
+    int vk1 = 0;
+    if (vk10 == 1) vk1 = Kode(kFachCode, z.Fach(R::VK1));
+    if (vk10 >= 2) vk1 = Kode(kVKCode, z.Fach(R::VK1));
+    c[4] = Kode(kGWCode, z.Fach(R::GW)) + 6 * vk1;
+    c[5] = Kode(kEtCode, z.Fach(R::Et)) + 4 * Kode(kKMCode, z.Fach(R::KM)) +
+           8 * (mitPK ? Kode(kPKCode, z.AlternativPK) : 0);
+    const int b = z.VK12Ja == 1 ? Kode(kVKCode, z.Fach(R::VK3)) : 0;
+    const int pk = mitPK ? Kode(kPKCode, z.Fach(R::PK)) : 0;
+    c[6] = b + 4 * pk + 44 * LKReihenfolge(z);
+    const R zweiteZeile = sprachlich ? R::FS2 : R::NW2;
+    const int zweiterAbi = sprachlich ? AbiFS2 : AbiNW2;
+    c[7] = AbiCode(z, AbiFS1, R::FS1, false) + 8 * AbiCode(z, AbiSp, R::Sp, false);
+    c[8] = AbiCode(z, AbiNW1, R::NW1, false) + 8 * AbiCode(z, AbiWa1, R::Wa1, false);
+    c[9] = AbiCode(z, zweiterAbi, zweiteZeile, false) + 32 * (z.Schriftlich[S(R::Wa2)] == 1 ? 1 : 0);
+    c[10] = AbiCode(z, AbiGW, R::GW, false) + 32 * (z.Schriftlich[S(R::VK1)] == 1 ? 1 : 0);
+    c[11] = AbiCode(z, AbiEt, R::Et, false) + 8 * AbiCode(z, AbiKM, R::KM, false);
+    c[12] = AbiCode(z, AbiMa, R::Ma, true) + 8 * AbiCode(z, AbiDe, R::De, true);
+    c[13] = Bereich(z.AbwahlWa1, 3) + 4 * Bereich(z.AbwahlEt, 3) + 16 * Bereich(z.AbwahlKM, 3);
+    const int km = Bereich(z.KMErsatzQ2, 3);
+    c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == 1 ? 1 : 0) + 4 * (km == 1 || km == 3 ? 1 : 0) +
+            8 * (z.AbwahlEF == 1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == 1 ? 1 : 0) + 32 * (km == 2 || km == 3 ? 1 : 0);
+    static constexpr std::array<int, 3> kP{1, 2, 0};
+    c[15] = vk10 + 4 * kP[static_cast<std::size_t>(pkArt)] + 16 * Bereich(z.ZweiteFSSek1, 3);
+    c[16] = Bereich(z.ErsatzfachVon, 6) + 7 * Bereich(z.ErsatzfachBis, 6);
+    const auto nach = NamenWerte(z.Nachname);
+    const auto vor = NamenWerte(z.Vorname);
+    for (std::size_t i = 0; i < 5; ++i) {
+        c[17 + i] = nach[i];
+        c[22 + i] = vor[i];
+    }
+    c[27] = AuswahlcodeEndmarke;
+    return c;
+}
+
+std::string AuswahlcodeText(const Auswahlcode& code) {
+    std::string t;
+    for (int i = 1; i <= AuswahlcodeLaenge; ++i) {
+        if (i > 1) t += ", ";
+        t += std::to_string(code[static_cast<std::size_t>(i)]);
+    }
+    return t;
+}
+
+int TransportWert(int position, int wert) {
+    int v = wert;
+    if (position <= 16) {
+        if (wert == 11) v = 93;
+        else if (wert == 29) v = 92;
+        else if (wert == 64) v = 94;
+    } else {
+        if (wert == 64) v = 94;
+        for (const auto& f : kFaltung)
+            if (f.von - 32 == wert) v = f.nach;
+    }
+    return v >= 0 && v <= 94 ? v : kNichtDruckbar;
+}
+
+int LayoutKorrektur(int wert) {
+    for (const auto& l : kLayout)
+        if (l.von == wert) return l.nach;
+    return wert;
+}
+
+int NamenZeichen(int wert) {
+    for (const auto& f : kFaltung)
+        if (f.nach == wert) return f.von - 32;
+    return wert;
+}
+
+std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
+    // 1. Options first: the row rules depend on them.
+    const int v14 = c[14];
+    z.SchwerpunktArt = Bit(v14, 0) ? 0 : 1;
+    z.VK12Ja = Bit(v14, 1) ? 1 : 0;
+    z.KMErsatzQ2 = static_cast<std::uint8_t>((Bit(v14, 2) ? 1 : 0) + 2 * (Bit(v14, 5) ? 1 : 0));
+    z.AbwahlEF = Bit(v14, 3) ? 1 : 0;
+    z.ErsatzfachAktiv = Bit(v14, 4) ? 1 : 0;
+    // 2.
+    const int v15 = c[15];
+    if (v15 >= 0) {
+        z.VK10Art = static_cast<std::uint8_t>(v15 % 4);
+        static constexpr std::array<std::uint8_t, 3> kPKArt{2, 0, 1};
+        const int p = (v15 / 4) % 4;
+        if (p <= 2) z.PKArt = kPKArt[static_cast<std::size_t>(p)];
+        if (v15 / 16 <= 3) z.ZweiteFSSek1 = static_cast<std::uint8_t>(v15 / 16);
+    }
+    const bool sprachlich = z.SchwerpunktArt == 1;
+    const bool mitPK = z.PKArt == 0 || z.PKArt == 2;
+    const int vk10 = z.VK10Art;
+    // 3. Rows.
+    z.Fach(R::FS1) = Fach(kSprachCode, c[1] % 6);
+    z.Fach(R::Sp) = Fach(kFachCode, c[1] / 6);
+    z.Fach(R::NW1) = Fach(kNWCode, c[2] % 6);
+    z.Fach(R::Wa1) = Fach(kFachCode, c[2] / 6);
+    if (sprachlich) {
+        z.Fach(R::FS2) = Fach(kSprachCode, c[3] % 6);
+        z.Fach(R::NW2) = F::leer;
+    } else {
+        z.Fach(R::NW2) = Fach(kNWCode, c[3] % 6);
+        z.Fach(R::FS2) = F::leer;
+    }
+    z.Fach(R::Wa2) = vk10 == 3 ? Fach(kVKCode, c[3] / 6) : Fach(kFachCode, c[3] / 6);
+    z.Fach(R::GW) = Fach(kGWCode, c[4] % 6);
+    if (vk10 == 0) z.Fach(R::VK1) = F::leer;
+    else if (vk10 == 1) z.Fach(R::VK1) = Fach(kFachCode, c[4] / 6);
+    else z.Fach(R::VK1) = Fach(kVKCode, c[4] / 6);
+    z.Fach(R::Et) = Fach(kEtCode, c[5] % 4);
+    z.Fach(R::KM) = Fach(kKMCode, (c[5] / 4) % 2);
+    z.AlternativPK = mitPK ? Fach(kPKCode, c[5] / 8) : F::leer;
+    const int v6 = c[6];
+    z.Fach(R::VK3) = z.VK12Ja == 1 ? Fach(kVKCode, v6 % 4) : F::leer;
+    z.Fach(R::PK) = mitPK ? Fach(kPKCode, v6 / 4 - 11 * (v6 / 44)) : F::leer;
+    const bool lkUmgekehrt = v6 / 44 != 0;
+    // 4. Abitur fields and written flags.
+    AbiDekodieren(z, AbiFS1, R::FS1, c[7], true);
+    AbiDekodieren(z, AbiSp, R::Sp, c[7] >> 3, true);
+    AbiDekodieren(z, AbiNW1, R::NW1, c[8], true);
+    AbiDekodieren(z, AbiWa1, R::Wa1, c[8] >> 3, true);
+    const R zweite = sprachlich ? R::FS2 : R::NW2;
+    const R andere = sprachlich ? R::NW2 : R::FS2;
+    AbiDekodieren(z, sprachlich ? AbiFS2 : AbiNW2, zweite, c[9], true);
+    z.AbiWahl[static_cast<std::size_t>(sprachlich ? AbiNW2 : AbiFS2)] = 0;
+    z.Schriftlich[S(andere)] = 0;
+    z.Schriftlich[S(R::Wa2)] = Bit(c[9], 5) ? 1 : 0;
+    AbiDekodieren(z, AbiGW, R::GW, c[10], true);
+    z.Schriftlich[S(R::VK1)] = Bit(c[10], 5) ? 1 : 0;
+    AbiDekodieren(z, AbiEt, R::Et, c[11], true);
+    AbiDekodieren(z, AbiKM, R::KM, c[11] >> 3, true);
+    AbiDekodieren(z, AbiMa, R::Ma, c[12], false);
+    AbiDekodieren(z, AbiDe, R::De, c[12] >> 3, false);
+    // 5. One advanced course becomes "LK B" by the order flag.
+    int j = -1;
+    for (int i = 0; i < AbiFeldAnzahl; ++i)
+        if (z.AbiWahl[static_cast<std::size_t>(i)] == 1) j = i;
+    if (j >= 0) {
+        if (!lkUmgekehrt) {
+            z.AbiWahl[static_cast<std::size_t>(j)] = 2;
+        } else {
+            int i = -1;
+            for (int k = 0; k < j; ++k)
+                if (z.AbiWahl[static_cast<std::size_t>(k)] == 1) i = k;
+            if (i >= 0) z.AbiWahl[static_cast<std::size_t>(i)] = 2;
+        }
+    }
+    // 6.
+    const int v13 = c[13];
+    if (v13 >= 0) {
+        z.AbwahlWa1 = static_cast<std::uint8_t>(v13 % 4);
+        z.AbwahlEt = static_cast<std::uint8_t>((v13 / 4) % 4);
+        if (v13 / 16 <= 3) z.AbwahlKM = static_cast<std::uint8_t>(v13 / 16);
+    }
+    // 7.
+    const int v16 = c[16];
+    const int von = v16 % 7, bis = v16 / 7;
+    z.ErsatzfachVon = von >= 1 && von <= 6 ? von : 1;
+    z.ErsatzfachBis = bis >= 1 && bis <= 6 ? bis : 6;
+    // 8. Names.
+    z.Nachname = NameAusWerten(std::span<const int>(c.data() + 17, 5));
+    z.Vorname = NameAusWerten(std::span<const int>(c.data() + 22, 5));
+    return z.Nachname + "_" + z.Vorname;
+}
+
+}  // namespace kl

@@ -1,0 +1,66 @@
+// What the program keeps about the year group, the current student file and the
+// scan panel while it runs (never saved): the data of teacher mode. The
+// operations live in abidatei.h, stufe.h, scan.h and auswahl.h.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/zustand.h"
+
+namespace kl {
+
+inline constexpr int NamenslisteMax = 200;
+inline constexpr int NamenslisteZeilenMax = 250;  // lines after the header that are read at most
+inline constexpr int StufenSchuelerMax = 250;
+
+struct NamenslistenEintrag {
+    string50 Nachname;  // UTF-8, at most 50 characters
+    string50 Vorname;
+};
+
+struct StufenSchuelerEintrag {
+    string50 Nachname;
+    string50 Vorname;
+    std::string Dateiname;    // file name without directory, as found on disk (UTF-8)
+    std::int32_t ListenNr = 0;  // 1-based entry of the Namensliste, 0 = none
+    std::uint8_t InListe = 0;   // 1 exactly when ListenNr > 0
+};
+
+// Settings of the installation; the defaults are those of the school's own set-up.
+struct Installation {
+    // Host of the school's scan share, shown in the scan panel (informative only).
+    std::string ScanServer = "schulserver";
+};
+
+struct StufenDaten {
+    // The directory the program runs in (the main window's hidden directory list);
+    // set by the program shell, never read from the process by the logic.
+    std::filesystem::path Arbeitsverzeichnis;
+    std::filesystem::path Stufenverzeichnis;
+    bool StufenverzeichnisAktiv = false;
+
+    std::vector<NamenslistenEintrag> Namensliste;     // NamenslisteZahl = size()
+    std::vector<StufenSchuelerEintrag> StufenSchueler; // StufenSchuelerZahl = size()
+    int AktSchueler = 0;                              // 1-based, 0 = none
+
+    std::filesystem::path AktDateiPfad;
+    std::string AktDateiName;
+
+    // Scan panel
+    std::string ScanText;     // last complete scan, Windows-1252 bytes
+    int ScanZaehler = 0;
+    std::string Speichername; // UTF-8
+
+    Installation einstellungen;
+
+    int NamenslisteZahl() const { return static_cast<int>(Namensliste.size()); }
+    int StufenSchuelerZahl() const { return static_cast<int>(StufenSchueler.size()); }
+};
+
+// "EF", "Q1" or "Q2" by Stufe (anything else counts as EF, the edition's level).
+std::string StufenKurzname(int stufe);
+
+}  // namespace kl
