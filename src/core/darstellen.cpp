@@ -1,0 +1,212 @@
+#include "core/darstellen.h"
+
+#include <string>
+
+#include "core/ersatzfach.h"
+#include "core/optionen.h"
+#include "core/raster.h"
+#include "core/schriftlich.h"
+#include "core/stunden.h"
+
+namespace kl {
+namespace {
+
+void Zeigen(bool an, std::initializer_list<Steuerelement*> s) {
+    for (Steuerelement* e : s) e->sichtbar = an;
+}
+
+std::uint8_t& Flag(Planer& p, int index) { return p.z.Schriftlich[static_cast<std::size_t>(index)]; }
+
+void WahlTextZeigen(Planer& p, RasterTyp r) {
+    const FachTyp f = p.z.Fach(r);
+    Steuerelement* wahl = WahlSteuer(p.v, r);
+    // An empty row keeps whatever its box shows.
+    if (wahl != nullptr && f != FachTyp::leer) TextZeigen(*wahl, FachWahlName(f));
+}
+
+void Breite(Planer& p, Steuerelement& zelle, int design) { zelle.breite = Skaliert(p.a, design); }
+
+void VK10Darstellen(Planer& p) {
+    auto& v = p.v;
+    auto& z = p.z;
+    const bool ab1 = z.AbwahlEF == 1;
+    switch (z.VK10Art) {
+    case 0:
+        TextZeigen(v.VK10EntBox, "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)");
+        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+        v.Wa2Titel.text = "2. Wahlfach";
+        Breite(p, v.Wa21, BreiteVoll);
+        v.VK1Titel.text = "2. Wahlfach";
+        Zeigen(false, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+        Breite(p, v.VK11, BreiteVoll);
+        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
+        break;
+    case 1:
+        TextZeigen(v.VK10EntBox, "kein VTK+12 GKs (3 Wahlfächer)");
+        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+        v.Wa2Titel.text = "2. Wahlfach";
+        Breite(p, v.Wa21, BreiteVoll);
+        WahlSpalteSetzen(p, RasterTyp::VK1, WaListe.texte);
+        v.VK1Titel.text = "3. Wahlfach";
+        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+        Breite(p, v.VK11, ab1 ? BreiteSchmal : BreiteVoll);
+        Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
+        v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
+        TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
+        p.a.AbwahlEFSpaeter = ab1 ? 0 : 1;
+        break;
+    case 2: {
+        TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
+        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+        v.Wa2Titel.text = "2. Wahlfach";
+        Breite(p, v.Wa21, ab1 ? BreiteSchmal : BreiteVoll);
+        WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
+        v.VK1Titel.text = "Vertief.k. Jg10";
+        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+        Breite(p, v.VK11, BreiteVoll);
+        TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
+        v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
+        const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
+        Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
+        // A loaded plan without the early drop although it allows one: the student chose the later drop.
+        const bool wa1Neu = IstNeueFS(z.Fach(RasterTyp::Wa1)) && (z.PKArt == 1 || z.PKArt == 2);
+        p.a.AbwahlEFSpaeter = ab1 ? 0 : (NeuFS(z) || wa1Neu) ? 1 : 0;
+        break;
+    }
+    case 3:
+        TextZeigen(v.VK10EntBox, "zwei VTK+10 GKs (1 Wahlfach)");
+        WahlSpalteSetzen(p, RasterTyp::Wa2, VKListe.texte);
+        v.Wa2Titel.text = "1.Vertief.k. Jg11";
+        Breite(p, v.Wa21, BreiteVoll);
+        WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
+        v.VK1Titel.text = "2.Vertief.k. Jg11";
+        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+        Breite(p, v.VK11, BreiteVoll);
+        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
+        break;
+    default:
+        break;  // a value beyond the options (from a damaged file) leaves these controls alone
+    }
+}
+
+}  // namespace
+
+void VersionsLabSetzen(Planer& p, std::string_view lehrerKopf) {
+    auto& v = p.v;
+    const auto& a = p.a;
+    if (a.Lehrermodus == 0) {
+        v.VersionsLab.text = "Abiturjahrgang " + a.AbiJahrgang + " G9 - Version " + a.Version;
+        v.LehrerVersionsLab.sichtbar = false;
+        return;
+    }
+    v.VersionsLab.text = lehrerKopf;
+    v.LehrerVersionsLab.text = " G9 - Version " + a.Version;
+    v.LehrerVersionsLab.sichtbar = true;
+}
+
+void LaufbahnDarstellen(Planer& p) {
+    const std::string kopf = p.v.VersionsLab.text;
+    LaufbahnDarstellen(p, kopf);
+}
+
+void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
+    auto& v = p.v;
+    auto& z = p.z;
+    // 1
+    for (int r = 0; r < RasterTypAnzahl; ++r) {
+        const auto raster = static_cast<RasterTyp>(r);
+        const FachTyp f = z.Fach(raster);
+        FachSetzen(p, raster, f, FachName(f));
+    }
+    // 2
+    ZusatzkurseSetzen(p);
+    StundenzahlBerechnen(p);
+    KurszahlSetzen(p);
+    if (IstFremdsprache(z.Fach(RasterTyp::Wa1))) Flag(p, Nr(RasterTyp::Wa1)) = 1;
+    if (z.VK10Art < 3 && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(p, Nr(RasterTyp::Wa2)) = 1;
+    if (z.VK10Art == 1 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(p, 12) = 1;
+    for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) Flag(p, Nr(r)) = 1;
+    if (z.ErsatzfachAktiv == 0) Flag(p, Nr(RasterTyp::Sp)) = 0;
+    // 3
+    switch (z.KMErsatzQ2) {
+    case 0: TextZeigen(v.LitJNBox, "Ku./Mu. bleibt"); break;
+    case 1: TextZeigen(v.LitJNBox, "Literatur"); break;
+    case 2: TextZeigen(v.LitJNBox, "vok.prak. GK"); break;
+    case 3: TextZeigen(v.LitJNBox, "inst.prak. GK"); break;
+    default: break;
+    }
+    // 4
+    switch (z.PKArt) {
+    case 0:
+    case 2:
+        TextZeigen(v.PKEntBox, z.PKArt == 0 ? "Projekt" : "Pro.ku. + Wa.fa.");
+        Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
+        WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
+        WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
+        break;
+    case 1:
+        TextZeigen(v.PKEntBox, "Wahlfach");
+        Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
+        WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
+        break;
+    default:
+        break;
+    }
+    // 5
+    if (z.VK12Ja == 1) {
+        TextZeigen(v.VK12JNBox, "ja");
+        Zeigen(true, {&v.VK3Titel, &v.VK33, &v.WahlVK30});
+        WahlSpalteSetzen(p, RasterTyp::VK3, VK3Liste.texte);
+    } else {
+        TextZeigen(v.VK12JNBox, "nein");
+        Zeigen(false, {&v.VK3Titel, &v.VK33, &v.WahlVK30});
+    }
+    // 6
+    for (auto [box, wert] : {std::pair{&v.AbwEtBox, z.AbwahlEt}, std::pair{&v.AbwKMBox, z.AbwahlKM}}) {
+        if (wert == 0) TextZeigen(*box, "keine Abw.");
+        if (wert == 2) TextZeigen(*box, "nach Q1.2");
+        if (wert == 3) TextZeigen(*box, "nach Q2.1");
+    }
+    switch (z.AbwahlWa1) {
+    case 0: TextZeigen(v.AbwWa1Box, "keine Abw."); break;
+    case 1: TextZeigen(v.AbwWa1Box, "nach Q1.1"); break;
+    case 2: TextZeigen(v.AbwWa1Box, "nach Q1.2"); break;
+    case 3: TextZeigen(v.AbwWa1Box, "nach Q2.1"); break;
+    default: break;
+    }
+    // 7
+    VK10Darstellen(p);
+    // 8
+    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::NW1, RasterTyp::NW2, RasterTyp::GW, RasterTyp::Et,
+                        RasterTyp::KM, RasterTyp::Wa1, RasterTyp::Wa2, RasterTyp::VK1, RasterTyp::VK3, RasterTyp::PK})
+        WahlTextZeigen(p, r);
+    const FachTyp sp = z.Fach(RasterTyp::Sp);
+    TextZeigen(v.WahlErsatzfach, sp == FachTyp::leer ? std::string_view("kein weiteres Ersatzfach") : FachWahlName(sp));
+    // 9
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        Steuerelement& feld = AbiSteuer(v, i);
+        const int wahl = z.AbiWahl[static_cast<std::size_t>(i)];
+        feld.Waehle(wahl);
+        feld.text = AbiFeldName(wahl);
+    }
+    // 10
+    Zeigen(true, {&v.AbiFS1, &v.AbiNW1});
+    const bool sprache = z.SchwerpunktArt == 1;
+    TextZeigen(v.Schwerpunkt, sprache ? "Fremdsprachlicher Schwerpunkt" : "Naturwissenschaftlicher Schwerpunkt");
+    Zeigen(sprache, {&v.AbiFS2, &v.FS2Titel, &v.WahlFS2, &v.FS21, &v.FS22, &v.FS23});
+    Zeigen(!sprache, {&v.AbiNW2, &v.NW2Titel, &v.WahlNW2, &v.NW21, &v.NW22, &v.NW23});
+    // 11
+    OffenhaltungSetzen(p);
+    // 12
+    Zeigen(true, {&v.AbiDeu, &v.AbiMa, &v.AbiKM, &v.AbiEt, &v.AbiGW, &v.AbiSp, &v.AbiWa1});
+    p.a.AbiFaecherVerborgen = 0;
+    v.AufraeumenBut.text = "leere Abiturfächer verbergen";
+    v.AufraeumenBut.hinweis = "blendet nicht gewählte Abiturfächer aus";
+    // 13
+    SchriftlichkeitSetzen(p);
+    ErsatzfachDarstellen(p);
+    // 14
+    VersionsLabSetzen(p, lehrerKopf);
+}
+
+}  // namespace kl

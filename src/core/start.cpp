@@ -1,0 +1,202 @@
+#include "core/start.h"
+
+#include "core/darstellen.h"
+#include "core/loeschen.h"
+#include "core/optionen.h"
+#include "core/raster.h"
+#include "core/schriftlich.h"
+#include "core/stunden.h"
+
+namespace kl {
+namespace {
+
+void Eintraege(Steuerelement& s, std::initializer_list<std::string_view> texte, int wahl) {
+    s.eintraege.assign(texte.begin(), texte.end());
+    s.Waehle(wahl);
+}
+
+void Farbe3(std::initializer_list<Steuerelement*> s, Farbe f) {
+    for (Steuerelement* e : s) e->farbe = f;
+}
+
+}  // namespace
+
+std::string StufenText(int wahlphase) {
+    switch (wahlphase) {
+    case 1: return "Fächerwahlen für die kommende JgSt EF (11)";
+    case 2: return "Klausurwahlen für die JgSt EF (11), 1. Hj. ";
+    case 3: return "Klausurwahlen für die JgSt EF (11), 2. Hj. ";
+    default: return {};
+    }
+}
+
+void EntwurfSetzen(HauptAnsicht& v) {
+    Eintraege(v.Schwerpunkt, {"Naturwissenschaftlicher Schwerpunkt", "Fremdsprachlicher Schwerpunkt"}, 0);
+    v.Button2.text = "Fächer löschen";
+    v.Button2.hinweis = "Löscht alle bisher eingegebenen Fächer";
+    v.Button1.text = "Abifächer löschen";
+    v.Button1.hinweis = "Löscht alle bisher eingegebenen Abiturfächer";
+    v.AbiFaecherPruefen.text = "Laufbahn Prüfen";
+    v.AbiFaecherPruefen.hinweis = "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels";
+    v.AufraeumenBut.text = "leere Abiturfächer verbergen";
+    v.AufraeumenBut.hinweis = "Blendet nicht gewählte Abiturfächer aus";
+    v.ScanBut.text = "Scan";
+    v.Button3.text = "Öffnen";
+    v.Button3.hinweis = "Öffnet eine abgespeicherte Fächerkombination";
+    v.Button5.text = "Speichern";
+    v.Button5.hinweis = "Speichert die aktuelle Fächerkombination ab";
+
+    for (int r = 0; r < RasterTypAnzahl; ++r) TitelSteuer(v, static_cast<RasterTyp>(r)).text = RasterTitel(static_cast<RasterTyp>(r));
+    v.ErsatzfachBut.text = "Ersatzfach";
+    v.NW1BoxSchriftl.schriftfarbe = farben::Rot;
+
+    // Cells: the colour of the row's class; the fixed rows show their subject.
+    Farbe3({&v.FS11, &v.FS12, &v.FS13, &v.FS21, &v.FS22, &v.FS23, &v.AbiFS1, &v.AbiFS2}, farben::Rot);
+    Farbe3({&v.NW11, &v.NW12, &v.NW13, &v.NW21, &v.NW22, &v.NW23, &v.AbiNW1, &v.AbiNW2}, farben::Lime);
+    Farbe3({&v.Edit15, &v.Edit16, &v.Edit17, &v.AbiMa}, farben::Gruen);
+    Farbe3({&v.SP1, &v.Sp2, &v.Sp3, &v.Sp1a, &v.SP2a, &v.Sp3a, &v.AbiSp}, farben::InaktiverTitel);
+    Farbe3({&v.GW1, &v.GW2, &v.GW3, &v.AbiGW, &v.ZK13, &v.ZK23}, farben::Gelb);
+    Farbe3({&v.Et1, &v.Et2, &v.Et3, &v.AbiEt}, farben::Aqua);
+    Farbe3({&v.KM1, &v.KM2, &v.KM3, &v.AbiKM}, farben::Fuchsia);
+    Farbe3({&v.Wa11, &v.Wa12, &v.Wa13, &v.AbiWa1, &v.Wa21, &v.VK11, &v.PK1, &v.VK33}, farben::Silber);
+    for (Steuerelement* s : {&v.Deu1, &v.Deu2, &v.Deu3}) s->text = "Deutsch";
+    for (Steuerelement* s : {&v.Edit15, &v.Edit16, &v.Edit17}) s->text = "Mathematik";
+    for (Steuerelement* s : {&v.SP1, &v.Sp2, &v.Sp3}) s->text = "Sport";
+    for (Steuerelement* s : {&v.Sp1a, &v.SP2a, &v.Sp3a}) {
+        s->text = "Sport";
+        s->sichtbar = false;
+    }
+
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        Steuerelement& feld = AbiSteuer(v, i);
+        feld.eintraege.clear();
+        for (int k = 0; k < 5; ++k) feld.eintraege.emplace_back(AbiFeldName(k));
+        feld.Waehle(0);
+    }
+
+    v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
+    v.AbwEFLab.schriftfarbe = farben::Gruen;
+    v.AbwEFLab.sichtbar = false;
+    Eintraege(v.AbwEFBox, {"nach 1. Hj. EF", "nach 2. Hj. EF"}, 1);
+    v.AbwEFBox.sichtbar = false;
+    Eintraege(v.VK10EntBox,
+              {"kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)", "kein VTK+12 GKs (3 Wahlfächer)",
+               "ein VTK+11 GKs (2 Wahlfächer)", "zwei VTK+10 GKs (1 Wahlfach)"},
+              2);
+    v.AbwKMLab.text = "Abwahl Kun./Mus./Lit.:";
+    v.AbwEtLab.text = "Abwahl Rel./Phil.:";
+    v.AbwWa1Lab.text = "Abwahl 1. Wahlf.:";
+    for (Steuerelement* s : {&v.AbwKMLab, &v.AbwEtLab, &v.AbwWa1Lab}) s->schriftfarbe = farben::Gruen;
+    Eintraege(v.AbwKMBox, {"keine Abw.", "nach Q1.2", "nach Q2.1"}, 0);
+    Eintraege(v.AbwEtBox, {"keine Abw.", "nach Q1.2", "nach Q2.1"}, 0);
+    Eintraege(v.AbwWa1Box, {"keine Abw.", "nach Q1.1", "nach Q1.2", "nach Q2.1"}, 0);
+    Eintraege(v.PKEntBox, {"Projektkurs", "Pro.ku. + Wa.fa."}, 0);
+    Eintraege(v.LitJNBox, {"Ku./Mu. bleibt", "vok.prak. GK"}, 0);
+    Eintraege(v.VK12JNBox, {"ja", "nein"}, 1);
+
+    v.VorherigerSchuelerBut.text = "vorheriger Schüler";
+    v.NaechsterSchuelerBut.text = "nächster Schüler";
+    v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
+
+    v.ErsatzfachPanel.sichtbar = false;
+    for (Steuerelement* s : {&v.ErsatzFachStartBox, &v.ErsatzFachEndeBox}) {
+        s->eintraege.clear();
+        for (int h = 1; h <= 6; ++h) s->eintraege.emplace_back(HalbjahrName(h));
+    }
+    v.ErsatzFachStartBox.Waehle(0);
+    v.ErsatzFachEndeBox.Waehle(5);
+    v.ErsatzfachLoeschen.text = "Ersatzfach löschen";
+    v.ErsatzfachWaehlen.text = "Ersatzfach wählen";
+    v.ScanPanel.sichtbar = false;
+}
+
+void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bildschirmHoehe, char dezimaltrenner) {
+    p = Planer{};
+    auto& v = p.v;
+    auto& z = p.z;
+    auto& a = p.a;
+    EntwurfSetzen(v);
+    // 1, 2
+    a.Stufe = 0;
+    a.Dezimaltrenner = dezimaltrenner;
+    KalenderSetzen(a, heute);
+    // 3
+    a.Skalierung = SkalierungBerechnen(bildschirmBreite, bildschirmHoehe);
+    // 4
+    z.NotenBerechnet = 0;
+    v.StufenLabel.text = StufenText(a.Wahlphase);
+    v.VersionsLab.text = "Abiturjahrgang " + a.AbiJahrgang + " G9 - Version " + a.Version;
+    v.DatumLab.text = DatumAnzeige(a);
+    // 5
+    z.KMErsatzQ2 = 0;
+    z.Vorname.clear();
+    z.Nachname.clear();
+    z.PKArt = 0;
+    v.Wa12.sichtbar = v.Wa13.sichtbar = false;
+    z.VK10Art = 2;
+    TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
+    z.ZweiteFSSek1 = z.VK12Ja = z.AbwahlEF = 0;
+    a.AbwahlEFSpaeter = 0;
+    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = 0;
+    // 6
+    WahlSpalteSetzen(p, RasterTyp::FS1, FSListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::FS2, FSListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::NW1, NWListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::NW2, NWListe.texte);
+    z.AlternativPK = FachTyp::leer;
+    for (Steuerelement* s : {&v.Deu1, &v.Deu2, &v.Deu3, &v.AbiDeu}) s->farbe = farben::Orange;
+    WahlSpalteSetzen(p, RasterTyp::Sp, ErsatzfachListe.texte);
+    z.Fach(RasterTyp::Sp) = FachTyp::Bi;
+    z.ErsatzfachAktiv = 0;
+    z.ErsatzfachVon = 1;
+    z.ErsatzfachBis = 6;
+    WahlSpalteSetzen(p, RasterTyp::GW, GWListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::Et, EtListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::KM, KMListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
+    WahlSpalteSetzen(p, RasterTyp::VK3, VK3Liste.texte);
+    for (int r = 0; r < RasterTypAnzahl; ++r) {
+        if (static_cast<RasterTyp>(r) != RasterTyp::Sp) FachSetzen(p, static_cast<RasterTyp>(r), FachTyp::leer, "");
+    }
+    // 7
+    a.AbiFaecherVerborgen = 0;
+    v.VK3Titel.sichtbar = v.WahlVK30.sichtbar = v.VK33.sichtbar = false;
+    // 8
+    SchwerpunktSetzen(p);
+    // 9
+    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = 0;
+    v.AbwKMBox.aktiv = v.AbwKMLab.aktiv = v.AbwEtBox.aktiv = v.AbwEtLab.aktiv = false;
+    v.AbwWa1Box.aktiv = v.AbwWa1Lab.aktiv = true;
+    // 10
+    ZusatzkurseSetzen(p);
+    StundenzahlBerechnen(p);
+    // 11
+    for (int i = 0; i < AbiFeldAnzahl; ++i) AbiSteuer(v, i).Waehle(0);
+    for (auto& slot : z.Noten) slot.fill(-1);
+    // 12
+    v.ErsatzFachStartBox.Waehle(0);
+    v.ErsatzFachEndeBox.Waehle(5);
+    v.VK10EntBox.Waehle(2);
+    v.AbwKMBox.Waehle(0);
+    v.AbwEtBox.Waehle(0);
+    v.AbwWa1Box.Waehle(0);
+    v.PKEntBox.Waehle(0);
+    v.LitJNBox.Waehle(0);
+    v.LitJNBox.text = "Ku./Mu. bleibt";
+    TextZeigen(v.VK12JNBox, "nein");
+    v.Schwerpunkt.Waehle(0);
+    // 13
+    z.Schriftlich = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    SchriftlichkeitSetzen(p);
+}
+
+void AbiFaecherPruefenClick(Planer& p) {
+    LeereAbiFelderVerbergen(p);
+    p.a.AbiFaecherVerborgen = 1;
+    p.v.AufraeumenBut.text = "alle Abiturfächer anzeigen";
+}
+
+}  // namespace kl
