@@ -231,7 +231,8 @@ void KennungSetzen(Planer& p) {
     }
 
     std::string& kt = d.KennungTyp;
-    kt.assign(buchstabe);
+    kt.clear();
+    kt.append(buchstabe);
     ZahlAnhaengen(kt, typ);
     kt += '(';
     kt.append(liste);

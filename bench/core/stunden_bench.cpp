@@ -1,0 +1,65 @@
+// Cost of the recomputation that follows every edit: additional courses, hours,
+// course counts and all their view texts, on a few differently shaped paths.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "core/stunden.h"
+
+namespace {
+
+using kl::FachTyp;
+using kl::RasterTyp;
+
+std::vector<kl::Planer> Zustaende() {
+    std::vector<kl::Planer> v(4);
+    // Start-up defaults.
+    // Continued elective, new language, deselections, in-depth course in Q2.2.
+    v[1].z.PKArt = 2;
+    v[1].z.Fach(RasterTyp::FS1) = FachTyp::I0;
+    v[1].z.Fach(RasterTyp::GW) = FachTyp::Erd;
+    v[1].z.Fach(RasterTyp::Wa1) = FachTyp::I0;
+    v[1].z.VK12Ja = 1;
+    v[1].z.AbwahlWa1 = 3;
+    v[1].z.AbwahlEt = 3;
+    v[1].z.AbwahlKM = 2;
+    // Sport dropped without substitute for part of the path.
+    v[2].z.PKArt = 1;
+    v[2].z.Fach(RasterTyp::GW) = FachTyp::Ge;
+    v[2].z.Fach(RasterTyp::Wa1) = FachTyp::Bi;
+    v[2].z.ErsatzfachAktiv = 1;
+    v[2].z.Fach(RasterTyp::Sp) = FachTyp::leer;
+    v[2].z.ErsatzfachVon = 2;
+    v[2].z.ErsatzfachBis = 5;
+    v[2].a.Skalierung = 1.35L;
+    // Three electives in EF with a drop after EF.1.
+    v[3].z.VK10Art = 1;
+    v[3].z.AbwahlEF = 1;
+    v[3].z.Fach(RasterTyp::GW) = FachTyp::Sw;
+    v[3].z.Fach(RasterTyp::VK1) = FachTyp::I0;
+    for (auto& p : v) {
+        for (auto* box : {&p.v.AbwEtBox, &p.v.AbwKMBox}) box->eintraege = {"keine Abw.", "nach Q1.2", "nach Q2.1"};
+        p.v.AbwWa1Box.eintraege = {"keine Abw.", "nach Q1.1", "nach Q1.2", "nach Q2.1"};
+    }
+    return v;
+}
+
+void BM_Neuberechnung(benchmark::State& state) {
+    std::vector<kl::Planer> planer = Zustaende();
+    const std::vector<kl::Planer> vorlage = planer;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        kl::Planer& p = planer[i % planer.size()];
+        // The deselections of state 1 survive; restoring keeps every pass the same work.
+        p.z = vorlage[i % planer.size()].z;
+        kl::ZusatzkurseSetzen(p);
+        kl::StundenzahlBerechnen(p);
+        benchmark::DoNotOptimize(p.d.StdDiffQ);
+        benchmark::DoNotOptimize(p.v.KennungsLab.text.data());
+        ++i;
+    }
+}
+BENCHMARK(BM_Neuberechnung)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
