@@ -1,0 +1,187 @@
+#include "stufe/auswertung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+#include "check/pruefung.h"
+#include "core/start.h"
+#include "files/auswahlcode.h"
+#include "files/stufe.h"
+#include "grades/berechnung.h"
+
+namespace kl::stufe {
+namespace fs = std::filesystem;
+namespace {
+
+// Reads the last whole record the planner would load; reason on failure.
+std::variant<AbiDateiSatz, std::string> SatzLesen(const fs::path& pfad) {
+    std::error_code ec;
+    if (fs::is_directory(pfad, ec)) return std::string("Das ist ein Verzeichnis, keine Laufbahndatei.");
+    const auto groesse = fs::file_size(pfad, ec);
+    if (ec) return "Die Datei kann nicht gelesen werden (" + ec.message() + ").";
+    if (groesse < AbiDateiGroesse)
+        return "Die Datei ist zu kurz (" + std::to_string(groesse) + " Bytes; eine Laufbahn umfasst " +
+               std::to_string(AbiDateiGroesse) + " Bytes).";
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return std::string("Die Datei kann nicht geöffnet werden.");
+    // Only the last whole record counts, as in the planner: no need to read the rest.
+    const auto anfang = (groesse / AbiDateiGroesse - 1) * AbiDateiGroesse;
+    AbiDateiSatz satz{};
+    f.seekg(static_cast<std::streamoff>(anfang));
+    f.read(reinterpret_cast<char*>(satz.data()), static_cast<std::streamsize>(satz.size()));
+    if (!f) return std::string("Die Datei kann nicht vollständig gelesen werden.");
+    return satz;
+}
+
+std::int32_t Int32(const AbiDateiSatz& s, std::size_t o) {
+    const std::uint32_t u = static_cast<std::uint32_t>(s[o]) | static_cast<std::uint32_t>(s[o + 1]) << 8 |
+                            static_cast<std::uint32_t>(s[o + 2]) << 16 | static_cast<std::uint32_t>(s[o + 3]) << 24;
+    return static_cast<std::int32_t>(u);
+}
+
+std::string Feldfehler(const std::string& feld, long long wert) {
+    return "Das Feld " + feld + " hat den unmöglichen Wert " + std::to_string(wert) + ".";
+}
+
+}  // namespace
+
+std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
+    namespace o = abisatz;
+    for (int r = 0; r < RasterTypAnzahl; ++r) {
+        const int f = s[o::RasterFach + static_cast<std::size_t>(r)];
+        if (f >= FachTypAnzahl)
+            return Feldfehler("RasterFach[" + std::string(RasterTitel(static_cast<RasterTyp>(r))) + "]", f);
+    }
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        const auto w = Int32(s, o::AbiWahl + 4 * static_cast<std::size_t>(i));
+        if (w < 0 || w > 4) return Feldfehler("AbiWahl[" + std::to_string(i) + "]", w);
+    }
+    struct Byte {
+        const char* name;
+        std::size_t stelle;
+        int max;
+    };
+    static constexpr Byte kBytes[] = {
+        {"SchwerpunktArt", o::SchwerpunktArt, 1},
+        {"AlternativPK", o::AlternativPK, FachTypAnzahl - 1},
+        {"KMErsatzQ2", o::KMErsatzQ2, 3},
+        {"VK12Ja", o::VK12Ja, 1},
+        {"AbwahlEF", o::AbwahlEF, 1},
+        {"ErsatzfachAktiv", o::ErsatzfachAktiv, 1},
+        {"ZweiteFSSek1", o::ZweiteFSSek1, 3},
+        {"AbwahlWa1", o::AbwahlWa1, 3},
+        {"AbwahlEt", o::AbwahlEt, 3},
+        {"AbwahlKM", o::AbwahlKM, 3},
+        {"PKArt", o::PKArt, 2},
+        {"VK10Art", o::VK10Art, 3},
+        {"NotenBerechnet", o::NotenBerechnet, 1},
+        {"PruefungBestanden", o::PruefungBestanden, 1},
+        {"ZulassungErreicht", o::ZulassungErreicht, 1},
+        {"Länge des Nachnamens", o::Nachname, static_cast<int>(o::NameLaenge)},
+        {"Länge des Vornamens", o::Vorname, static_cast<int>(o::NameLaenge)},
+    };
+    for (const auto& b : kBytes)
+        if (s[b.stelle] > b.max) return Feldfehler(b.name, s[b.stelle]);
+    for (std::size_t i = 0; i < 13; ++i)
+        if (s[o::Schriftlich + i] > 1) return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
+    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i) {
+        const auto n = Int32(s, o::Noten + 4 * i);
+        if (n < -1 || n > 15) return Feldfehler("Noten[" + std::to_string(i / NotenEintraege + 1) + "][" +
+                                                    std::to_string(i % NotenEintraege + 1) + "]",
+                                                n);
+    }
+    const auto kurse = Int32(s, o::NotenKursZahl);
+    if (kurse < 0 || kurse > NotenEintraege) return Feldfehler("NotenKursZahl", kurse);
+    for (std::size_t i = 0; i < NotenEintraege; ++i) {
+        if (s[o::NotenFachArt + i] >= FachArtTypAnzahl)
+            return Feldfehler("NotenFachArt[" + std::to_string(i + 1) + "]", s[o::NotenFachArt + i]);
+        if (s[o::NotenKursName + (o::KursNameLaenge + 1) * i] > o::KursNameLaenge)
+            return Feldfehler("Länge von NotenKursName[" + std::to_string(i + 1) + "]",
+                              s[o::NotenKursName + (o::KursNameLaenge + 1) * i]);
+    }
+    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i)
+        if (s[o::NotenZaehlArt + i] >= ZählartTypAnzahl)
+            return Feldfehler("NotenZaehlArt[" + std::to_string(i / NotenEintraege + 1) + "][" +
+                                  std::to_string(i % NotenEintraege + 1) + "]",
+                              s[o::NotenZaehlArt + i]);
+    const long double note = ExtendedDekodieren(std::span<const std::uint8_t, 10>(s.data() + o::AbiNote, 10));
+    if (!std::isfinite(static_cast<double>(note)) || note < 0 || note > 10)
+        return "Das Feld AbiNote enthält keine mögliche Note.";
+    return std::nullopt;
+}
+
+std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
+    std::error_code ec;
+    const auto status = fs::status(dir, ec);
+    if (!fs::exists(status)) return "Das Verzeichnis \"" + dir.string() + "\" gibt es nicht.";
+    Stufenquelle q;
+    if (fs::is_regular_file(status)) {
+        q.dateiVerzeichnis = dir.parent_path().empty() ? fs::path(".") : dir.parent_path();
+        q.einzelDatei = dir;
+        return q;
+    }
+    if (!fs::is_directory(status)) return "\"" + dir.string() + "\" ist weder ein Verzeichnis noch eine Datei.";
+    const fs::path ef = dir / StufenKurzname(0);
+    q.dateiVerzeichnis = fs::is_directory(ef, ec) ? ef : dir;
+    return q;
+}
+
+Planer PlanerFuerStichtag(Datum stichtag, char dezimaltrenner) {
+    Planer p;
+    HauptfensterErzeugen(p, stichtag, 1280, 800, dezimaltrenner);
+    return p;
+}
+
+NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d) {
+    NotenSchaetzung n;
+    (void)z;
+    (void)a;
+    (void)d;
+    return n;
+}
+
+SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, const StufenSchuelerEintrag& eintrag,
+                                   const fs::path& pfad, const LadeBeobachter& beobachter) {
+    SchuelerErgebnis e;
+    e.Datei = eintrag.Dateiname;
+    e.Nachname = eintrag.Nachname;
+    e.Vorname = eintrag.Vorname;
+    e.ImListe = eintrag.InListe == 1;
+
+    const auto satz = SatzLesen(pfad);
+    if (const auto* f = std::get_if<std::string>(&satz)) {
+        e.Fehler = *f;
+        return e;
+    }
+    if (const auto f = SatzPruefen(std::get<AbiDateiSatz>(satz))) {
+        e.Fehler = "Die Datei ist beschädigt: " + *f;
+        return e;
+    }
+
+    Planer p = basis;
+    if (const auto f = SchuelerLaden(p, s, pfad)) {
+        e.Fehler = *f;
+        return e;
+    }
+    e.Geladen = true;
+    e.z = p.z;
+    e.d = p.d;
+
+    PruefAnsicht v;
+    MeldungAnzeigen(p, v);
+    e.Gueltig = v.Wahlzetteldrucken.aktiv;
+    if (!e.Gueltig && !v.Textfeld.eintraege.empty())
+        e.Meldungen.assign(v.Textfeld.eintraege.begin() + 1, v.Textfeld.eintraege.end());
+
+    const Auswahlcode code = AuswahlcodeBilden(p.z);
+    std::copy(code.begin(), code.end(), e.Auswahlcode.begin());
+    e.AuswahlcodeText = AuswahlcodeText(code);
+
+    if (e.Gueltig) e.Noten = NotenSchaetzen(p.z, p.a, p.d);
+    if (beobachter) beobachter(p, e);
+    return e;
+}
+
+}  // namespace kl::stufe

@@ -1,0 +1,345 @@
+#include "stufe/bericht.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/stunden.h"
+
+namespace kl::stufe {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Display width of UTF-8 text: code points, since the report is read in a terminal.
+std::size_t Breite(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+std::string Links(const std::string& s, std::size_t breite) {
+    const std::size_t b = Breite(s);
+    return b >= breite ? s : s + std::string(breite - b, ' ');
+}
+std::string Rechts(const std::string& s, std::size_t breite) {
+    const std::size_t b = Breite(s);
+    return b >= breite ? s : std::string(breite - b, ' ') + s;
+}
+
+// The grade with exactly one decimal, as the sheet prints it.
+std::string EineStelle(long double wert, char trenner) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.1f", static_cast<double>(wert));
+    std::string s = puffer;
+    for (char& c : s)
+        if (c == '.') c = trenner;
+    return s;
+}
+
+std::string Anzeigename(const SchuelerErgebnis& e) {
+    if (e.Nachname.empty() && e.Vorname.empty()) return e.Datei;
+    if (e.Vorname.empty()) return e.Nachname;
+    if (e.Nachname.empty()) return e.Vorname;
+    return e.Nachname + ", " + e.Vorname;
+}
+
+std::string Std60Text(const Abgeleitet& d) {
+    std::string s;
+    for (int h = 1; h <= 6; ++h) {
+        if (h > 1) s += ", ";
+        s += std::string(HalbjahrName(h)) + " " + std::to_string(d.Std60[static_cast<std::size_t>(h)]);
+    }
+    return s;
+}
+
+std::string GKText(const Abgeleitet& d) {
+    std::string s;
+    for (int h = 1; h <= 6; ++h) {
+        if (h > 1) s += ", ";
+        s += std::string(HalbjahrName(h)) + " " + std::to_string(d.GKZahl[static_cast<std::size_t>(h)]);
+    }
+    return s;
+}
+
+std::string NotenText(const NotenSchaetzung& n) {
+    std::string ergebnis;
+    if (n.ZulassungErreicht && n.PruefungBestanden) {
+        ergebnis = "Zulassung erreicht, Prüfung bestanden";
+    } else if (n.ZulassungErreicht) {
+        ergebnis = "Zulassung erreicht, Prüfung nicht bestanden";
+    } else {
+        ergebnis = "nicht zugelassen";
+    }
+    return EineStelle(n.AbiNote, ',') + " (Block I " + std::to_string(n.PunkteBlock1) + ", Block II " +
+           std::to_string(n.PunkteBlock2) + ", gesamt " + std::to_string(n.PunkteGesamt) + " Punkte; " + ergebnis +
+           ")";
+}
+
+void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
+    o << Anzeigename(e) << " (" << e.Datei << ")";
+    if (e.Geladen && !e.ImListe) o << " - nicht in der Schülerliste";
+    o << "\n";
+    if (!e.Geladen) {
+        o << "  nicht lesbar: " << e.Fehler << "\n";
+        return;
+    }
+    if (e.Gueltig) {
+        o << "  gültig\n";
+    } else {
+        o << "  ungültig:\n";
+        for (const auto& m : e.Meldungen) o << "    " << m << "\n";
+    }
+    const Abgeleitet& d = e.d;
+    o << "  Stunden (45 Min.): EF " << ZahlText(d.StdEF, ',') << ", Q1 " << ZahlText(d.StdQ1, ',') << ", Q2 "
+      << ZahlText(d.StdQ2, ',') << ", insgesamt " << ZahlText(d.StdEF + d.StdQ1 + d.StdQ2, ',')
+      << "; Bilanz Q1/Q2: " << ZahlText(d.StdDiffQ, ',') << "\n";
+    o << "  Stunden (60 Min.): " << Std60Text(d) << "\n";
+    o << "  Kurse in Q1 und Q2: " << d.KurseQ << "; Grundkurse: " << GKText(d) << "; Zusatzkurse: " << d.ZKAnzahl
+      << "\n";
+    o << "  Kennung: " << d.KennungTyp << d.KennungAbwahl << "\n";
+    o << "  Auswahlcode: " << e.AuswahlcodeText << "\n";
+    if (e.Noten.vorhanden) o << "  Abiturnote (Schätzung): " << NotenText(e.Noten) << "\n";
+}
+
+void FachListeText(std::ostringstream& o, const std::string& titel, const std::vector<FachZahl>& v) {
+    o << titel << ":\n";
+    if (v.empty()) o << "  keine\n";
+    std::size_t breite = 0;
+    for (const auto& f : v) breite = std::max(breite, Breite(f.fach));
+    for (const auto& f : v) o << "  " << Links(f.fach, breite) << "  " << Rechts(std::to_string(f.anzahl), 4) << "\n";
+    o << "\n";
+}
+
+void StatistikText(std::ostringstream& o, const Statistik& s) {
+    o << "Statistik\n=========\n";
+    o << "Dateien: " << s.Dateien << ", nicht lesbar: " << s.NichtLesbar << ", gültige Laufbahnen: " << s.Gueltig
+      << ", ungültige Laufbahnen: " << s.Ungueltig << "\n";
+    o << "Gezählt werden nur die gültigen Laufbahnen.\n\n";
+
+    std::size_t breite = 4;
+    for (const auto& f : s.Belegung) breite = std::max(breite, Breite(f.fach));
+    o << "Belegung je Halbjahr:\n  " << Links("Fach", breite);
+    for (int h = 1; h <= 6; ++h) o << Rechts(std::string(HalbjahrName(h)), 6);
+    o << "\n";
+    for (const auto& f : s.Belegung) {
+        o << "  " << Links(f.fach, breite);
+        for (int h = 1; h <= 6; ++h) o << Rechts(std::to_string(f.anzahl[static_cast<std::size_t>(h)]), 6);
+        o << "\n";
+    }
+    o << "\n";
+
+    FachListeText(o, "Schriftliche Fächer in der EF", s.SchriftlichEF);
+
+    breite = 4;
+    for (const auto& f : s.Abiturfaecher) breite = std::max(breite, Breite(f.fach));
+    o << "Abiturfächer:\n  " << Links("Fach", breite) << Rechts("LK A", 6) << Rechts("LK B", 6) << Rechts("3.", 6)
+      << Rechts("4.", 6) << "\n";
+    for (const auto& f : s.Abiturfaecher) {
+        o << "  " << Links(f.fach, breite);
+        for (int r = 1; r <= 4; ++r) o << Rechts(std::to_string(f.anzahl[static_cast<std::size_t>(r)]), 6);
+        o << "\n";
+    }
+    o << "\n";
+
+    o << "LK-Paare (LK A + LK B):\n";
+    if (s.LKPaare.empty()) o << "  keine\n";
+    for (const auto& p : s.LKPaare) o << "  " << p.lkA << " + " << p.lkB << ": " << p.anzahl << "\n";
+    o << "\n";
+
+    FachListeText(o, "Projektkurse (Erstwahl)", s.ProjektkursErstwahl);
+    FachListeText(o, "Projektkurse (Alternativwahl)", s.ProjektkursAlternativ);
+    FachListeText(o, "Zusatzkurse in Q2", s.Zusatzkurse);
+    o << "Schüler mit 0 / 1 / 2 Zusatzkursen: " << s.ZusatzkursAnzahl[0] << " / " << s.ZusatzkursAnzahl[1] << " / "
+      << s.ZusatzkursAnzahl[2] << "\n\n";
+    FachListeText(o, "Vertiefungskurse in der EF", s.VertiefungEF);
+    FachListeText(o, "Vertiefungskurse in Q2.2", s.VertiefungQ2);
+
+    o << "Abwahlen:\n";
+    if (s.Abwahlen.empty()) o << "  keine\n";
+    for (const auto& a : s.Abwahlen)
+        o << "  " << a.art << " " << a.zeitpunkt << " (" << a.fach << "): " << a.anzahl << "\n";
+}
+
+Json FachListeJson(const std::vector<FachZahl>& v) {
+    Json j = Json::array();
+    for (const auto& f : v) j.push_back({{"Fach", f.fach}, {"Anzahl", f.anzahl}});
+    return j;
+}
+
+Json StatistikJson(const Statistik& s) {
+    Json j;
+    j["Dateien"] = s.Dateien;
+    j["NichtLesbar"] = s.NichtLesbar;
+    j["Gueltig"] = s.Gueltig;
+    j["Ungueltig"] = s.Ungueltig;
+    Json bel = Json::array();
+    for (const auto& f : s.Belegung) {
+        Json hj;
+        for (int h = 1; h <= 6; ++h) hj[std::string(HalbjahrName(h))] = f.anzahl[static_cast<std::size_t>(h)];
+        bel.push_back({{"Fach", f.fach}, {"Halbjahre", hj}});
+    }
+    j["Belegung"] = bel;
+    j["SchriftlichEF"] = FachListeJson(s.SchriftlichEF);
+    Json abi = Json::array();
+    for (const auto& f : s.Abiturfaecher)
+        abi.push_back({{"Fach", f.fach},
+                       {"LKA", f.anzahl[1]},
+                       {"LKB", f.anzahl[2]},
+                       {"Abi3", f.anzahl[3]},
+                       {"Abi4", f.anzahl[4]}});
+    j["Abiturfaecher"] = abi;
+    Json paare = Json::array();
+    for (const auto& p : s.LKPaare) paare.push_back({{"LKA", p.lkA}, {"LKB", p.lkB}, {"Anzahl", p.anzahl}});
+    j["LKPaare"] = paare;
+    j["ProjektkursErstwahl"] = FachListeJson(s.ProjektkursErstwahl);
+    j["ProjektkursAlternativ"] = FachListeJson(s.ProjektkursAlternativ);
+    j["Zusatzkurse"] = FachListeJson(s.Zusatzkurse);
+    j["ZusatzkursAnzahl"] = s.ZusatzkursAnzahl;
+    j["VertiefungEF"] = FachListeJson(s.VertiefungEF);
+    j["VertiefungQ22"] = FachListeJson(s.VertiefungQ2);
+    Json abw = Json::array();
+    for (const auto& a : s.Abwahlen)
+        abw.push_back({{"Art", a.art}, {"Zeitpunkt", a.zeitpunkt}, {"Fach", a.fach}, {"Anzahl", a.anzahl}});
+    j["Abwahlen"] = abw;
+    return j;
+}
+
+double Zahl(long double x) { return static_cast<double>(x); }
+
+Json SchuelerJson(const SchuelerErgebnis& e) {
+    Json j;
+    j["Datei"] = e.Datei;
+    j["Nachname"] = e.Nachname;
+    j["Vorname"] = e.Vorname;
+    j["ImListe"] = e.ImListe;
+    j["geladen"] = e.Geladen;
+    j["Fehler"] = e.Geladen ? Json(nullptr) : Json(e.Fehler);
+    j["gueltig"] = e.Geladen && e.Gueltig;
+    j["meldungen"] = e.Meldungen;
+    if (!e.Geladen) return j;
+    j["DateiNachname"] = e.z.Nachname;
+    j["DateiVorname"] = e.z.Vorname;
+    const Abgeleitet& d = e.d;
+    j["StdEF"] = Zahl(d.StdEF);
+    j["StdQ1"] = Zahl(d.StdQ1);
+    j["StdQ2"] = Zahl(d.StdQ2);
+    j["StdDiffQ"] = Zahl(d.StdDiffQ);
+    j["Std60"] = Json::array();
+    for (int h = 1; h <= 6; ++h) j["Std60"].push_back(d.Std60[static_cast<std::size_t>(h)]);
+    j["KurseQ"] = d.KurseQ;
+    j["GKZahl"] = Json::array();
+    for (int h = 1; h <= 6; ++h) j["GKZahl"].push_back(d.GKZahl[static_cast<std::size_t>(h)]);
+    j["ZKAnzahl"] = d.ZKAnzahl;
+    j["KennungTyp"] = d.KennungTyp;
+    j["KennungAbwahl"] = d.KennungAbwahl;
+    j["Auswahlcode"] = Json::array();
+    for (int i = 1; i <= 27; ++i) j["Auswahlcode"].push_back(e.Auswahlcode[static_cast<std::size_t>(i)]);
+    j["AuswahlcodeText"] = e.AuswahlcodeText;
+    j["NotenGeschaetzt"] = e.Noten.vorhanden;
+    if (e.Noten.vorhanden) {
+        j["PunkteBlock1"] = e.Noten.PunkteBlock1;
+        j["PunkteBlock2"] = e.Noten.PunkteBlock2;
+        j["PunkteGesamt"] = e.Noten.PunkteGesamt;
+        j["AbiNote"] = std::round(Zahl(e.Noten.AbiNote) * 10) / 10;
+        j["ZulassungErreicht"] = e.Noten.ZulassungErreicht;
+        j["PruefungBestanden"] = e.Noten.PruefungBestanden;
+    } else {
+        for (const char* f :
+             {"PunkteBlock1", "PunkteBlock2", "PunkteGesamt", "AbiNote", "ZulassungErreicht", "PruefungBestanden"})
+            j[f] = nullptr;
+    }
+    return j;
+}
+
+std::string CsvFeld(const std::string& s) {
+    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+}  // namespace
+
+std::string DatumText(Datum d) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
+    return puffer;
+}
+
+std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
+    std::ostringstream o;
+    o << "Stufenauswertung EF, Stand " << DatumText(stichtag) << "\n";
+    o << "Verzeichnis: " << e.Verzeichnis << "\n";
+    if (e.ListeGelesen) {
+        o << "Schülerliste: " << e.NamenslisteZahl << " Namen\n";
+    } else {
+        o << "Schülerliste: nicht vorhanden, Namen aus den Dateinamen\n";
+    }
+    o << "\n";
+    for (const auto& sch : e.Schueler) {
+        SchuelerText(o, sch);
+        o << "\n";
+    }
+    StatistikText(o, s);
+    return o.str();
+}
+
+std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
+    Json j;
+    j["Stichtag"] = DatumText(stichtag);
+    j["Verzeichnis"] = e.Verzeichnis;
+    j["Schuelerliste"] = e.ListeGelesen;
+    j["NamenslisteZahl"] = e.NamenslisteZahl;
+    Json sch = Json::array();
+    for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x));
+    j["Schueler"] = sch;
+    j["Statistik"] = StatistikJson(s);
+    // Invalid UTF-8 (a name from a damaged list) is replaced, never thrown on.
+    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string CsvBericht(const StufenErgebnis& e) {
+    std::ostringstream o;
+    o << "Datei;Nachname;Vorname;ImListe;geladen;gueltig;Meldungen;StdEF;StdQ1;StdQ2;StdDiffQ";
+    for (int h = 1; h <= 6; ++h) o << ";Std60 " << HalbjahrName(h);
+    o << ";KurseQ";
+    for (int h = 1; h <= 6; ++h) o << ";GKZahl " << HalbjahrName(h);
+    o << ";ZKAnzahl;KennungTyp;KennungAbwahl;Auswahlcode;PunkteBlock1;PunkteBlock2;PunkteGesamt;AbiNote;"
+         "ZulassungErreicht;PruefungBestanden;Fehler\n";
+    for (const auto& x : e.Schueler) {
+        std::string meldungen;
+        for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : " | ") + m;
+        o << CsvFeld(x.Datei) << ';' << CsvFeld(x.Nachname) << ';' << CsvFeld(x.Vorname) << ';'
+          << (x.ImListe ? "ja" : "nein") << ';' << (x.Geladen ? "ja" : "nein") << ';'
+          << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(meldungen);
+        if (!x.Geladen) {
+            // The 27 value columns stay empty; the reason goes into the last one.
+            o << std::string(27, ';') << ';' << CsvFeld(x.Fehler) << "\n";
+            continue;
+        }
+        const Abgeleitet& d = x.d;
+        o << ';' << ZahlText(d.StdEF, ',') << ';' << ZahlText(d.StdQ1, ',') << ';' << ZahlText(d.StdQ2, ',') << ';'
+          << ZahlText(d.StdDiffQ, ',');
+        for (int h = 1; h <= 6; ++h) o << ';' << d.Std60[static_cast<std::size_t>(h)];
+        o << ';' << d.KurseQ;
+        for (int h = 1; h <= 6; ++h) o << ';' << d.GKZahl[static_cast<std::size_t>(h)];
+        o << ';' << d.ZKAnzahl << ';' << CsvFeld(d.KennungTyp) << ';' << CsvFeld(d.KennungAbwahl) << ';'
+          << CsvFeld(x.AuswahlcodeText);
+        if (x.Noten.vorhanden) {
+            o << ';' << x.Noten.PunkteBlock1 << ';' << x.Noten.PunkteBlock2 << ';' << x.Noten.PunkteGesamt << ';'
+              << EineStelle(x.Noten.AbiNote, ',') << ';' << (x.Noten.ZulassungErreicht ? "ja" : "nein") << ';'
+              << (x.Noten.PruefungBestanden ? "ja" : "nein");
+        } else {
+            o << ";;;;;;";
+        }
+        o << ";\n";
+    }
+    return o.str();
+}
+
+}  // namespace kl::stufe

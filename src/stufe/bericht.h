@@ -1,0 +1,24 @@
+// The three forms of the year-group report: German text for reading, one JSON
+// document for programs, and a per-student table for spreadsheets. They only
+// format what auswertung.h and statistik.h computed.
+#pragma once
+
+#include <string>
+
+#include "core/zustand.h"
+#include "stufe/ergebnis.h"
+#include "stufe/statistik.h"
+
+namespace kl::stufe {
+
+// "05.03.2026"
+std::string DatumText(Datum d);
+
+// Decimal comma throughout, as the planner shows numbers.
+std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
+// Numbers as JSON numbers (decimal point); texts UTF-8.
+std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
+// One line per student file, ";"-separated, decimal comma, UTF-8.
+std::string CsvBericht(const StufenErgebnis& e);
+
+}  // namespace kl::stufe

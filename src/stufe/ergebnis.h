@@ -1,0 +1,49 @@
+// What the year-group evaluation knows about each student file after loading,
+// checking and estimating it; the report writers and the statistics read it.
+// Loading and checking live in auswertung.h, the writers in bericht.h.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/zustand.h"
+
+namespace kl::stufe {
+
+// The Abitur estimate as the grade window would compute it; only present when
+// the path is valid and every taken cell carries a mark.
+struct NotenSchaetzung {
+    bool vorhanden = false;
+    int PunkteBlock1 = 0;
+    int PunkteBlock2 = 0;
+    int PunkteGesamt = 0;
+    long double AbiNote = 0;
+    bool ZulassungErreicht = false;
+    bool PruefungBestanden = false;
+};
+
+struct SchuelerErgebnis {
+    std::string Datei;           // file name without directory (UTF-8)
+    std::string Nachname;        // from the student list when matched, else from the file name
+    std::string Vorname;
+    bool ImListe = false;        // a list entry matched the file name
+    bool Geladen = false;        // the file could be read as one whole record
+    std::string Fehler;          // German reason when not loaded
+    bool Gueltig = false;        // the check fired no rule
+    std::vector<std::string> Meldungen;  // the rule lines of the check report
+    LaufbahnZustand z;           // as loaded (with the load corrections)
+    Abgeleitet d;                // recomputed by the rebuild
+    std::array<int, 28> Auswahlcode{};  // positions 1..27
+    std::string AuswahlcodeText;
+    NotenSchaetzung Noten;
+};
+
+struct StufenErgebnis {
+    std::string Verzeichnis;        // directory whose files were read
+    bool ListeGelesen = false;      // "Schüler EF.txt" could be read
+    int NamenslisteZahl = 0;
+    std::vector<SchuelerErgebnis> Schueler;
+};
+
+}  // namespace kl::stufe

@@ -1,0 +1,111 @@
+#include "stufe/programm.h"
+
+#include <system_error>
+#include <variant>
+
+#include "stufe/argumente.h"
+#include "stufe/auswertung.h"
+#include "stufe/bericht.h"
+#include "stufe/statistik.h"
+
+namespace kl::stufe {
+namespace fs = std::filesystem;
+namespace {
+
+int Aufruffehler(std::ostream& err, const std::string& text) {
+    err << "kurslotse-stufe: " << text << "\nHilfe: kurslotse-stufe --hilfe\n";
+    return ExitAufruf;
+}
+
+// True when `pfad` is `basis` or lies below it (both made absolute, links resolved
+// as far as they exist), so that no output can land in the evaluated directory.
+bool Innerhalb(const fs::path& pfad, const fs::path& basis) {
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(pfad, ec), ec);
+    const fs::path b = fs::weakly_canonical(fs::absolute(basis, ec), ec);
+    const fs::path rel = p.lexically_relative(b);
+    if (rel.empty()) return false;
+    auto it = rel.begin();
+    return *it != "..";
+}
+
+
+}  // namespace
+
+std::string PdfName(const std::string& dateiname) {
+    const std::size_t n = dateiname.size();
+    if (n >= 4 && dateiname[n - 4] == '.') {
+        std::string endung = dateiname.substr(n - 3);
+        for (char& c : endung) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (endung == "abi") return dateiname.substr(0, n - 4) + ".pdf";
+    }
+    return dateiname + ".pdf";
+}
+
+int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
+                  const ZettelSchreiber& schreiber) {
+    const ArgumentErgebnis a = ArgumenteLesen(args, heute);
+    if (!a.optionen) return Aufruffehler(err, a.fehler);
+    const Optionen& o = *a.optionen;
+    if (o.hilfe) {
+        out << Hilfetext();
+        return ExitOk;
+    }
+
+    const auto quelle = QuelleBestimmen(o.verzeichnis);
+    if (const auto* f = std::get_if<std::string>(&quelle)) {
+        err << "kurslotse-stufe: " << *f << "\n";
+        return ExitAufruf;
+    }
+    const Stufenquelle& q = std::get<Stufenquelle>(quelle);
+
+    fs::path zettelZiel;
+    if (o.wahlzettelVerzeichnis) {
+        if (!schreiber) return Aufruffehler(err, "Die PDF-Ausgabe der Wahlzettel ist in diesem Programm nicht verfügbar.");
+        zettelZiel = fs::path(*o.wahlzettelVerzeichnis);
+        std::error_code ec;
+        const fs::path geschuetzt = fs::is_directory(o.verzeichnis, ec) ? fs::path(o.verzeichnis) : q.dateiVerzeichnis;
+        if (Innerhalb(zettelZiel, geschuetzt) || Innerhalb(zettelZiel, q.dateiVerzeichnis))
+            return Aufruffehler(err, "Das Zielverzeichnis \"" + zettelZiel.string() +
+                                         "\" liegt im ausgewerteten Verzeichnis; dort wird nichts geschrieben.");
+        fs::create_directories(zettelZiel, ec);
+        if (!fs::is_directory(zettelZiel)) {
+            err << "kurslotse-stufe: Das Zielverzeichnis \"" << zettelZiel.string()
+                << "\" kann nicht angelegt werden" << (ec ? ": " + ec.message() : std::string()) << ".\n";
+            return ExitAufruf;
+        }
+    }
+
+    bool zettelFehler = false;
+    LadeBeobachter beobachter;
+    if (o.wahlzettelVerzeichnis) {
+        beobachter = [&](const Planer& p, SchuelerErgebnis& e) {
+            if (!e.Geladen || !e.Gueltig) return;
+            const fs::path ziel = zettelZiel / PdfName(e.Datei);
+            if (const auto f = schreiber(p, ziel)) {
+                zettelFehler = true;
+                err << "kurslotse-stufe: Wahlzettel für " << e.Datei << " nicht geschrieben: " << *f << "\n";
+            }
+        };
+    }
+
+    const Auswertungsoptionen ao{o.stichtag, o.form == Ausgabeform::Json ? '.' : ','};
+    const StufenErgebnis ergebnis = StufeAuswerten(q, ao, beobachter);
+    const Statistik statistik = StatistikBilden(ergebnis.Schueler);
+
+    switch (o.form) {
+        case Ausgabeform::Text: out << TextBericht(ergebnis, statistik, o.stichtag); break;
+        case Ausgabeform::Json: out << JsonBericht(ergebnis, statistik, o.stichtag); break;
+        case Ausgabeform::Csv: out << CsvBericht(ergebnis); break;
+    }
+    out.flush();
+
+    bool allesGut = !zettelFehler;
+    for (const auto& e : ergebnis.Schueler) {
+        if (!e.Geladen) err << "kurslotse-stufe: " << e.Datei << " nicht lesbar: " << e.Fehler << "\n";
+        allesGut = allesGut && e.Geladen && e.Gueltig;
+    }
+    return allesGut ? ExitOk : ExitUngueltig;
+}
+
+}  // namespace kl::stufe

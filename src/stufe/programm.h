@@ -1,0 +1,34 @@
+// The whole run of kurslotse-stufe apart from the clock and the PDF drawing:
+// arguments, the target directory of the sheets, evaluation, report, exit
+// status. main.cpp supplies today's date and the sheet writer.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/planer.h"
+#include "core/zustand.h"
+
+namespace kl::stufe {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitUngueltig = 1;
+inline constexpr int ExitAufruf = 2;
+
+// Writes one selection sheet as PDF to `ziel`; German message on failure.
+using ZettelSchreiber =
+    std::function<std::optional<std::string>(const Planer& p, const std::filesystem::path& ziel)>;
+
+// args without the program name. Without a writer "--wahlzettel" is a usage error.
+int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
+                  const ZettelSchreiber& schreiber = {});
+
+// Name of the sheet for a student file: ".pdf" in place of the ".abi" ending
+// (any case), otherwise appended.
+std::string PdfName(const std::string& dateiname);
+
+}  // namespace kl::stufe

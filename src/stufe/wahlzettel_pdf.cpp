@@ -1,0 +1,56 @@
+#include "stufe/wahlzettel_pdf.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <memory>
+#include <system_error>
+
+#include "ui/druck.h"
+
+namespace kl::stufe {
+namespace fs = std::filesystem;
+namespace {
+
+// Qt needs an application object for fonts and painting; a report without
+// sheets never starts one, and the tool never needs a display.
+void AnwendungSicherstellen() {
+    static int argc = 1;
+    static char name[] = "kurslotse-stufe";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance() != nullptr) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+ZettelSchreiber PdfZettelSchreiber() {
+    return [](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+        AnwendungSicherstellen();
+        // The sheet's date line shows the evaluation day, with the time of the run.
+        DruckZeitpunkt jetzt = ui::JetztZeitpunkt();
+        jetzt.datum = Datum{p.a.HeuteTag, p.a.HeuteMonat, p.a.HeuteJahr};
+
+        // Drawn beside the target and renamed over it, so an old sheet is only
+        // replaced by a complete new one.
+        fs::path tmp = ziel;
+        tmp += ".entsteht";
+        QString fehler;
+        const auto e = ui::WahlzettelAlsPdf(p, QString::fromStdString(tmp.string()), jetzt, &fehler);
+        std::error_code ec;
+        if (e != ui::DruckErgebnis::Gedruckt) {
+            fs::remove(tmp, ec);
+            return fehler.isEmpty() ? std::string("Die PDF-Datei kann nicht geschrieben werden.")
+                                    : fehler.toStdString();
+        }
+        fs::rename(tmp, ziel, ec);
+        if (ec) {
+            fs::remove(tmp, ec);
+            return "Die PDF-Datei kann nicht angelegt werden (" + ec.message() + ").";
+        }
+        return std::nullopt;
+    };
+}
+
+}  // namespace kl::stufe
