@@ -31,6 +31,13 @@ std::string StufenKurzname(int stufe) {
     }
 }
 
+fs::path Utf8Pfad(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string PfadUtf8(const fs::path& p) {
+    const auto u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
 namespace {
 
 // ---- little-endian field access ------------------------------------------------
@@ -68,10 +75,7 @@ constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiBoxen{
     &HauptAnsicht::AbiKM,  &HauptAnsicht::AbiSp,  &HauptAnsicht::AbiWa1,
 };
 
-std::string PfadText(const fs::path& p) {
-    const auto u = p.u8string();
-    return std::string(u.begin(), u.end());
-}
+std::string PfadText(const fs::path& p) { return PfadUtf8(p); }
 
 std::string Meldung(std::string_view was, const fs::path& p, const std::string& grund) {
     return "Die Datei \"" + PfadText(p) + "\" konnte nicht " + std::string(was) + " werden: " + grund;
@@ -312,30 +316,28 @@ std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const 
     return std::nullopt;
 }
 
-void VersionsLabelsSetzen(Planer& p, const StufenDaten& s) {
-    if (p.a.Lehrermodus == 0) {
-        p.v.VersionsLab.text = "Abiturjahrgang " + p.a.AbiJahrgang + " G9 - Version " + p.a.Version;
-        p.v.LehrerVersionsLab.sichtbar = false;
-        return;
-    }
+std::string LehrerKopf(const Planer& p, const StufenDaten& s) {
     if (s.StufenverzeichnisAktiv && s.AktSchueler >= 1 && s.AktSchueler <= s.StufenSchuelerZahl()) {
         const auto& e = s.StufenSchueler[Idx(s.AktSchueler - 1)];
-        p.v.VersionsLab.text =
-            e.InListe == 1 ? e.Vorname + " " + e.Nachname + ", Abi " + p.a.AbiJahrgang : s.AktDateiName;
-    } else {
-        p.v.VersionsLab.text = s.AktDateiName;
+        if (e.InListe == 1) return e.Vorname + " " + e.Nachname + ", Abi " + p.a.AbiJahrgang;
     }
-    p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
-    p.v.LehrerVersionsLab.sichtbar = true;
+    return s.AktDateiName;
 }
 
 void DarstellenNachLaden(Planer& p, const StufenDaten& s) {
 #ifdef KL_HAT_DARSTELLEN
-    LaufbahnDarstellen(p);
+    LaufbahnDarstellen(p, LehrerKopf(p, s));
 #else
-    // FIXME: the core's rebuild of the main view is not there yet; only the labels are set.
+    // FIXME: the core's rebuild of the main view is missing in this build; only the labels are set.
+    if (p.a.Lehrermodus == 0) {
+        p.v.VersionsLab.text = "Abiturjahrgang " + p.a.AbiJahrgang + " G9 - Version " + p.a.Version;
+        p.v.LehrerVersionsLab.sichtbar = false;
+    } else {
+        p.v.VersionsLab.text = LehrerKopf(p, s);
+        p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+        p.v.LehrerVersionsLab.sichtbar = true;
+    }
 #endif
-    VersionsLabelsSetzen(p, s);
 }
 
 fs::path MitAbiEndung(const fs::path& gewaehlt) {

@@ -87,10 +87,10 @@ std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const std::fi
 // state and the window stay untouched and a German message is returned.
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const std::filesystem::path& pfad);
 
-// The rebuild after loading or decoding: LaufbahnDarstellen plus the version
-// labels, which depend on the year group.
+// The rebuild after loading or decoding: LaufbahnDarstellen with the teacher-mode
+// heading of the version label (the current student's name or file name).
 void DarstellenNachLaden(Planer& p, const StufenDaten& s);
-void VersionsLabelsSetzen(Planer& p, const StufenDaten& s);
+std::string LehrerKopf(const Planer& p, const StufenDaten& s);
 
 // Naming rule of the save command: ".abi" is appended only when the whole path has no ".".
 std::filesystem::path MitAbiEndung(const std::filesystem::path& gewaehlt);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/zustand.h"
@@ -59,6 +60,10 @@ struct StufenDaten {
     int NamenslisteZahl() const { return static_cast<int>(Namensliste.size()); }
     int StufenSchuelerZahl() const { return static_cast<int>(StufenSchueler.size()); }
 };
+
+// Paths from and to UTF-8 text (file names of students are UTF-8 inside the program).
+std::filesystem::path Utf8Pfad(std::string_view utf8);
+std::string PfadUtf8(const std::filesystem::path& p);
 
 // "EF", "Q1" or "Q2" by Stufe (anything else counts as EF, the edition's level).
 std::string StufenKurzname(int stufe);

@@ -1,0 +1,38 @@
+// The scan panel of the main window in teacher mode: a keyboard-type barcode
+// scanner types the 27 characters of a returned sheet into ScanEdit; the text is
+// corrected for the scanner's keyboard layout, decoded into the planning state,
+// matched to the year group, shown and saved as the student's file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/planer.h"
+#include "files/stufendaten.h"
+
+namespace kl {
+
+// "Scan": opens the panel (the window then gives ScanEdit the focus).
+void ScanButClick(Planer& p, StufenDaten& s);
+// Every change of ScanEdit (p.v.ScanEdit.text, UTF-8 as typed). Acts when the text
+// has exactly 27 characters. Returns a German message when the automatic save fails.
+std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s);
+// "Scantext löschen" (Button6): empties ScanEdit (the window gives it the focus).
+void ScanTextLoeschenButClick(Planer& p);
+// "Scanfenster schließen" (Button7).
+void ScanOKClick(Planer& p);
+// The two check boxes only hand the focus back to ScanEdit (done by the window).
+inline void SpeichernCheckBoxClick(Planer&) {}
+inline void NachScannZurueckChecked(Planer&) {}
+
+// "\\<host>\Abitur\AbiScan\EF": the school's scan share (informative only).
+std::string ScanVerzeichnisText(const Installation& inst, int stufe);
+
+// A file name made from outside input (scanned names): characters a file name
+// cannot hold or that would leave the directory ("/", "\", ":", control
+// characters, and the other characters Windows refuses) become "_"; an empty
+// name or one of dots only is refused. Names of letters stay as they are.
+std::optional<std::string> DateinameBereinigen(std::string_view utf8);
+
+}  // namespace kl

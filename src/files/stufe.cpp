@@ -1,0 +1,249 @@
+#include "stufe.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "files/abidatei.h"
+#include "files/zeichensatz.h"
+
+namespace kl {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Case folding over Windows-1252 for the file order: ASCII and the Latin-1 capitals.
+std::string Sortierschluessel(const std::string& utf8) {
+    std::string t = Utf8NachCp1252(utf8);
+    for (char& c : t) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 'A' && b <= 'Z') c = static_cast<char>(b + 32);
+        else if (b >= 0xC0 && b <= 0xDE && b != 0xD7) c = static_cast<char>(b + 32);
+    }
+    return t;
+}
+
+bool IstAbiDatei(const fs::path& p) {
+    const auto u = p.extension().u8string();
+    std::string e(u.begin(), u.end());
+    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return e == ".abi";
+}
+
+std::string Text(const fs::path& p) { return PfadUtf8(p); }
+
+// Inner text of a field: without its first and last character.
+std::string_view Innen(std::string_view feld) {
+    if (feld.size() < 2) return {};
+    return feld.substr(1, feld.size() - 2);
+}
+
+string50 Name50(std::string_view cp1252) { return Cp1252NachUtf8(cp1252.substr(0, 50)); }
+
+std::optional<std::string> Schritt(Planer& p, StufenDaten& s) {
+    const auto& e = s.StufenSchueler[static_cast<std::size_t>(s.AktSchueler - 1)];
+    s.AktDateiPfad = s.Stufenverzeichnis / StufenKurzname(p.a.Stufe) / Utf8Pfad(e.Dateiname);
+    s.AktDateiName = e.Dateiname;
+    return SchuelerLaden(p, s, s.AktDateiPfad);
+}
+
+}  // namespace
+
+fs::path NamenslistenPfad(const fs::path& stufenverzeichnis, int stufe) {
+    const std::string k = StufenKurzname(stufe);
+    return stufenverzeichnis / k / Utf8Pfad("Schüler " + k + ".txt");
+}
+
+std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt) {
+    std::vector<NamenslistenEintrag> liste;
+    std::size_t pos = 0;
+    int zeile = 0;
+    while (pos < inhalt.size() && zeile <= NamenslisteZeilenMax &&
+           static_cast<int>(liste.size()) < NamenslisteMax) {
+        std::size_t ende = inhalt.find('\n', pos);
+        if (ende == std::string_view::npos) ende = inhalt.size();
+        std::string_view z = inhalt.substr(pos, ende - pos);
+        pos = ende + 1;
+        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        if (zeile++ == 0) continue;  // header
+        // Fields 4, 6 and 7, each followed by ";"; no quote handling.
+        std::array<std::string_view, 7> felder{};
+        std::size_t anfang = 0;
+        int n = 0;
+        while (n < 7) {
+            const std::size_t semi = z.find(';', anfang);
+            if (semi == std::string_view::npos) break;
+            felder[static_cast<std::size_t>(n++)] = z.substr(anfang, semi - anfang);
+            anfang = semi + 1;
+        }
+        if (n < 7) continue;
+        const std::string_view stufe = Innen(felder[3]);
+        if (stufe != "09" && stufe != "EF" && stufe != "Q1" && stufe != "Q2") continue;
+        liste.push_back({Name50(Innen(felder[5])), Name50(Innen(felder[6]))});
+    }
+    return liste;
+}
+
+DateinamenTeile DateinameZerlegen(std::string_view name) {
+    DateinamenTeile t;
+    const std::size_t strich = name.find('_');
+    const std::size_t punkt = name.find('.');
+    const std::size_t vorAnfang = strich == std::string_view::npos ? 0 : strich + 1;
+    if (strich != std::string_view::npos) t.Nachname = std::string(name.substr(0, strich));
+    const std::size_t vorEnde = punkt == std::string_view::npos ? name.size() : punkt;
+    if (vorEnde > vorAnfang) t.Vorname = std::string(name.substr(vorAnfang, vorEnde - vorAnfang));
+    return t;
+}
+
+int NamenslisteSuchen(const std::vector<NamenslistenEintrag>& liste, std::string_view nachname,
+                      std::string_view vorname) {
+    if (nachname.empty() || vorname.empty()) return 0;
+    int treffer = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (liste[i].Nachname.starts_with(nachname) && liste[i].Vorname.starts_with(vorname))
+            treffer = static_cast<int>(i) + 1;
+    }
+    return treffer;
+}
+
+std::vector<std::string> SchuelerdateienLesen(const fs::path& verzeichnis) {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    fs::directory_iterator it(verzeichnis, ec);
+    if (ec) return namen;
+    for (const fs::directory_iterator ende; it != ende; it.increment(ec)) {
+        if (ec) break;
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2) || !IstAbiDatei(it->path())) continue;
+        namen.push_back(Text(it->path().filename()));
+    }
+    std::vector<std::pair<std::string, std::string>> sortiert;
+    sortiert.reserve(namen.size());
+    for (auto& n : namen) sortiert.emplace_back(Sortierschluessel(n), std::move(n));
+    std::sort(sortiert.begin(), sortiert.end());
+    namen.clear();
+    for (auto& [schluessel, n] : sortiert) {
+        if (static_cast<int>(namen.size()) == StufenSchuelerMax) break;
+        namen.push_back(std::move(n));
+    }
+    return namen;
+}
+
+void GanzeStufeLaden(Planer& p, StufenDaten& s) {
+    p.v.ListBox1.eintraege.clear();
+    std::ifstream datei(NamenslistenPfad(s.Stufenverzeichnis, p.a.Stufe), std::ios::binary);
+    if (!datei) {
+        p.a.Lehrermodus = 0;
+        s.StufenverzeichnisAktiv = false;
+        p.v.ScanBut.sichtbar = false;
+    } else {
+        p.a.Lehrermodus = 1;
+        const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+        s.Namensliste = NamenslisteLesen(inhalt);
+        s.StufenSchueler.clear();
+        for (std::string& datei_name : SchuelerdateienLesen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe))) {
+            const DateinamenTeile t = DateinameZerlegen(datei_name);
+            StufenSchuelerEintrag e;
+            const int nr = NamenslisteSuchen(s.Namensliste, t.Nachname, t.Vorname);
+            if (nr > 0) {
+                e.Nachname = s.Namensliste[static_cast<std::size_t>(nr - 1)].Nachname;
+                e.Vorname = s.Namensliste[static_cast<std::size_t>(nr - 1)].Vorname;
+            } else {
+                e.Nachname = AufZeichenKuerzen(t.Nachname, 50);
+                e.Vorname = AufZeichenKuerzen(t.Vorname, 50);
+            }
+            e.Dateiname = std::move(datei_name);
+            e.ListenNr = nr;
+            e.InListe = nr > 0 ? 1 : 0;
+            s.StufenSchueler.push_back(std::move(e));
+        }
+        s.StufenverzeichnisAktiv = true;
+        p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+    }
+    p.a.StartModus = 3;
+}
+
+std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
+    std::optional<std::string> fehler;
+    switch (p.a.StartModus) {
+    case 0:
+        s.Stufenverzeichnis = s.Arbeitsverzeichnis;
+        GanzeStufeLaden(p, s);
+        break;
+    case 1:
+        // Carried out once: repeating it on every activation would reload the file
+        // over the teacher's unsaved changes (for instance entered marks).
+        p.a.StartModus = 3;
+        fehler = SchuelerLaden(p, s, s.AktDateiPfad);
+        break;
+    case 2: {
+        p.a.StartModus = 3;
+        p.v.ImStufenVerzeichnisSuchenBut.text = "im Verzeichnis " + StufenKurzname(p.a.Stufe) + " suchen";
+        p.v.ImStufenVerzeichnisSuchenBut.sichtbar = true;
+        const auto gewaehlt = fenster.OeffnenDialog();
+        if (gewaehlt) {
+            s.AktDateiPfad = *gewaehlt;
+            s.AktDateiName = DateinameOhneVerzeichnis(*gewaehlt);
+            fehler = SchuelerLaden(p, s, s.AktDateiPfad);
+        }
+        break;
+    }
+    default: break;
+    }
+    if (p.a.Lehrermodus == 0) {
+        for (Steuerelement* st : {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut,
+                                  &p.v.ImStufenVerzeichnisSuchenBut, &p.v.DatumLab, &p.v.LehrerVersionsLab,
+                                  &p.v.KennungsLab})
+            st->sichtbar = false;
+    }
+    p.v.Fenstertitel = Fenstertitel(p.a);
+    return fehler;
+}
+
+std::optional<std::string> NaechsterSchuelerButClick(Planer& p, StufenDaten& s) {
+    if (s.AktSchueler < 0 || s.AktSchueler >= s.StufenSchuelerZahl()) return std::nullopt;
+    ++s.AktSchueler;
+    return Schritt(p, s);
+}
+
+std::optional<std::string> VorherigerSchuelerButClick(Planer& p, StufenDaten& s) {
+    if (s.AktSchueler <= 1 || s.AktSchueler > s.StufenSchuelerZahl() + 1) return std::nullopt;
+    --s.AktSchueler;
+    return Schritt(p, s);
+}
+
+void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
+    s.StufenverzeichnisAktiv = true;
+    p.v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
+    fenster.SchuelerauswahlZeigen();
+}
+
+std::string Fenstertitel(const Arbeitswerte& a) {
+    static constexpr std::array<std::string_view, 3> kJgSt{"EF (11)", "Q1 (12)", "Q2 (13)"};
+    const std::size_t stufe = a.Stufe >= 0 && a.Stufe <= 2 ? static_cast<std::size_t>(a.Stufe) : 0;
+    return std::string("Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die ") +
+           (a.Wahlphase == 1 ? "kommende " : "") + "JgSt " + std::string(kJgSt[stufe]);
+}
+
+void LehrerAnsichtStarten(HauptAnsicht& v) {
+    v.ScanBut.text = "Scan";
+    v.Button3.text = "Öffnen";
+    v.Button5.text = "Speichern";
+    v.VorherigerSchuelerBut.text = "vorheriger Schüler";
+    v.NaechsterSchuelerBut.text = "nächster Schüler";
+    v.ImStufenVerzeichnisSuchenBut.text = "in Verzeichnis EF suchen";
+    v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
+    v.ScanPanel.sichtbar = false;
+    v.Button6.text = "Scantext löschen";
+    v.Button7.text = "Scanfenster schließen";
+    v.SpeichernCheckBox.text = "automatisch speichern unter dem Schülernamen";
+    v.SpeichernCheckBox.markiert = true;
+    v.NachScanZurueckCheckBox.text = "nach einem Scan direkt zurück zur Hauptseite";
+    v.NachScanZurueckCheckBox.markiert = false;
+    v.SpeicherNameLab.text = "letzter Speichername:";
+    v.ScanLab.text = "letzter Scan:";
+    v.ScanTextIntLab.text = "Codefolge";
+}
+
+}  // namespace kl

@@ -1,0 +1,54 @@
+// The year group in teacher mode: the student list "Schüler EF.txt", the table
+// of student files in the year-level directory, the main window's start modes
+// and activation, stepping through the students, and the window caption.
+// Directories are handed in (StufenDaten::Arbeitsverzeichnis); nothing here asks
+// the process for its working directory.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/planer.h"
+#include "files/fenster.h"
+#include "files/stufendaten.h"
+
+namespace kl {
+
+// <stufenverzeichnis>/EF/Schüler EF.txt (Q1, Q2 by Stufe).
+std::filesystem::path NamenslistenPfad(const std::filesystem::path& stufenverzeichnis, int stufe);
+// Parses the list (Windows-1252; header line skipped; fields 4, 6, 7; at most 250
+// lines read and 200 taken). Names come back as UTF-8.
+std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt);
+
+// A student file name split at its first "_" and first ".": last name before
+// the "_", first name between "_" and ".".
+struct DateinamenTeile {
+    std::string Nachname, Vorname;
+};
+DateinamenTeile DateinameZerlegen(std::string_view dateiname);
+// The last entry (1-based) whose names start with the given ones (case-sensitive;
+// an empty name matches nothing); 0 when none.
+int NamenslisteSuchen(const std::vector<NamenslistenEintrag>& liste, std::string_view nachname,
+                      std::string_view vorname);
+// The "*.abi" files of a directory, sorted ignoring case, at most 250.
+std::vector<std::string> SchuelerdateienLesen(const std::filesystem::path& verzeichnis);
+
+// Reads the list and the student files of s.Stufenverzeichnis and decides teacher
+// mode (a missing list means student mode, without a message).
+void GanzeStufeLaden(Planer& p, StufenDaten& s);
+
+// The main window's activation: start modes, teacher controls, caption.
+std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster);
+std::optional<std::string> NaechsterSchuelerButClick(Planer& p, StufenDaten& s);
+std::optional<std::string> VorherigerSchuelerButClick(Planer& p, StufenDaten& s);
+void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste& fenster);
+
+std::string Fenstertitel(const Arbeitswerte& a);
+// Design state of the teacher-mode and scan controls of the main window
+// (captions, hidden scan panel, "automatisch speichern" checked).
+void LehrerAnsichtStarten(HauptAnsicht& v);
+
+}  // namespace kl
