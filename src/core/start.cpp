@@ -122,6 +122,10 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     KalenderSetzen(a, heute);
     // 3
     a.Skalierung = SkalierungBerechnen(bildschirmBreite, bildschirmHoehe);
+    // The cells whose width the logic changes get their scaled design width now.
+    for (Steuerelement* s : {&v.Wa12, &v.Wa13, &v.Wa21, &v.VK11, &v.Et3, &v.KM3, &v.SP1, &v.Sp2, &v.Sp3})
+        s->breite = Skaliert(a, BreiteVoll);
+    for (Steuerelement* s : {&v.Sp1a, &v.SP2a, &v.Sp3a}) s->breite = Skaliert(a, 70);
     // 4
     z.NotenBerechnet = 0;
     v.StufenLabel.text = StufenText(a.Wahlphase);

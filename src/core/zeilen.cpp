@@ -29,10 +29,15 @@ ListenTreffer AusTabelle(const ListenEintrag (&t)[N], std::string_view text) {
 }
 
 // Steps 2 and 3 of every row handler: a typed or cleared text falls back to the
-// first item; a matching text places its subject. Returns what was placed.
+// first item; a text the row knows places its subject. The few texts the row
+// knows beyond its items (shown after loading an older plan) are not items, so
+// they count as known rather than falling back. Returns what was placed.
 ListenTreffer Platzieren(Planer& p, Steuerelement& wahl, RasterTyp r, ListenTreffer (*abbilden)(const Planer&, std::string_view)) {
-    if (wahl.index < 0) wahl.Waehle(0);
-    const ListenTreffer t = abbilden(p, wahl.text);
+    ListenTreffer t = abbilden(p, wahl.text);
+    if (wahl.index < 0 && !t.gefunden) {
+        wahl.Waehle(0);
+        t = abbilden(p, wahl.text);
+    }
     if (t.gefunden) FachSetzen(p, r, t.fach, FachName(t.fach));
     return t;
 }
