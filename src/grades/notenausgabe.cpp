@@ -1,0 +1,413 @@
+#include "grades/notenausgabe.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "grades/bestehen.h"
+
+namespace kl {
+
+namespace {
+
+constexpr Farbe kHellgrau{230, 230, 230};
+constexpr Farbe kHellgruen{180, 250, 170};
+constexpr Farbe kDunkelgruen{0, 128, 0};
+constexpr std::array<int, 7> kSpalte{0, 320, 380, 440, 500, 560, 620};  // left edges, slots 1..5 and the average
+
+SchriftArt Schrift(double punkt, bool fett = false, Farbe farbe = farben::Schwarz) {
+    return SchriftArt{"Tahoma", punkt, fett, farbe};
+}
+
+std::string Zahl(long long n) { return std::to_string(n); }
+
+Farbe ZaehlartFarbe(ZählartTyp a) {
+    switch (a) {
+    case ZählartTyp::LK: return kHellgrau;
+    case ZählartTyp::Abi: return farben::Aqua;
+    case ZählartTyp::Pflicht: return farben::Rot;
+    case ZählartTyp::WahlFa: return farben::Gelb;
+    case ZählartTyp::Freiw: return kHellgruen;
+    case ZählartTyp::Belegt: return kDunkelgruen;
+    case ZählartTyp::nichtbelegt: break;
+    }
+    return farben::Fenster;
+}
+
+// A value from a damaged file draws like a taken, unclassified half-year.
+ZählartTyp AnzeigeArt(ZählartTyp a) {
+    return static_cast<int>(a) < ZählartTypAnzahl ? a : ZählartTyp::Belegt;
+}
+
+class Textblock {
+public:
+    Textblock(Zeichenflaeche& f, int y0) : f_(f), y0_(y0) {}
+
+    // Line m (from 1) at x = 20; returns the x where a continuation starts.
+    double Zeile(int m, std::string_view text, Farbe farbe = farben::Schwarz, bool fett = false,
+                 Farbe grund = farben::Fenster, double punkt = 12) {
+        return Weiter(m, 20, text, farbe, fett, grund, punkt);
+    }
+    double Weiter(int m, double x, std::string_view text, Farbe farbe = farben::Schwarz, bool fett = false,
+                  Farbe grund = farben::Fenster, double punkt = 12) {
+        f_.SchriftSetzen(Schrift(punkt, fett, farbe));
+        f_.HintergrundSetzen(grund, true);
+        f_.Text(x, y0_ + 20 * (m - 1), text);
+        return x + f_.TextBreite(text);
+    }
+
+private:
+    Zeichenflaeche& f_;
+    int y0_;
+};
+
+std::string Zehntel(std::int32_t zehntel, char sep) {
+    return Zahl(zehntel / 10) + sep + Zahl(zehntel % 10);
+}
+
+std::string AbiNoteText(const Pruefungsergebnis& r, char sep) {
+    const auto zehntel = static_cast<std::int32_t>(r.AbiNote * 10 + 0.5L);
+    return Zehntel(zehntel, sep);
+}
+
+void Bestanden(Textblock& t, const Pruefungsergebnis& r, char sep, std::string_view insgesamt) {
+    t.Zeile(1,
+            "Abitur bestanden mit der Abiturnote (Numerus Clausus) " + AbiNoteText(r, sep) + std::string(insgesamt) +
+                Zahl(r.PunkteGesamt) + " Punkte",
+            farben::Schwarz, true);
+}
+
+void BlockGewertet(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r, char sep, bool ergebnis) {
+    const Wertungsfelder& w = s.W;
+    const bool zugelassen = w.ZulassungErreicht == 1, pruefung = r.PruefungBestanden == 1;
+    if (!ergebnis) {
+        t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+    } else if (zugelassen && pruefung) {
+        Bestanden(t, r, sep, "  ,   insgesamt ");
+    } else {
+        std::string z = "Abitur nicht bestanden ! (";
+        if (!zugelassen) z += "Zulassung nicht erreicht";
+        if (!zugelassen && !pruefung) z += ", ";
+        if (!pruefung) z += "Ergebnisse der Abiturprüfungen zu schlecht";
+        t.Zeile(1, z + ")", farben::Rot, true);
+    }
+    t.Zeile(2, "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
+    t.Zeile(3, "Eine optimale Abiturnote wird bei Ihnen erzielt, wenn " + Zahl(w.GKGewertet) +
+                   " GKs in Ihre Abiturwertung eingehen.");
+    t.Zeile(4, "Die " + Zahl(w.PflichtZahl) + " rot dargestellten Pflichtgrundkurse gehen dabei in Ihre Abiturwertung ein.",
+            farben::Schwarz, false, farben::Rot);
+    std::string z5;
+    if (w.WahlGewertet > 1) {
+        z5 = "Die " + Zahl(w.WahlGewertet) +
+             " gelb dargestellten Wahlkurse werden als Ihre weiteren besten GKs in die Abiturweretung einbezogen.";
+    } else if (w.WahlGewertet == 1) {
+        z5 = "Der gelb dargestellte Wahlkurs wird als Ihr weiterer bester GK in die Abiturweretung einbezogen.";
+    } else {
+        z5 = "Kein weiterer Wahlkurs wird in die Abiturweretung einbezogen.";
+    }
+    t.Zeile(5, z5, farben::Schwarz, false, farben::Gelb);
+}
+
+void BlockNichtGewertet(Textblock& t, const NotenSatz& s) {
+    const Wertungsfelder& w = s.W;
+    const int d = w.NichtGewertet - w.FreiwZahl;
+    const int f = w.FreiwZahl;
+    int st = std::min(w.KurseGesamt - 38, f);
+    if (st < 0) st = 0;
+    t.Zeile(1, "Bei insgesamt " + Zahl(w.KurseGesamt) + " belegten Kursen müssen mind. 38 auf dem Abiturzeuignis erscheinen",
+            farben::Schwarz, true);
+    t.Zeile(2, "Hell- oder dunkelgrün dargestelte Grundkurse gehen nicht in Ihre Abiturwertung ein, sie erscheinen in "
+               "Klammern.");
+    std::string z3;
+    if (d > 1) {
+        z3 = "Die " + Zahl(d) + " dunkelgrün dargestellten Pflichtkurse müssen in jedem Fall auf dem Abiturzeugnis erscheinen.";
+    } else if (d == 1) {
+        z3 = "Der einzige dunkelgrün dargestellten Pflichtkurs muss in jedem Fall auf dem Abiturzeugnis erscheinen.";
+    } else {
+        z3 = "Sie haben keine weiteren Pflichtkurse, die zusätzlich auf dem Abiturzeugnis erscheinen müssen.";
+    }
+    t.Zeile(3, z3, farben::Schwarz, false, kDunkelgruen);
+    std::string z4;
+    if (f > 1 && f - st > 1) {
+        z4 = "Von den " + Zahl(f) + " hellgrün dargestellten freiwilligen GKs müssen mindestens " + Zahl(f - st) +
+             " GKs auf dem Abiturzeugnis erscheinen.";
+    } else if (f > 1 && f - st == 1) {
+        z4 = "Von den " + Zahl(f) + " hellgrün dargestellten freiwilligen GKs muss mindestens " +
+             "1 GK auf dem Abiturzeugnis erscheinen.";
+    } else if (f > 1 && st == f) {
+        z4 = "Von den " + Zahl(f) + " hellgrün dargestellten freiwilligen GKs muss kein " +
+             "GK auf dem Abiturzeugnis erscheinen.";
+    } else if (f == 1 && st > 0) {
+        z4 = "Der einzige hellgrün dargestellten freiwillige GKs muss nicht auf dem Abiturzeugnis erscheinen.";
+    } else if (f == 1) {
+        z4 = "Der einzige hellgrün dargestellten freiwillige GKs muss auf dem Abiturzeugnis erscheinen.";
+    }
+    if (!z4.empty()) t.Zeile(4, z4, farben::Schwarz, false, kHellgruen);
+    std::string z5;
+    if (st > 1) {
+        z5 = "Bis zu " + Zahl(st) + " der hellgrün markierten GKs können von Ihnen auf Wunsch auf dem Abiturzeugnis "
+             "gestrichen werden.";
+    } else if (st == 1) {
+        z5 = "Bis zu einer der hellgrün markierten GKs kann von Ihnen auf Wunsch auf dem Abiturzeugnis gestrichen werden.";
+    } else {
+        z5 = "Kein GK kann von Ihnen auf dem Abiturzeugnis gestrichen werden.";
+    }
+    t.Zeile(5, z5, farben::Schwarz, false, kHellgruen);
+}
+
+void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
+    const Wertungsfelder& w = s.W;
+    const int g = w.GKGewertet > 29 ? 8 : 7;
+    Farbe farbe1 = farben::Schwarz;
+    std::string z1;
+    if (w.NullPunkte == 0) {
+        z1 = "Gesamtpunkte in Block 1: " + Zahl(w.PunkteBlock1) + ", Durchschnittspunktzahl in Block 1: " +
+             FestKomma(w.Block1Schnitt, 2, sep) + " Punkte";
+    } else {
+        z1 = Zahl(w.NullPunkte) + " zählende Note 6, damit nicht zugelassen!";
+        farbe1 = farben::Rot;
+    }
+    if (w.ZulassungErreicht == 1) {
+        z1 += "   Zugelassen";
+        farbe1 = farben::Schwarz;
+    }
+    t.Zeile(1, z1, farbe1, true);
+    const bool vornote = w.NullPunkte == 0;
+    if (vornote) {
+        t.Zeile(2, "Vornote: " + Zehntel(VornoteZehntel(w.PunkteBlock1), sep) + " bei " + Zahl(w.GKGewertet + 16) +
+                       " Wertungskursen (LKs werden auch hier doppelt gezählt)");
+    }
+    double x = t.Zeile(3, "GK-Bereich: " + Zahl(w.PunkteGK) + " Punkte, ", vornote ? farben::Schwarz : farbe1);
+    if (w.DefiziteGK > 0) {
+        std::string z = " " + Zahl(w.DefiziteGK) + (w.DefiziteGK == 1 ? " GK-Defizit " : " GK-Defizite ");
+        if (w.DefiziteGKGewertet == 0) z += ", davon kein zählendes GK-Defizit";
+        else if (w.DefiziteGKGewertet == 1) z += ", davon 1 zählendes GK-Defizit";
+        else z += ", davon " + Zahl(w.DefiziteGKGewertet) + " zählende GK-Defizite";
+        t.Weiter(3, x, z, w.DefiziteGKGewertet > g ? farben::Rot : farben::Orange);
+    } else {
+        t.Weiter(3, x, "   keine GK-Defizite");
+    }
+    x = t.Zeile(4, "LK-Bereich: " + Zahl(w.PunkteLK) + " Punkte (dop. Wert.), ");
+    if (w.DefiziteLK > 0) {
+        t.Weiter(4, x,
+                 " " + Zahl(w.DefiziteLK) +
+                     (w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), "
+                                        : " LK-Defizite (max. 3 LK-Defizite erlaubt), "),
+                 w.DefiziteLK < 4 ? farben::Orange : farben::Rot);
+    } else {
+        t.Weiter(4, x, " keine LK-Defizite");
+    }
+    if (w.DefiziteGewertet >= 1) {
+        t.Zeile(5,
+                Zahl(w.DefiziteGewertet) +
+                    (w.DefiziteGewertet == 1 ? " zählendes Defizit insgesamt" : " zählende Defizite insgesamt") +
+                    " (bei " + Zahl(w.GKGewertet) + " gewerteten GKs max. " + Zahl(g) + " Defizite erlaubt)",
+                w.DefiziteGewertet > g ? farben::Rot : farben::Orange);
+    }
+}
+
+void BlockPruefungen(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r, char sep) {
+    if (r.Stand != Auswertungsstand::Berechnet) {
+        t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        return;
+    }
+    const bool zugelassen = s.W.ZulassungErreicht == 1, pruefung = r.PruefungBestanden == 1;
+    if (zugelassen && pruefung) {
+        Bestanden(t, r, sep, "  ,   Insgesamt ");
+    } else if (pruefung) {
+        t.Zeile(1, "Abitur nicht bestanden! (nicht zugelassen)", farben::Rot, true);
+    } else {
+        t.Zeile(1, "Abitur nicht bestanden! (Ergebnisse der Abiturprüfungen zu schlecht)", farben::Rot, true);
+    }
+    const int lk = r.LKPruefungenAb5;
+    t.Zeile(2,
+            Zahl(lk) + (lk == 1 ? " Leistungskursfach" : " Leistungskursfächer") +
+                " mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 1 Fach notwendig)",
+            lk == 0 ? farben::Rot : (lk == 1 ? farben::Orange : farben::Schwarz));
+    const int p = r.PruefungenAb5;
+    t.Zeile(3,
+            Zahl(p) + (p == 1 ? " Abiturfach" : " Abiturfächer") +
+                " mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 2 Fächer notwendig)",
+            p < 2 ? farben::Rot : (p < 4 ? farben::Orange : farben::Schwarz));
+    t.Zeile(4, Zahl(r.PunkteBlock2) + " Punkte im Abiturbereich (mind. 100 Punkte notwendig)",
+            r.PunkteBlock2 < 100 ? farben::Rot : (r.PunkteBlock2 < 120 ? farben::Orange : farben::Schwarz));
+    if (r.AbweichZahl == 0) {
+        t.Zeile(5, "keine Abweichprüfung");
+    } else if (r.AbweichZahl == 1) {
+        t.Zeile(5, "eine Abweichprüfung im Fach " + r.AbweichFaecher + " (Abw. um mehr als 3,75 Punkte)");
+    } else {
+        t.Zeile(5, Zahl(r.AbweichZahl) + " Abweichprüfungen in den Fächern: " + r.AbweichFaecher +
+                       " (Abw. um mehr als 3,75 Punkte)");
+    }
+}
+
+void BlockHinweis(Zeichenflaeche& f, Textblock& t, int y0) {
+    f.Rechteck(20, y0, 830, y0 + 100, farben::Gelb);
+    constexpr std::array<std::string_view, 5> zeilen{
+        "Die Berechnungen zur Abiturnote wurden an vielen Beispielen getestet. In allen Fällen kam das Programm zur "
+        "richtigen Lösung.",
+        "Dennoch kann grundsätzlich niemand ausschließen, dass in einem besonderen Fall eine Berechnung eines "
+        "Computerprogramms",
+        "zu einem falschen Ergebnis führen könnte. Die Berechnungen des Programms zu Ihrer Abiturnote sollen Ihnen "
+        "somit zur",
+        "Orientierung innerhalb Ihrer Oberstufenlaufbahn dienen. Verbindliche Auskünfte zum Bestehen des Abiturs oder "
+        "zu Ihrer",
+        "Abiturnote erhalten Sie immer von Ihren Beratungslehrern oder dem Oberstufenkoordinator, die Ihnen gerne "
+        "weiterhelfen.",
+    };
+    for (int m = 1; m <= 5; ++m) t.Zeile(m, zeilen[m - 1], farben::Schwarz, false, farben::Gelb, 10);
+}
+
+void BlockAnleitung(Textblock& t, int fehlend) {
+    t.Zeile(1, "Ändern Sie Ihre Noten und berechnen Sie anschließend Ihre Abiturnote!");
+    t.Zeile(2, "Verschieben Sie die rote Eingabemarke mit der Maus und wählen Sie Ihre Noten im Notenfenster.");
+    t.Zeile(3, "Defizite werden unterstrichen und fettgedruckt dargestellt.");
+    if (fehlend == 0) t.Zeile(4, "keine fehlenden Noten");
+    else if (fehlend == 1) t.Zeile(4, "Noch eine fehlende Note");
+    else t.Zeile(4, "Noch " + Zahl(fehlend) + " fehlende Noten");
+}
+
+// Average of the Q-phase marks entered so far (the record's value is only as
+// recent as the last evaluation, the marks on screen may be newer).
+long double AktuellerSchnitt(const LaufbahnZustand& z, int k) {
+    int summe = 0, zahl = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (!Genommen(AnzeigeArt(z.NotenZaehlArt[slot - 1][k - 1]))) continue;
+        const int note = GueltigeNote(z.Noten[slot - 1][k - 1]);
+        if (note < 0) continue;
+        summe += note;
+        ++zahl;
+    }
+    return zahl > 0 ? static_cast<long double>(summe) / zahl : 0;
+}
+
+}  // namespace
+
+std::string FestKomma(long double wert, int stellen, char dezimaltrenner) {
+    char buf[64];
+    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, stellen);
+    if (fehler != std::errc{}) return {};
+    std::string s(buf, ende);
+    for (char& c : s) {
+        if (c == '.') c = dezimaltrenner;
+    }
+    return s;
+}
+
+Farbe GruppenFarbe(std::int32_t code) {
+    switch (code) {
+    case CodeSprache: return farben::Rot;
+    case CodeDeutsch: return farben::Orange;
+    case CodeNatur: return farben::Lime;
+    case CodeGesellschaft: return farben::Gelb;
+    case CodeKunst: return farben::Purpur;
+    case CodeSport: return farben::Grau;
+    case CodeMathe: return farben::Gruen;
+    case CodeReligion: return farben::Aqua;
+    case CodeProjekt: return farben::Fuchsia;
+    default: return farben::Fenster;
+    }
+}
+
+void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenberechnung& nb, char sep) {
+    const NotenSatz& s = nb.satz;
+    const NotenAnsicht& v = nb.ansicht;
+    const Pruefungsergebnis& r = nb.ergebnis;
+    const int n = Kurszahl(z);
+    // Classification colours only for a search that found a best trial.
+    const bool klassifiziert = v.Ausgewertet == 1 && (r.Stand == Auswertungsstand::Berechnet ||
+                                                      r.Stand == Auswertungsstand::PruefungsfachFehlt);
+
+    f.Rechteck(0, 0, f.Breite(), f.Hoehe(), farben::Fenster);
+    f.StiftSetzen(farben::Schwarz, 1);
+    f.HintergrundSetzen(farben::Fenster, true);
+    f.SchriftSetzen(Schrift(16));
+    f.Text(20, 10, "Insgesamt " + Zahl(n) + " Fächer in Q1 und Q2  -  Prüfungsordnung " + std::string(PruefungsOrdnungName));
+    f.Text(23, 40, "Fach");
+    f.Text(321, 40, "Q1.1");
+    f.Text(381, 40, "Q1.2");
+    f.Text(441, 40, "Q2.1");
+    f.Text(501, 40, "Q2.2");
+    f.SchriftSetzen(Schrift(10));
+    f.Text(562, 40, "Abitur-");
+    f.Text(562, 54, "prüfung");
+    f.Text(622, 40, "Durch-");
+    f.Text(622, 54, "schnitt");
+    f.SchriftSetzen(Schrift(16));
+    for (int x : {20, 260, 320, 380, 440, 500, 560, 620, 680}) f.Linie(x, 40, x, 30 * n + 69);
+
+    for (int k = 1; k <= n; ++k) {
+        const int y = 30 * k;
+        const Farbe gruppe = GruppenFarbe(s.Fachgruppe[k]);
+        f.Rechteck(22, y + 40, 259, y + 67, gruppe);
+        f.SchriftSetzen(Schrift(16));
+        f.HintergrundSetzen(gruppe, true);
+        f.Text(23, y + 40, s.NotenFachName[k]);
+
+        const FachArtTyp art = z.NotenFachArt[k - 1];
+        Farbe artGrund = farben::Fenster;
+        if (IstPruefungsfach(art)) {
+            artGrund = farben::Aqua;
+            f.Rechteck(262, y + 40, 319, y + 67, artGrund);
+        }
+        f.HintergrundSetzen(artGrund, true);
+        f.Text(262, y + 40, FachArtName(art));
+
+        for (int j = 1; j <= 5; ++j) {
+            const ZählartTyp za = AnzeigeArt(z.NotenZaehlArt[j - 1][k - 1]);
+            if (!Genommen(za)) continue;
+            Farbe zelle;
+            if (klassifiziert) zelle = ZaehlartFarbe(za);
+            else if (v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j) zelle = farben::Rot;
+            else zelle = kHellgruen;
+            const int links = kSpalte[j];
+            f.Rechteck(links + 2, y + 39, kSpalte[j + 1] - 1, y + 67, zelle);
+            const int note = GueltigeNote(z.Noten[j - 1][k - 1]);
+            if (note < 0) continue;
+            const bool klammer = klassifiziert && (za == ZählartTyp::Freiw || za == ZählartTyp::Belegt);
+            const bool defizit = note < 5;
+            const int tiefer = klammer ? 2 : 0;
+            f.SchriftSetzen(Schrift(klammer ? 14 : 16, defizit));
+            f.HintergrundSetzen(zelle, true);
+            const std::string ziffern = Zahl(note);
+            f.Text(links + 3, y + 38 + tiefer, klammer ? "(" + ziffern + ") " : ziffern);
+            if (defizit) {
+                const double x0 = links + 5 + (klammer ? f.TextBreite("(") : 0);
+                f.StiftSetzen(farben::Schwarz, 5);
+                f.Linie(x0, y + 63 + tiefer, x0 + f.TextBreite(ziffern), y + 63 + tiefer);
+                f.StiftSetzen(farben::Schwarz, 1);
+            }
+        }
+        f.SchriftSetzen(Schrift(16));
+        if (art == FachArtTyp::LKs || art == FachArtTyp::Ab3) {
+            f.HintergrundSetzen(farben::Fenster, true);
+            f.Text(623, y + 38, FestKomma(AktuellerSchnitt(z, k), 2, sep));
+        }
+        f.Linie(20, y + 38, 680, y + 38);
+    }
+    f.Linie(20, 30 * n + 68, 680, 30 * n + 68);
+
+    const int y0 = 30 * n + 85;
+    Textblock t(f, y0);
+    const bool ergebnis = r.Stand == Auswertungsstand::Berechnet;
+    const bool blockEins = klassifiziert;  // Block I values belong to this run
+    switch (v.InfoSeite) {
+    case 0:
+        if (blockEins) BlockGewertet(t, s, r, sep, ergebnis);
+        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        break;
+    case 1:
+        if (blockEins) BlockNichtGewertet(t, s);
+        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        break;
+    case 2:
+        if (blockEins) BlockDefizite(t, s, sep);
+        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        break;
+    case 3: BlockPruefungen(t, s, r, sep); break;
+    case 4: BlockHinweis(f, t, y0); break;
+    case 5: BlockAnleitung(t, v.FehlendeNoten); break;
+    default: break;
+    }
+}
+
+}  // namespace kl
