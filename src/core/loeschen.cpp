@@ -114,11 +114,12 @@ void FaecherLoeschenClick(Planer& p) {
     // 16
     z.Schriftlich = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
     SchriftlichkeitSetzen(p);
-    // 17: the rebuild derives AbwahlEFSpaeter from a loaded plan; after clearing the
-    // value of step 3 stands, so that a later new language keeps the elective through EF.2.
-    const auto spaeter = a.AbwahlEFSpaeter;
+    // 17
     LaufbahnDarstellen(p);
-    a.AbwahlEFSpaeter = spaeter;
+    // The focus applications and the rebuild above reset AbwahlEFSpaeter because the
+    // emptied rows hold no new language; after clearing the value of step 3 stands, so
+    // that a newly begun language chosen next keeps the second elective through EF.2.
+    a.AbwahlEFSpaeter = 1;
 }
 
 void AbiFaecherLoeschenClick(Planer& p) {
