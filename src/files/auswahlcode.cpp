@@ -105,7 +105,7 @@ std::string NameAusWerten(std::span<const int> werte) {
 struct Paar {
     int von, nach;
 };
-// Letters outside the printable range folded onto spare values (value = code - 32).
+// Letters outside the printable range folded onto spare values (both as code - 32).
 constexpr std::array<Paar, 17> kFaltung{{{193, 1}, {201, 2}, {205, 3}, {211, 4}, {218, 5}, {192, 6},
                                          {200, 7}, {204, 8}, {210, 9}, {217, 11}, {164, 20}, {182, 21},
                                          {188, 22}, {196, 23}, {214, 24}, {220, 25}, {191, 26}}};
@@ -185,7 +185,7 @@ int TransportWert(int position, int wert) {
     } else {
         if (wert == 64) v = 94;
         for (const auto& f : kFaltung)
-            if (f.von - 32 == wert) v = f.nach;
+            if (f.von == wert) v = f.nach;
     }
     return v >= 0 && v <= 94 ? v : kNichtDruckbar;
 }
@@ -198,7 +198,7 @@ int LayoutKorrektur(int wert) {
 
 int NamenZeichen(int wert) {
     for (const auto& f : kFaltung)
-        if (f.nach == wert) return f.von - 32;
+        if (f.nach == wert) return f.von;
     return wert;
 }
 
