@@ -1,11 +1,22 @@
+// Program entry: the application, the five windows and the event loop, which
+// runs until the main window is closed.
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+
+#include "ui/programm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel fenster("Kurslotse - Abiturjahrgang 2028 G9");
-    fenster.setObjectName("TForm1");
-    fenster.resize(640, 200);
-    fenster.show();
+    kl::ui::Programm programm;
+    programm.Starten();
+
+    // Test hook for the screenshot test: show and photograph each window, then end.
+    const QByteArray fotos = qgetenv("KURSLOTSE_BILDSCHIRMFOTOS");
+    if (!fotos.isEmpty()) {
+        QTimer::singleShot(300, &app, [&] {
+            const int n = kl::ui::BildschirmfotosSpeichern(programm, QString::fromLocal8Bit(fotos));
+            app.exit(n == 5 ? 0 : 1);
+        });
+    }
     return app.exec();
 }

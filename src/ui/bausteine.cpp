@@ -1,0 +1,149 @@
+#include "ui/bausteine.h"
+
+#include <QAbstractItemView>
+#include <QPalette>
+#include <cmath>
+
+#include "ui/schrift.h"
+#include "ui/spiegel.h"
+
+namespace kl::ui {
+
+namespace {
+constexpr const char* kAutoGroesse = "kl_autogroesse";
+}
+
+void HintergrundSetzen(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+    w->setPalette(pal);
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QPushButton*>(w))
+        w->setAutoFillBackground(true);
+}
+
+void SchriftfarbeSetzen(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel, bool fett,
+                   QColor farbe) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(Tahoma(pixel, fett));
+    l->setTextFormat(Qt::PlainText);
+    l->move(x, y);
+    l->adjustSize();
+    l->setProperty(kAutoGroesse, true);
+    if (farbe.isValid()) SchriftfarbeSetzen(l, farbe);
+    return l;
+}
+
+QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
+                        int pixel, const QString& hinweis) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setFont(Tahoma(pixel));
+    k->setGeometry(x, y, b, h);
+    k->setAutoDefault(false);
+    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
+    return k;
+}
+
+QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
+    auto* c = new QComboBox(eltern);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    // Typed texts are judged by the handlers; the box itself never adds them.
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->setFont(Tahoma(pixel));
+    c->setGeometry(x, y, b, h);
+    c->setMaxVisibleItems(22);
+    return c;
+}
+
+QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel, bool nurLesen,
+                     QColor hintergrund) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFont(Tahoma(pixel));
+    e->setGeometry(x, y, b, h);
+    e->setReadOnly(nurLesen);
+    if (nurLesen) e->setFocusPolicy(Qt::ClickFocus);
+    if (hintergrund.isValid()) HintergrundSetzen(e, hintergrund);
+    return e;
+}
+
+QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
+                       int pixel) {
+    auto* k = new QCheckBox(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setFont(Tahoma(pixel));
+    k->setGeometry(x, y, b, h);
+    return k;
+}
+
+QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h, QColor hintergrund) {
+    auto* t = new QFrame(eltern);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setFrameShape(QFrame::Panel);
+    t->setFrameShadow(QFrame::Raised);
+    t->setLineWidth(1);
+    t->setGeometry(x, y, b, h);
+    t->setAutoFillBackground(true);
+    if (hintergrund.isValid()) HintergrundSetzen(t, hintergrund);
+    return t;
+}
+
+QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
+    auto* l = new QListWidget(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(Tahoma(pixel));
+    l->setGeometry(x, y, b, h);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+QPlainTextEdit* NeuesMemo(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
+    auto* m = new QPlainTextEdit(eltern);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setFont(Tahoma(pixel));
+    m->setGeometry(x, y, b, h);
+    return m;
+}
+
+void SteuerelementeSkalieren(QWidget* wurzel, double f) {
+    if (std::abs(f - 1.0) < 1e-9) return;
+    const auto kinder = wurzel->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        // Parts of composite controls (a combo box's line edit, scroll bars)
+        // follow their owner.
+        if (!w->parentWidget() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        const QRect r = w->geometry();
+        w->setGeometry(static_cast<int>(std::lround(r.x() * f)), static_cast<int>(std::lround(r.y() * f)),
+                       static_cast<int>(std::lround(r.width() * f)), static_cast<int>(std::lround(r.height() * f)));
+        QFont schrift = w->font();
+        if (schrift.pixelSize() > 0) {
+            schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(schrift.pixelSize() * f))));
+            w->setFont(schrift);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->property(kAutoGroesse).toBool()) l->adjustSize();
+    }
+}
+
+void EntwuerfeMerken(QWidget* wurzel) {
+    const auto kinder = wurzel->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (!w->objectName().isEmpty()) EntwurfMerken(w);
+    }
+}
+
+}  // namespace kl::ui

@@ -1,0 +1,41 @@
+// Small factories for the windows' controls: each control is placed at its
+// design position and size, with its object name, font, caption and hint.
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace kl::ui {
+
+// A label that grows with its text (design position only).
+QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel,
+                   bool fett = false, QColor farbe = QColor());
+QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
+                        int pixel, const QString& hinweis = QString());
+// Choice box with editable text, as the planner's boxes are.
+QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
+QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel, bool nurLesen,
+                     QColor hintergrund = QColor());
+QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
+                       int pixel);
+QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h, QColor hintergrund = QColor());
+QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
+QPlainTextEdit* NeuesMemo(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
+
+void HintergrundSetzen(QWidget* w, const QColor& c);
+void SchriftfarbeSetzen(QWidget* w, const QColor& c);
+
+// Scales positions, sizes and fonts of every child control by f (f = 1: nothing).
+void SteuerelementeSkalieren(QWidget* wurzel, double f);
+// Records the design state of every named control for the mirror.
+void EntwuerfeMerken(QWidget* wurzel);
+
+}  // namespace kl::ui

@@ -1,0 +1,148 @@
+#include "ui/notenfenster.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+#include "ui/bausteine.h"
+#include "ui/bilder.h"
+#include "ui/qtflaeche.h"
+#include "ui/schrift.h"
+
+namespace kl::ui {
+
+namespace {
+
+struct PunktKnopf {
+    const char* name;
+    const char* text;
+    int x, y;
+};
+const PunktKnopf kPunkte[16] = {
+    {"P15But", "15 P. (1+)", 8, 8},  {"P14But", "14 P. (1)", 71, 8},   {"P13But", "13 P. (1-)", 134, 8},
+    {"P12But", "12 P. (2+)", 8, 39}, {"P11But", "11 P. (2)", 71, 39},  {"P10But", "10 P. (2-)", 134, 39},
+    {"P9But", "9 P. (3+)", 8, 70},   {"P8But", "8 P. (3)", 71, 70},    {"P7But", "7 P. (3-)", 134, 70},
+    {"P6But", "6 P. (4+)", 8, 101},  {"P5But", "5 P. (4)", 71, 101},   {"P4But", "4 P. (4-)", 134, 101},
+    {"P3But", "3 P. (5+)", 8, 132},  {"P2But", "2 P. (5)", 71, 132},   {"P1But", "1 P. (5-)", 134, 132},
+    {"P0But", "0 P. (6)", 71, 163},
+};
+
+}  // namespace
+
+struct Notenfenster::Logik {};
+
+Notenflaeche::Notenflaeche(Notenfenster& fenster, QWidget* eltern) : QWidget(eltern), fenster_(fenster) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Notenflaeche::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    fenster_.Zeichnen(maler, width(), height());
+}
+
+void Notenflaeche::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    fenster_.Mausklick(p.x(), p.y());
+}
+
+void Notenflaeche::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    fenster_.Mausbewegung(p.x(), p.y());
+}
+
+Notenfenster::Notenfenster(Fensterverbund& verbund) : verbund_(verbund), logik_(std::make_unique<Logik>()) {
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("Berechnung Ihrer Abiturnote (Numerus Clausus)"));
+    SchriftRegistrieren();
+    setFont(Tahoma(11));
+    resize(1110, 647);
+    Bauen();
+    EntwuerfeMerken(this);
+    spiegel_ = std::make_unique<Spiegel>(this);
+}
+
+Notenfenster::~Notenfenster() = default;
+
+void Notenfenster::Bauen() {
+    flaeche_ = new Notenflaeche(*this, this);
+    flaeche_->setObjectName(QStringLiteral("Zeichenflaeche"));
+    flaeche_->setGeometry(8, 8, 849, 635);
+
+    auto* panel = NeueTafel(this, "NotenPanel", 871, 8, 202, 201);
+    for (const PunktKnopf& k : kPunkte) {
+        auto* knopf = NeuerKnopf(panel, k.name, k.x, k.y, 57, 25, QString::fromUtf8(k.text), 11);
+        connect(knopf, &QPushButton::clicked, this, [this, n = QString::fromLatin1(k.name)] { Klick(n); });
+    }
+    struct Knopf {
+        const char* name;
+        const char* text;
+        int x, y, b;
+    };
+    const Knopf knoepfe[] = {
+        {"EingabeStartBut", "Noteneingabe starten", 976, 224, 128},
+        {"NotenAendernBut", "Noten verändern", 976, 255, 128},
+        {"AbiturNoteBerechnenBut", "Abiturnote berechnen", 976, 287, 128},
+        {"GewerteteKurseBut", "Infos zu den gewerteten Kursen", 871, 318, 233},
+        {"NichtGewerteteKurseBut", "Infos zu den nicht gewerteten Kursen", 871, 349, 233},
+        {"DefiziteBut", "Infos zu den Defiziten und Zulassungspunkten", 871, 380, 233},
+        {"AbiturPruefungenBut", "Infos zu Abitur- und Abweichungsprüfungen", 871, 411, 233},
+        {"NotenLoeschenBut", "Alle Noten löschen", 871, 443, 233},
+        {"SchliessBut", "Notenberechnung schließen", 871, 474, 233},
+    };
+    for (const Knopf& k : knoepfe) {
+        auto* knopf = NeuerKnopf(this, k.name, k.x, k.y, k.b, 25, QString::fromUtf8(k.text), 11);
+        connect(knopf, &QPushButton::clicked, this, [this, n = QString::fromLatin1(k.name)] { Klick(n); });
+    }
+    auto* freude = new QLabel(this);
+    freude->setObjectName(QStringLiteral("FreudeImage"));
+    freude->setGeometry(871, 224, 99, 88);
+    freude->setPixmap(FreudeBild(QSize(88, 88)));
+    freude->hide();
+    auto* trauer = new QLabel(this);
+    trauer->setObjectName(QStringLiteral("TrauerImage"));
+    trauer->setGeometry(871, 224, 90, 88);
+    trauer->setPixmap(TrauerBild(QSize(88, 88)));
+    trauer->hide();
+    auto* bild = new QLabel(this);
+    bild->setObjectName(QStringLiteral("SpeedButton1"));
+    bild->setGeometry(871, 512, 233, 131);
+    bild->setScaledContents(true);
+    bild->setPixmap(DekoBild(QSize(233, 131)));
+    auto* liste = NeueListe(this, "ListBox1", 871, 512, 233, 131, 11);
+    liste->hide();
+    NeuesFeld(this, "Edit1", 871, 512, 233, 21, 11, true)->hide();
+}
+
+void Notenfenster::Vorbereiten() {}
+
+void Notenfenster::Oeffnen() {
+    Vorbereiten();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Notenfenster::Spiegeln() {}
+
+void Notenfenster::Zeichnen(QPainter& maler, int breite, int hoehe) {
+    maler.fillRect(0, 0, breite, hoehe, Qt::white);
+}
+
+void Notenfenster::Mausklick(int, int) {}
+void Notenfenster::Mausbewegung(int, int) {}
+
+bool Notenfenster::event(QEvent* e) {
+    const bool ergebnis = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) Spiegeln();
+    return ergebnis;
+}
+
+void Notenfenster::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
+
+void Notenfenster::Klick(const QString&) { Spiegeln(); }
+
+}  // namespace kl::ui

@@ -1,0 +1,94 @@
+#include "ui/programm.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QThread>
+#include <filesystem>
+
+#include "ui/auswahlfenster.h"
+#include "ui/hauptfenster.h"
+#include "ui/infofenster.h"
+#include "ui/notenfenster.h"
+#include "ui/pruefenster.h"
+#include "ui/ressourcen.h"
+#include "ui/schrift.h"
+
+namespace kl::ui {
+
+void AnwendungEinrichten() {
+    static bool eingerichtet = false;
+    if (eingerichtet) return;
+    eingerichtet = true;
+    // One style everywhere, so that the colours the logic gives the controls show.
+    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(stil);
+    RessourcenLaden();
+    SchriftRegistrieren();
+    QApplication::setFont(Tahoma(11));
+    AktivierungBeobachten();
+}
+
+Programm::Programm(int bildschirmBreite, int bildschirmHoehe)
+    : planer_(std::make_unique<Planer>()), stufe_(std::make_unique<StufenDaten>()) {
+    AnwendungEinrichten();
+    if (bildschirmBreite <= 0 || bildschirmHoehe <= 0) {
+        const QSize g = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1280, 800);
+        bildschirmBreite = g.width();
+        bildschirmHoehe = g.height();
+    }
+    verbund_.planer = planer_.get();
+    verbund_.stufe = stufe_.get();
+    verbund_.bildschirmBreite = bildschirmBreite;
+    verbund_.bildschirmHoehe = bildschirmHoehe;
+    stufe_->Arbeitsverzeichnis = std::filesystem::current_path();
+
+    verbund_.haupt = new Hauptfenster(verbund_);
+    verbund_.pruef = new Pruefenster(verbund_);
+    verbund_.info = new Infofenster(verbund_);
+    verbund_.noten = new Notenfenster(verbund_);
+    verbund_.auswahl = new Auswahlfenster(verbund_);
+    // The program ends when the main window closes, whatever else is open.
+    for (QWidget* w : std::initializer_list<QWidget*>{verbund_.pruef, verbund_.info, verbund_.noten, verbund_.auswahl})
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Programm::~Programm() {
+    delete verbund_.auswahl;
+    delete verbund_.noten;
+    delete verbund_.info;
+    delete verbund_.pruef;
+    delete verbund_.haupt;
+}
+
+void Programm::Starten() { verbund_.haupt->showMaximized(); }
+
+int BildschirmfotosSpeichern(Programm& programm, const QString& verzeichnis) {
+    QDir().mkpath(verzeichnis);
+    Fensterverbund& v = programm.fenster();
+    struct Foto {
+        QWidget* fenster;
+        const char* datei;
+    };
+    const Foto fotos[] = {
+        {v.haupt, "TForm1_Hauptfenster.png"}, {v.pruef, "TForm2_Pruefung.png"},  {v.info, "TForm3_Infos.png"},
+        {v.noten, "TForm4_Noten.png"},        {v.auswahl, "TForm5_Auswahl.png"},
+    };
+    int geschrieben = 0;
+    for (const Foto& f : fotos) {
+        if (f.fenster != v.haupt) f.fenster->show();
+        f.fenster->raise();
+        f.fenster->activateWindow();
+        // Let the window system map and paint the window.
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(25);
+        }
+        const QPixmap bild = f.fenster->grab();
+        if (bild.save(QDir(verzeichnis).filePath(QString::fromLatin1(f.datei)))) ++geschrieben;
+    }
+    return geschrieben;
+}
+
+}  // namespace kl::ui

@@ -1,0 +1,188 @@
+#include "ui/spiegel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTextEdit>
+
+namespace kl::ui {
+
+namespace {
+
+constexpr const char* kBreite = "kl_entwurfsbreite";
+constexpr const char* kPalette = "kl_entwurfspalette";
+constexpr const char* kBeschriftet = "kl_entwurfstext";
+constexpr const char* kAutoGroesse = "kl_autogroesse";
+
+// The logic names a few row captions after their row; the window keeps the
+// historical object names of those captions.
+constexpr std::pair<std::string_view, const char*> kAliase[] = {
+    {"FS2Titel", "FS20"}, {"NW2Titel", "NW20"}, {"Wa2Titel", "Wa20"},
+    {"VK1Titel", "VK10"}, {"PKTitel", "PK0"},   {"VK3Titel", "VK30"},
+};
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QStringList Zeilen(const std::vector<std::string>& v) {
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(v.size()));
+    for (const auto& e : v) l << QString::fromStdString(e);
+    return l;
+}
+
+bool GleicheEintraege(const QComboBox* c, const QStringList& l) {
+    if (c->count() != l.size()) return false;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i) != l[i]) return false;
+    return true;
+}
+
+bool GleicheEintraege(const QListWidget* c, const QStringList& l) {
+    if (c->count() != l.size()) return false;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->item(i)->text() != l[i]) return false;
+    return true;
+}
+
+// Which palette roles carry a widget's background and its text.
+void FarbenSetzen(QWidget* w, const Steuerelement& s) {
+    QPalette pal = w->property(kPalette).isValid() ? w->property(kPalette).value<QPalette>() : w->palette();
+    bool fuellen = w->autoFillBackground();
+    if (s.farbe) {
+        const QColor c = QtFarbe(*s.farbe);
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QListWidget*>(w)) {
+            pal.setColor(QPalette::Base, c);
+        } else if (qobject_cast<QComboBox*>(w)) {
+            pal.setColor(QPalette::Base, c);
+            pal.setColor(QPalette::Button, c);
+        } else if (qobject_cast<QPushButton*>(w)) {
+            pal.setColor(QPalette::Button, c);
+        } else {
+            pal.setColor(QPalette::Window, c);
+            fuellen = true;
+        }
+    }
+    if (s.schriftfarbe) {
+        const QColor c = QtFarbe(*s.schriftfarbe);
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::ButtonText, c);
+    }
+    if (w->palette() != pal) w->setPalette(pal);
+    if (w->autoFillBackground() != fuellen) w->setAutoFillBackground(fuellen);
+}
+
+void TextSetzen(QWidget* w, const Steuerelement& s) {
+    const QString text = QString::fromStdString(s.text);
+    // A control with a design caption keeps it until the logic gives one.
+    if (text.isEmpty() && w->property(kBeschriftet).toBool()) return;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text() != text) {
+            l->setText(text);
+            if (l->property(kAutoGroesse).toBool()) l->adjustSize();
+        }
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != text) e->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text() != text) b->setText(text);
+    }
+}
+
+}  // namespace
+
+QColor QtFarbe(const Farbe& f) { return QColor(f.r, f.g, f.b); }
+
+void EntwurfMerken(QWidget* w) {
+    w->setProperty(kBreite, w->width());
+    w->setProperty(kPalette, QVariant::fromValue(w->palette()));
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        w->setProperty(kBeschriftet, !l->text().isEmpty());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        w->setProperty(kBeschriftet, !b->text().isEmpty());
+    }
+}
+
+void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
+    if (!w) return;
+    const QSignalBlocker sperre(w);
+
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QStringList eintraege = Zeilen(s.eintraege);
+        if (!GleicheEintraege(c, eintraege)) {
+            c->clear();
+            c->addItems(eintraege);
+        }
+        const int index = s.index < c->count() ? s.index : -1;
+        if (c->currentIndex() != index) c->setCurrentIndex(index);
+        const QString text = QString::fromStdString(s.text);
+        if (c->isEditable()) {
+            if (c->currentText() != text) {
+                const QSignalBlocker sperreEdit(c->lineEdit());
+                c->setEditText(text);
+            }
+        } else if (index < 0 && !text.isEmpty()) {
+            const int i = c->findText(text);
+            if (i >= 0) c->setCurrentIndex(i);
+        }
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const QStringList eintraege = Zeilen(s.eintraege);
+        if (!GleicheEintraege(l, eintraege)) {
+            l->clear();
+            l->addItems(eintraege);
+        }
+        const int index = s.index < l->count() ? s.index : -1;
+        if (l->currentRow() != index) l->setCurrentRow(index);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        QString text = s.eintraege.empty() ? QString::fromStdString(s.text) : Zeilen(s.eintraege).join(u'\n');
+        if (m->toPlainText() != text) m->setPlainText(text);
+    } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+        TextSetzen(w, s);
+        if (cb->isChecked() != s.markiert) cb->setChecked(s.markiert);
+    } else {
+        TextSetzen(w, s);
+    }
+
+    const int designBreite = w->property(kBreite).isValid() ? w->property(kBreite).toInt() : w->width();
+    const int breite = s.breite > 0 ? s.breite : designBreite;
+    if (w->width() != breite) w->resize(breite, w->height());
+
+    FarbenSetzen(w, s);
+    if (w->testAttribute(Qt::WA_Disabled) == s.aktiv) w->setEnabled(s.aktiv);
+    if (w->isHidden() == s.sichtbar) w->setVisible(s.sichtbar);
+}
+
+Spiegel::Spiegel(QWidget* wurzel) : wurzel_(wurzel) { Erfassen(); }
+
+void Spiegel::Erfassen() {
+    namen_.clear();
+    if (!wurzel_) return;
+    const auto kinder = wurzel_->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        if (!w->objectName().isEmpty() && !namen_.contains(w->objectName())) namen_.insert(w->objectName(), w);
+    }
+}
+
+QWidget* Spiegel::Finde(std::string_view name) const {
+    for (const auto& [logik, fenster] : kAliase) {
+        if (logik == name) return namen_.value(QString::fromLatin1(fenster));
+    }
+    return namen_.value(Q(name));
+}
+
+bool Spiegel::Spiegeln(std::string_view name, const Steuerelement& s) const {
+    QWidget* w = Finde(name);
+    if (!w) return false;
+    SteuerelementSpiegeln(w, s);
+    return true;
+}
+
+}  // namespace kl::ui

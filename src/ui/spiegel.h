@@ -1,0 +1,51 @@
+// The generic mirror: copies what the logic says a control shows (a
+// Steuerelement) into the widget of the same object name, without running any
+// handler. Works for every window and every view-state struct.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+#include "core/steuerelement.h"
+
+namespace kl::ui {
+
+QColor QtFarbe(const Farbe& f);
+
+// Marks a widget's design state once it is built (and scaled): its width and
+// palette are what the mirror restores when the logic asks for no width or
+// colour of its own; a design caption is kept while the logic's text is empty.
+void EntwurfMerken(QWidget* w);
+
+// Applies one control's state to its widget (signals blocked).
+void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s);
+
+// Finds the widgets of one window by object name (also the few controls whose
+// object name differs from the logic's name) and mirrors whole view states.
+class Spiegel {
+public:
+    explicit Spiegel(QWidget* wurzel);
+    // Rebuilds the name table (after adding widgets).
+    void Erfassen();
+    QWidget* Finde(std::string_view name) const;
+    // Mirrors one control; false if the window has no widget of that name.
+    bool Spiegeln(std::string_view name, const Steuerelement& s) const;
+    // Mirrors every (name, control) of a view state that offers FuerAlle.
+    template <class Ansicht> int AlleSpiegeln(const Ansicht& v) const {
+        int fehlend = 0;
+        v.FuerAlle([&](std::string_view n, const Steuerelement& s) {
+            if (!Spiegeln(n, s)) ++fehlend;
+        });
+        return fehlend;
+    }
+
+private:
+    QPointer<QWidget> wurzel_;
+    QHash<QString, QPointer<QWidget>> namen_;
+};
+
+}  // namespace kl::ui
