@@ -10,7 +10,7 @@
 namespace kl {
 namespace {
 
-constexpr int kZelleVoll = 145;  // design width of a sport year cell
+constexpr int kZelleVoll = 145;    // design width of a sport year cell
 constexpr int kZelleGeteilt = 70;  // design width of each half of a split year
 
 // Half-year 1..6 shown in a range box; none when the text names no half-year.

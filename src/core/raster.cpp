@@ -17,21 +17,21 @@ struct RasterSteuer {
 
 using H = HauptAnsicht;
 constexpr std::array<RasterSteuer, RasterTypAnzahl> kRasterSteuer{{
-    {&H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},         // FS1
-    {&H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},         // FS2
-    {&H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},         // NW1
-    {&H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},         // NW2
-    {nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},              // De
-    {nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},        // Ma
-    {&H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},      // Sp
-    {&H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},              // GW
-    {&H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},              // Et
-    {&H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},              // KM
-    {&H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},         // Wa1
-    {&H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},           // Wa2
-    {&H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},          // VK1
-    {&H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},              // PK
-    {&H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},          // VK3
+    {&H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},     // FS1
+    {&H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},     // FS2
+    {&H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},     // NW1
+    {&H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},     // NW2
+    {nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},          // De
+    {nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},    // Ma
+    {&H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},  // Sp
+    {&H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},          // GW
+    {&H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},          // Et
+    {&H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},          // KM
+    {&H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},     // Wa1
+    {&H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},       // Wa2
+    {&H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},      // VK1
+    {&H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},          // PK
+    {&H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},      // VK3
 }};
 static_assert(std::size(kRasterSteuer) == RasterTypAnzahl);
 
@@ -113,39 +113,54 @@ void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view text
     p.z.Fach(raster) = fach;
     HauptAnsicht& v = p.v;
     switch (raster) {
-    case RasterTyp::FS1:
-    case RasterTyp::FS2:
-    case RasterTyp::NW1:
-    case RasterTyp::NW2:
-    case RasterTyp::GW:
-    case RasterTyp::Et:
-        for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
-        break;
-    case RasterTyp::KM:
-        for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
-        switch (p.z.KMErsatzQ2) {
-        case 1: v.KM3.text = "Literatur"; break;
-        case 2: v.KM3.text = "vokalprakt. Kurs"; break;
-        case 3: v.KM3.text = "instrum. pr. Kurs"; break;
-        default: break;  // 0: art or music continues in Q2
-        }
-        break;
-    case RasterTyp::Wa1:
-        Schreiben(&v.Wa11, text);
-        // Without a continued elective the Q1/Q2 cells are hidden and keep their text.
-        if (p.z.PKArt == 1 || p.z.PKArt == 2) {
-            Schreiben(&v.Wa12, text);
-            Schreiben(&v.Wa13, text);
-        }
-        break;
-    case RasterTyp::Wa2: Schreiben(&v.Wa21, text); break;
-    case RasterTyp::VK1: Schreiben(&v.VK11, text); break;
-    case RasterTyp::PK: Schreiben(&v.PK1, text); break;
-    case RasterTyp::VK3: Schreiben(&v.VK33, text); break;
-    case RasterTyp::De:
-    case RasterTyp::Ma:
-    case RasterTyp::Sp:
-        return;  // fixed cell texts; the subject is only stored
+        case RasterTyp::FS1:
+        case RasterTyp::FS2:
+        case RasterTyp::NW1:
+        case RasterTyp::NW2:
+        case RasterTyp::GW:
+        case RasterTyp::Et:
+            for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
+            break;
+        case RasterTyp::KM:
+            for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
+            switch (p.z.KMErsatzQ2) {
+                case 1:
+                    v.KM3.text = "Literatur";
+                    break;
+                case 2:
+                    v.KM3.text = "vokalprakt. Kurs";
+                    break;
+                case 3:
+                    v.KM3.text = "instrum. pr. Kurs";
+                    break;
+                default:
+                    break;  // 0: art or music continues in Q2
+            }
+            break;
+        case RasterTyp::Wa1:
+            Schreiben(&v.Wa11, text);
+            // Without a continued elective the Q1/Q2 cells are hidden and keep their text.
+            if (p.z.PKArt == 1 || p.z.PKArt == 2) {
+                Schreiben(&v.Wa12, text);
+                Schreiben(&v.Wa13, text);
+            }
+            break;
+        case RasterTyp::Wa2:
+            Schreiben(&v.Wa21, text);
+            break;
+        case RasterTyp::VK1:
+            Schreiben(&v.VK11, text);
+            break;
+        case RasterTyp::PK:
+            Schreiben(&v.PK1, text);
+            break;
+        case RasterTyp::VK3:
+            Schreiben(&v.VK33, text);
+            break;
+        case RasterTyp::De:
+        case RasterTyp::Ma:
+        case RasterTyp::Sp:
+            return;  // fixed cell texts; the subject is only stored
     }
 
     if (raster != RasterTyp::Wa1 && raster != RasterTyp::Wa2 && raster != RasterTyp::VK1) return;

@@ -8,8 +8,8 @@
 namespace kl {
 namespace {
 
-constexpr int kZelleVoll = 145;   // design width of a full year cell
-constexpr int kZelleHalb = 81;    // design width of a cell for one half-year
+constexpr int kZelleVoll = 145;  // design width of a full year cell
+constexpr int kZelleHalb = 81;   // design width of a cell for one half-year
 constexpr std::string_view kKeineAbwahl = "keine Abw.";
 
 bool WahlfachWeiter(const LaufbahnZustand& z) { return z.PKArt == 1 || z.PKArt == 2; }
@@ -63,9 +63,15 @@ void Zeigen(Steuerelement& s, bool sichtbar, int breite) {
 // Q2 cell of a row that may be dropped after Q1.2 (2) or Q2.1 (3).
 void AbwahlZelle(Steuerelement& zelle, std::uint8_t abwahl, int voll, int halb) {
     switch (abwahl) {
-    case 2: Zeigen(zelle, false, voll); break;
-    case 3: Zeigen(zelle, true, halb); break;
-    default: Zeigen(zelle, true, voll); break;
+        case 2:
+            Zeigen(zelle, false, voll);
+            break;
+        case 3:
+            Zeigen(zelle, true, halb);
+            break;
+        default:
+            Zeigen(zelle, true, voll);
+            break;
     }
 }
 
@@ -88,8 +94,8 @@ void AbwahlAbziehen(Abgeleitet& d, std::uint8_t abwahl) {
 int AbwahlKurse(std::uint8_t abwahl) { return abwahl == 2 ? 2 : abwahl == 3 ? 1 : 0; }
 
 std::string_view KursAbwahlText(long double diff) {
-    constexpr std::string_view texte[] = {"kein Kurs mehr", "ein Kurs noch", "zwei Kurse noch",
-                                          "drei Kurse noch", "vier Kurse noch", "fünf Kurse noch",
+    constexpr std::string_view texte[] = {"kein Kurs mehr",   "ein Kurs noch",    "zwei Kurse noch",
+                                          "drei Kurse noch",  "vier Kurse noch",  "fünf Kurse noch",
                                           "sechs Kurse noch", "sieben Kurse noch"};
     int stufe = 0;
     for (int i = 7; i >= 1; --i) {
@@ -319,10 +325,22 @@ void KurszahlSetzen(Planer& p) {
     const LaufbahnZustand& z = p.z;
     auto& g = p.d.GKZahl;
     switch (z.VK10Art) {
-    case 1: g[1] = 12; g[2] = z.AbwahlEF == 1 ? 11 : 12; break;
-    case 2: g[1] = 11; g[2] = z.AbwahlEF == 1 ? 10 : 11; break;
-    case 3: g[1] = 10; g[2] = 10; break;
-    default: g[1] = 11; g[2] = 11; break;  // 0
+        case 1:
+            g[1] = 12;
+            g[2] = z.AbwahlEF == 1 ? 11 : 12;
+            break;
+        case 2:
+            g[1] = 11;
+            g[2] = z.AbwahlEF == 1 ? 10 : 11;
+            break;
+        case 3:
+            g[1] = 10;
+            g[2] = 10;
+            break;
+        default:
+            g[1] = 11;
+            g[2] = 11;
+            break;  // 0
     }
     if (WahlfachWeiter(z)) {
         g[3] = 8;
@@ -383,33 +401,34 @@ void StundenzahlBerechnen(Planer& p) {
 
     // 2. EF option.
     switch (z.VK10Art) {
-    case 1:
-        if (z.AbwahlEF == 1) {
-            d.StdEF += 1.5L;
+        case 1:
+            if (z.AbwahlEF == 1) {
+                d.StdEF += 1.5L;
+                s[1] = b + 2;
+                if (IstNeueFS(z.Fach(RasterTyp::VK1))) d.StdEF -= 0.5L;
+            } else {
+                d.StdEF += 3;
+                s[1] = s[2] = b + 2;
+            }
+            break;
+        case 2:
+            if (z.AbwahlEF == 1) {
+                d.StdEF += 0.5L;
+                s[1] = b + 2;
+                s[2] = b - 1;
+                if (IstNeueFS(z.Fach(RasterTyp::Wa2))) d.StdEF -= 0.5L;
+            } else {
+                d.StdEF += 2;
+                s[1] = b + 2;
+                s[2] = b + 1;
+            }
+            break;
+        case 3:
+            d.StdEF += 1;
             s[1] = b + 2;
-            if (IstNeueFS(z.Fach(RasterTyp::VK1))) d.StdEF -= 0.5L;
-        } else {
-            d.StdEF += 3;
-            s[1] = s[2] = b + 2;
-        }
-        break;
-    case 2:
-        if (z.AbwahlEF == 1) {
-            d.StdEF += 0.5L;
-            s[1] = b + 2;
-            s[2] = b - 1;
-            if (IstNeueFS(z.Fach(RasterTyp::Wa2))) d.StdEF -= 0.5L;
-        } else {
-            d.StdEF += 2;
-            s[1] = b + 2;
-            s[2] = b + 1;
-        }
-        break;
-    case 3:
-        d.StdEF += 1;
-        s[1] = b + 2;
-        break;
-    default: break;  // 0: no in-depth course
+            break;
+        default:
+            break;  // 0: no in-depth course
     }
 
     // 3. Qualification-phase base by the project-course option.
@@ -491,23 +510,24 @@ void StundenzahlBerechnen(Planer& p) {
     // 9. A new language as continued first elective loses less when dropped.
     if (neueFSWa1) {
         switch (z.AbwahlWa1) {
-        case 1:
-            d.StdDiffQ -= 1.5L;
-            d.StdQ1 -= 0.5L;
-            d.StdQ2 -= 1;
-            s[4] -= 1, s[5] -= 1, s[6] -= 1;
-            break;
-        case 2:
-            d.StdDiffQ -= 1;
-            d.StdQ2 -= 1;
-            s[5] -= 1, s[6] -= 1;
-            break;
-        case 3:
-            d.StdDiffQ -= 0.5L;
-            d.StdQ2 -= 0.5L;
-            s[6] -= 1;
-            break;
-        default: break;
+            case 1:
+                d.StdDiffQ -= 1.5L;
+                d.StdQ1 -= 0.5L;
+                d.StdQ2 -= 1;
+                s[4] -= 1, s[5] -= 1, s[6] -= 1;
+                break;
+            case 2:
+                d.StdDiffQ -= 1;
+                d.StdQ2 -= 1;
+                s[5] -= 1, s[6] -= 1;
+                break;
+            case 3:
+                d.StdDiffQ -= 0.5L;
+                d.StdQ2 -= 0.5L;
+                s[6] -= 1;
+                break;
+            default:
+                break;
         }
     }
 
@@ -519,10 +539,18 @@ void StundenzahlBerechnen(Planer& p) {
     AbwahlZelle(v.KM3, z.AbwahlKM, voll, halb);
     if (weiter) {
         switch (z.AbwahlWa1) {
-        case 1: Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll); break;
-        case 2: Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, false, voll); break;
-        case 3: Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb); break;
-        default: Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll); break;
+            case 1:
+                Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll);
+                break;
+            case 2:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, false, voll);
+                break;
+            case 3:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb);
+                break;
+            default:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll);
+                break;
         }
     } else {
         Zeigen(v.Wa12, false, voll);
@@ -533,26 +561,27 @@ void StundenzahlBerechnen(Planer& p) {
     AbwahlAbziehen(d, z.AbwahlKM);
     AbwahlAbziehen(d, z.AbwahlEt);
     switch (z.AbwahlWa1) {
-    case 1:
-        d.StdDiffQ -= 4.5L;
-        d.StdQ1 -= 1.5L;
-        d.StdQ2 -= 3;
-        s[4] -= 2, s[5] -= 2, s[6] -= 2;
-        d.KurseQ -= 3;
-        break;
-    case 2:
-        d.StdDiffQ -= 3;
-        d.StdQ2 -= 3;
-        s[5] -= 2, s[6] -= 2;
-        d.KurseQ -= 2;
-        break;
-    case 3:
-        d.StdDiffQ -= 1.5L;
-        d.StdQ2 -= 1.5L;
-        s[6] -= 2;
-        d.KurseQ -= 1;
-        break;
-    default: break;
+        case 1:
+            d.StdDiffQ -= 4.5L;
+            d.StdQ1 -= 1.5L;
+            d.StdQ2 -= 3;
+            s[4] -= 2, s[5] -= 2, s[6] -= 2;
+            d.KurseQ -= 3;
+            break;
+        case 2:
+            d.StdDiffQ -= 3;
+            d.StdQ2 -= 3;
+            s[5] -= 2, s[6] -= 2;
+            d.KurseQ -= 2;
+            break;
+        case 3:
+            d.StdDiffQ -= 1.5L;
+            d.StdQ2 -= 1.5L;
+            s[6] -= 2;
+            d.KurseQ -= 1;
+            break;
+        default:
+            break;
     }
 
     // 12.-14. Displays.

@@ -1,8 +1,9 @@
+#include "core/ersatzfach.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/ersatzfach.h"
 #include "core/raster.h"
 #include "core/stunden.h"
 

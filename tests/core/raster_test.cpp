@@ -1,10 +1,10 @@
+#include "core/raster.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/raster.h"
 
 namespace kl {
 namespace {
@@ -89,8 +89,8 @@ TEST_P(FachSetzenZellen, WritesExactlyTheRowsYears) {
 
 INSTANTIATE_TEST_SUITE_P(AlleZeilen, FachSetzenZellen, testing::ValuesIn(kZellenFaelle),
                          [](const testing::TestParamInfo<ZellenFall>& i) {
-                             return "Zeile" +
-                                    std::to_string(Nr(i.param.raster)) + "_PK" + std::to_string(i.param.pkArt);
+                             return "Zeile" + std::to_string(Nr(i.param.raster)) + "_PK" +
+                                    std::to_string(i.param.pkArt);
                          });
 
 TEST(FachSetzen, ArtRowShowsTheQ2ReplacementText) {
@@ -129,13 +129,26 @@ struct FarbFall {
 };
 const Farbe kVorher = farben::Purpur;
 const FarbFall kFarbFaelle[] = {
-    {R::Wa1, F::E5, farben::Rot},       {R::Wa1, F::I1, farben::Rot},         {R::Wa1, F::L7, farben::Rot},
-    {R::Wa1, F::F6, std::nullopt},      {R::Wa1, F::Inf, farben::Lime},       {R::Wa1, F::Ph, farben::Lime},
-    {R::Wa1, F::Erd, farben::Gelb},     {R::Wa1, F::Mu, farben::Fuchsia},     {R::Wa1, F::leer, farben::Silber},
-    {R::Wa1, F::VKD, std::nullopt},     {R::Wa1, F::PKSE, std::nullopt},      {R::Wa1, F::Lit, std::nullopt},
-    {R::Wa2, F::VKL, farben::Silber},   {R::Wa2, F::Ku, farben::Fuchsia},     {R::Wa2, F::PKSE, std::nullopt},
-    {R::VK1, F::PKLT, farben::Silber},  {R::VK1, F::PKPC, std::nullopt},      {R::VK1, F::VKF, farben::Silber},
-    {R::VK1, F::I0, farben::Rot},       {R::VK1, static_cast<F>(200), std::nullopt},
+    {R::Wa1, F::E5, farben::Rot},
+    {R::Wa1, F::I1, farben::Rot},
+    {R::Wa1, F::L7, farben::Rot},
+    {R::Wa1, F::F6, std::nullopt},
+    {R::Wa1, F::Inf, farben::Lime},
+    {R::Wa1, F::Ph, farben::Lime},
+    {R::Wa1, F::Erd, farben::Gelb},
+    {R::Wa1, F::Mu, farben::Fuchsia},
+    {R::Wa1, F::leer, farben::Silber},
+    {R::Wa1, F::VKD, std::nullopt},
+    {R::Wa1, F::PKSE, std::nullopt},
+    {R::Wa1, F::Lit, std::nullopt},
+    {R::Wa2, F::VKL, farben::Silber},
+    {R::Wa2, F::Ku, farben::Fuchsia},
+    {R::Wa2, F::PKSE, std::nullopt},
+    {R::VK1, F::PKLT, farben::Silber},
+    {R::VK1, F::PKPC, std::nullopt},
+    {R::VK1, F::VKF, farben::Silber},
+    {R::VK1, F::I0, farben::Rot},
+    {R::VK1, static_cast<F>(200), std::nullopt},
     {R::Wa2, static_cast<F>(41), std::nullopt},
 };
 

@@ -1,3 +1,5 @@
+#include "core/stunden.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "core/raster.h"
-#include "core/stunden.h"
 
 namespace kl {
 namespace {
@@ -42,27 +43,74 @@ struct StundenFall {
 };
 
 const StundenFall kFaelle[] = {
-    {"Startwerte", [](LaufbahnZustand&) {}, 35, 33, 34, -1, 40, 1, {27, 26, 26, 25, 26, 24}, {11, 11, 7, 7, 8, 8},
-     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.", "1", "Stunde", "zu wenig", "kein Kurs mehr"},
+    {"Startwerte",
+     [](LaufbahnZustand&) {},
+     35,
+     33,
+     34,
+     -1,
+     40,
+     1,
+     {27, 26, 26, 25, 26, 24},
+     {11, 11, 7, 7, 8, 8},
+     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.",
+     "1",
+     "Stunde",
+     "zu wenig",
+     "kein Kurs mehr"},
     {"WahlfachOhneZusatzkurs",
      [](LaufbahnZustand& z) {
          z.PKArt = 1;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::Sw;
      },
-     35, 34, 34, 0, 40, 0, {27, 26, 26, 26, 26, 24}, {11, 11, 8, 8, 8, 8},
-     "W12(WF,0 ZK, keine Abwahlkurse) 0-0 = 0 St.", "0", "Stunden", "zu viel", "kein Kurs mehr"},
+     35,
+     34,
+     34,
+     0,
+     40,
+     0,
+     {27, 26, 26, 26, 26, 24},
+     {11, 11, 8, 8, 8, 8},
+     "W12(WF,0 ZK, keine Abwahlkurse) 0-0 = 0 St.",
+     "0",
+     "Stunden",
+     "zu viel",
+     "kein Kurs mehr"},
     {"ProjektkursUndWahlfach",
      [](LaufbahnZustand& z) {
          z.PKArt = 2;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::Bi;
      },
-     35, 36, 37, 5, 44, 1, {27, 26, 28, 27, 28, 26}, {11, 11, 8, 8, 9, 9},
-     "B8(PK+WF,1 ZK, keine Abwahlkurse) 5-0 = 5 St.", "5", "Stunden", "zu viel", "drei Kurse noch"},
-    {"ZweiZusatzkurse", [](LaufbahnZustand& z) { z.Fach(R::GW) = F::Erd; }, 35, 33, 37, 2, 42, 2,
-     {27, 26, 26, 25, 28, 26}, {11, 11, 7, 7, 9, 9}, "P4(PK,2 ZK, keine Abwahlkurse) 2-0 = 2 St.", "2", "Stunden",
-     "zu viel", "ein Kurs noch"},
+     35,
+     36,
+     37,
+     5,
+     44,
+     1,
+     {27, 26, 28, 27, 28, 26},
+     {11, 11, 8, 8, 9, 9},
+     "B8(PK+WF,1 ZK, keine Abwahlkurse) 5-0 = 5 St.",
+     "5",
+     "Stunden",
+     "zu viel",
+     "drei Kurse noch"},
+    {"ZweiZusatzkurse",
+     [](LaufbahnZustand& z) { z.Fach(R::GW) = F::Erd; },
+     35,
+     33,
+     37,
+     2,
+     42,
+     2,
+     {27, 26, 26, 25, 28, 26},
+     {11, 11, 7, 7, 9, 9},
+     "P4(PK,2 ZK, keine Abwahlkurse) 2-0 = 2 St.",
+     "2",
+     "Stunden",
+     "zu viel",
+     "ein Kurs noch"},
     {"NeueSpracheVK12UndAbwahlen",
      [](LaufbahnZustand& z) {
          z.Fach(R::FS1) = F::I0;
@@ -72,8 +120,19 @@ const StundenFall kFaelle[] = {
          z.AbwahlEt = 2;
          z.AbwahlEF = 1;
      },
-     34.5L, 34, 34.5L, 0.5L, 39, 2, {28, 25, 27, 26, 27, 25}, {11, 10, 7, 7, 8, 7},
-     "P1(PK,FS11,VKQ2,2 ZK, Abwahl 3 Kurse) 5-4,5 = 0,5 St.", "0,5", "Stunden", "zu viel", "kein Kurs mehr"},
+     34.5L,
+     34,
+     34.5L,
+     0.5L,
+     39,
+     2,
+     {28, 25, 27, 26, 27, 25},
+     {11, 10, 7, 7, 8, 7},
+     "P1(PK,FS11,VKQ2,2 ZK, Abwahl 3 Kurse) 5-4,5 = 0,5 St.",
+     "0,5",
+     "Stunden",
+     "zu viel",
+     "kein Kurs mehr"},
     {"NeueSpracheAlsWahlfachNachQ11Abgewaehlt",
      [](LaufbahnZustand& z) {
          z.PKArt = 2;
@@ -82,8 +141,19 @@ const StundenFall kFaelle[] = {
          z.Fach(R::Wa1) = F::I0;
          z.AbwahlWa1 = 1;
      },
-     35, 35, 34, 1, 41, 1, {28, 26, 29, 25, 26, 24}, {10, 10, 8, 7, 8, 8},
-     "B6(PK+WF,FS11,1 ZK, Abwahl 3 FS0 Kurse) 7-6 = 1 St.", "1", "Stunde", "zu viel", "kein Kurs mehr"},
+     35,
+     35,
+     34,
+     1,
+     41,
+     1,
+     {28, 26, 29, 25, 26, 24},
+     {10, 10, 8, 7, 8, 8},
+     "B6(PK+WF,FS11,1 ZK, Abwahl 3 FS0 Kurse) 7-6 = 1 St.",
+     "1",
+     "Stunde",
+     "zu viel",
+     "kein Kurs mehr"},
     {"BeideAbwahlarten",
      [](LaufbahnZustand& z) {
          z.PKArt = 1;
@@ -92,8 +162,19 @@ const StundenFall kFaelle[] = {
          z.AbwahlWa1 = 3;
          z.AbwahlEt = 3;
      },
-     36, 35, 37.5L, 4.5L, 42, 2, {28, 27, 27, 27, 31, 24}, {11, 11, 8, 8, 10, 8},
-     "W2(WF,FS11,2 ZK, Abwahl 1 + 1 FS0 Kurse) 8-3,5 = 4,5 St.", "4,5", "Stunden", "zu viel", "drei Kurse noch"},
+     36,
+     35,
+     37.5L,
+     4.5L,
+     42,
+     2,
+     {28, 27, 27, 27, 31, 24},
+     {11, 11, 8, 8, 10, 8},
+     "W2(WF,FS11,2 ZK, Abwahl 1 + 1 FS0 Kurse) 8-3,5 = 4,5 St.",
+     "4,5",
+     "Stunden",
+     "zu viel",
+     "drei Kurse noch"},
     {"GenauEinhalbSchwelle",
      [](LaufbahnZustand& z) {
          z.PKArt = 1;
@@ -101,29 +182,86 @@ const StundenFall kFaelle[] = {
          z.Fach(R::Wa1) = F::Bi;
          SportOhneErsatz(z, 3, 3);
      },
-     35, 32.5L, 37, 1.5L, 41, 1, {27, 26, 24, 26, 28, 26}, {11, 11, 7, 8, 9, 9},
-     "W8(WF,1 ZK, keine Abwahlkurse) 3-0 = 3 St.", "1,5", "Stunden", "zu viel", "ein Kurs noch"},
+     35,
+     32.5L,
+     37,
+     1.5L,
+     41,
+     1,
+     {27, 26, 24, 26, 28, 26},
+     {11, 11, 7, 8, 9, 9},
+     "W8(WF,1 ZK, keine Abwahlkurse) 3-0 = 3 St.",
+     "1,5",
+     "Stunden",
+     "zu viel",
+     "ein Kurs noch"},
     {"ZweiKommaFuenf",
      [](LaufbahnZustand& z) {
          z.Fach(R::FS1) = F::I0;
          z.Fach(R::GW) = F::Erd;
          SportOhneErsatz(z, 3, 3);
      },
-     36, 32.5L, 38, 2.5L, 41, 2, {28, 27, 25, 26, 29, 27}, {11, 11, 6, 7, 9, 9},
-     "P2(PK,FS11,2 ZK, keine Abwahlkurse) 4-0 = 4 St.", "2,5", "Stunden", "zu viel", "ein Kurs noch"},
-    {"SportFaelltAbQ12Weg", [](LaufbahnZustand& z) { SportOhneErsatz(z, 4, 6); }, 35, 31.5L, 31, -5.5L, 37, 1,
-     {27, 26, 26, 23, 24, 22}, {11, 11, 7, 6, 7, 7}, "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.", "5,5",
-     "Stunden", "zu wenig", "kein Kurs mehr"},
-    {"SportGanzOhneErsatz", [](LaufbahnZustand& z) { SportOhneErsatz(z, 1, 6); }, 32, 30, 31, -7, 36, 1,
-     {25, 24, 24, 23, 24, 22}, {10, 10, 6, 6, 7, 7}, "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.", "7",
-     "Stunden", "zu wenig", "kein Kurs mehr"},
+     36,
+     32.5L,
+     38,
+     2.5L,
+     41,
+     2,
+     {28, 27, 25, 26, 29, 27},
+     {11, 11, 6, 7, 9, 9},
+     "P2(PK,FS11,2 ZK, keine Abwahlkurse) 4-0 = 4 St.",
+     "2,5",
+     "Stunden",
+     "zu viel",
+     "ein Kurs noch"},
+    {"SportFaelltAbQ12Weg",
+     [](LaufbahnZustand& z) { SportOhneErsatz(z, 4, 6); },
+     35,
+     31.5L,
+     31,
+     -5.5L,
+     37,
+     1,
+     {27, 26, 26, 23, 24, 22},
+     {11, 11, 7, 6, 7, 7},
+     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.",
+     "5,5",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr"},
+    {"SportGanzOhneErsatz",
+     [](LaufbahnZustand& z) { SportOhneErsatz(z, 1, 6); },
+     32,
+     30,
+     31,
+     -7,
+     36,
+     1,
+     {25, 24, 24, 23, 24, 22},
+     {10, 10, 6, 6, 7, 7},
+     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.",
+     "7",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr"},
     {"ErsatzfachStattSport",
      [](LaufbahnZustand& z) {
          SportOhneErsatz(z, 1, 6);
          z.Fach(R::Sp) = F::Bi;
      },
-     35, 33, 34, -1, 40, 1, {27, 26, 26, 25, 26, 24}, {11, 11, 7, 7, 8, 8},
-     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.", "1", "Stunde", "zu wenig", "kein Kurs mehr"},
+     35,
+     33,
+     34,
+     -1,
+     40,
+     1,
+     {27, 26, 26, 25, 26, 24},
+     {11, 11, 7, 7, 8, 8},
+     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.",
+     "1",
+     "Stunde",
+     "zu wenig",
+     "kein Kurs mehr"},
     {"DreiWahlfaecherEFAbwahl",
      [](LaufbahnZustand& z) {
          z.VK10Art = 1;
@@ -131,16 +269,38 @@ const StundenFall kFaelle[] = {
          z.Fach(R::VK1) = F::I0;
          z.Fach(R::GW) = F::Ge;
      },
-     35, 33, 34, -1, 40, 1, {28, 26, 26, 25, 26, 24}, {12, 11, 7, 7, 8, 8},
-     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.", "1", "Stunde", "zu wenig", "kein Kurs mehr"},
+     35,
+     33,
+     34,
+     -1,
+     40,
+     1,
+     {28, 26, 26, 25, 26, 24},
+     {12, 11, 7, 7, 8, 8},
+     "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.",
+     "1",
+     "Stunde",
+     "zu wenig",
+     "kein Kurs mehr"},
     {"ZweiVertiefungskurseMitVK12",
      [](LaufbahnZustand& z) {
          z.VK10Art = 3;
          z.VK12Ja = 1;
          z.Fach(R::GW) = F::Sw;
      },
-     34, 33, 35, 0, 40, 1, {27, 25, 26, 25, 26, 26}, {10, 10, 7, 7, 8, 8},
-     "P7(PK,VKQ2,1 ZK, keine Abwahlkurse) 0-0 = 0 St.", "0", "Stunden", "zu viel", "kein Kurs mehr"},
+     34,
+     33,
+     35,
+     0,
+     40,
+     1,
+     {27, 25, 26, 25, 26, 26},
+     {10, 10, 7, 7, 8, 8},
+     "P7(PK,VKQ2,1 ZK, keine Abwahlkurse) 0-0 = 0 St.",
+     "0",
+     "Stunden",
+     "zu viel",
+     "kein Kurs mehr"},
 };
 
 void PrintTo(const StundenFall& f, std::ostream* os) { *os << f.name; }
@@ -192,8 +352,8 @@ TEST(StundenAnzeige, DefaultStateFillsListAndLabels) {
     EXPECT_EQ(p.v.ZK13.text, "");
     EXPECT_FALSE(p.v.ZK23.sichtbar);
     EXPECT_EQ(p.d.ZK1, F::leer);
-    for (const Steuerelement* s : {&p.v.AbwEtBox, &p.v.AbwEtLab, &p.v.AbwKMBox, &p.v.AbwKMLab, &p.v.AbwWa1Box,
-                                   &p.v.AbwWa1Lab}) {
+    for (const Steuerelement* s :
+         {&p.v.AbwEtBox, &p.v.AbwEtLab, &p.v.AbwKMBox, &p.v.AbwKMLab, &p.v.AbwWa1Box, &p.v.AbwWa1Lab}) {
         EXPECT_FALSE(s->aktiv);
     }
     EXPECT_EQ(p.v.AbwWa1Box.text, "keine Abw.");
@@ -228,8 +388,8 @@ TEST(Abwahl, AllowedFromOneAndAHalfAndTakenBackBelow) {
     SportOhneErsatz(p.z, 3, 3);
     p.v.AbwEtBox.eintraege = {"keine Abw.", "nach Q1.2", "nach Q2.1"};
     Neuberechnen(p);  // surplus exactly 1.5
-    for (const Steuerelement* s : {&p.v.AbwEtBox, &p.v.AbwEtLab, &p.v.AbwKMBox, &p.v.AbwKMLab, &p.v.AbwWa1Box,
-                                   &p.v.AbwWa1Lab}) {
+    for (const Steuerelement* s :
+         {&p.v.AbwEtBox, &p.v.AbwEtLab, &p.v.AbwKMBox, &p.v.AbwKMLab, &p.v.AbwWa1Box, &p.v.AbwWa1Lab}) {
         EXPECT_TRUE(s->aktiv);
     }
     // A deselection chosen now is taken back once the surplus falls below 1.5.
@@ -283,8 +443,8 @@ TEST(Zellen, DroppedHalfYearsNarrowOrHideCells) {
         std::uint8_t abwahl;
         bool q1Sichtbar, q2Sichtbar;
         int q1Breite, q2Breite;
-    } faelle[] = {{0, true, true, 145, 145}, {1, true, false, 81, 145}, {2, true, false, 145, 145},
-                  {3, true, true, 145, 81}};
+    } faelle[] = {
+        {0, true, true, 145, 145}, {1, true, false, 81, 145}, {2, true, false, 145, 145}, {3, true, true, 145, 81}};
     for (const auto& f : faelle) {
         Planer q;
         q.z.PKArt = 2;
@@ -426,7 +586,7 @@ TEST(Skalierung, ScreenFactorAndWidthsRoundedHalfToEven) {
     EXPECT_EQ(Skaliert(a, 81), 65);
     EXPECT_EQ(Skaliert(a, 145), 116);
     a.Skalierung = 0.5L;
-    EXPECT_EQ(Skaliert(a, 81), 40);  // 40.5
+    EXPECT_EQ(Skaliert(a, 81), 40);   // 40.5
     EXPECT_EQ(Skaliert(a, 145), 72);  // 72.5
     a.Skalierung = 1.5L;
     EXPECT_EQ(Skaliert(a, 81), 122);  // 121.5
