@@ -61,14 +61,16 @@ inline std::string Beschreiben(const Steuerelement& s) {
     return t;
 }
 
-// Names of the controls whose shown state differs between two views.
-inline std::vector<std::string> Unterschiede(const HauptAnsicht& a, const HauptAnsicht& b) {
+// Names of the controls whose shown state differs between two views. With
+// nurSichtbares, a control hidden in both views is compared by its visibility only.
+inline std::vector<std::string> Unterschiede(const HauptAnsicht& a, const HauptAnsicht& b, bool nurSichtbares = false) {
     std::vector<std::string> namen;
     std::vector<const Steuerelement*> rechts;
     b.FuerAlle([&](std::string_view, const Steuerelement& s) { rechts.push_back(&s); });
     std::size_t i = 0;
     a.FuerAlle([&](std::string_view n, const Steuerelement& l) {
         const Steuerelement& r = *rechts[i++];
+        if (nurSichtbares && !l.sichtbar && !r.sichtbar) return;
         if (Beschreiben(l) != Beschreiben(r) || l.eintraege != r.eintraege || l.schriftfarbe != r.schriftfarbe ||
             l.hinweis != r.hinweis)
             namen.push_back(std::string(n) + ": " + Beschreiben(l) + " | " + Beschreiben(r));

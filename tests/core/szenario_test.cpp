@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/darstellen.h"
+#include "szenario_hilfe.h"
+
+namespace kl {
+namespace {
+
+using test::Gestartet;
+using test::H;
+using test::I;
+using test::K;
+using test::S;
+using test::Spielen;
+using test::T;
+
+// One expected property of a control after the events.
+struct Erwartung {
+    enum Eigenschaft { Text, Sichtbar, Aktiv, Markiert, Breite } eigenschaft;
+    const char* steuer;
+    std::string wert;  // text, or "1"/"0", or a width
+};
+Erwartung Txt(const char* s, std::string w) { return {Erwartung::Text, s, std::move(w)}; }
+Erwartung Sicht(const char* s, bool an) { return {Erwartung::Sichtbar, s, an ? "1" : "0"}; }
+Erwartung Akt(const char* s, bool an) { return {Erwartung::Aktiv, s, an ? "1" : "0"}; }
+Erwartung Mark(const char* s, bool an) { return {Erwartung::Markiert, s, an ? "1" : "0"}; }
+Erwartung Br(const char* s, int b) { return {Erwartung::Breite, s, std::to_string(b)}; }
+
+std::string Ist(const Steuerelement& s, Erwartung::Eigenschaft e) {
+    switch (e) {
+    case Erwartung::Text: return s.text;
+    case Erwartung::Sichtbar: return s.sichtbar ? "1" : "0";
+    case Erwartung::Aktiv: return s.aktiv ? "1" : "0";
+    case Erwartung::Markiert: return s.markiert ? "1" : "0";
+    case Erwartung::Breite: return std::to_string(s.breite);
+    }
+    return {};
+}
+
+struct Szenario {
+    const char* name;
+    Datum heute;
+    std::vector<test::Schritt> schritte;
+    std::vector<Erwartung> ansicht;
+    std::function<void(const Planer&)> zustand;
+    // Controls where the view rebuilt from the saved state differs from the events' view.
+    std::vector<std::string> neuAufgebautAnders;
+};
+
+// A whole student: language focus, project course and continued elective, in-depth
+// courses, Abitur fields, written choices, a deselection and a replacement in Q2.
+const std::vector<test::Schritt> kSchuelerin{
+    T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"),
+    T("WahlFS1", "Englisch (ab 5)"),
+    T("WahlFS2", "Französisch (ab 7)"),
+    T("WahlNW1", "Biologie"),
+    T("WahlGW", "Sozialwiss."),
+    T("WahlEt", "Philosophie"),
+    T("WahlKM", "Musik"),
+    T("PKEntBox", "Pro.ku. + Wa.fa."),
+    T("WahlPK", "Podcast"),
+    T("WahlWa1", "Geschichte"),
+    T("WahlWa2", "Physik"),
+    T("WahlVK10", "VK Mathem."),
+    T("VK12JNBox", "ja"),
+    T("WahlVK30", "VK Deutsch"),
+    T("AbiFS1", "LK A"),
+    T("AbiDeu", "LK B"),
+    I("AbiNW1", 3),
+    T("AbiGW", "4. Abifach, mündlich"),
+    H("NW1BoxSchriftl", true),
+    H("GWBoxSchriftl", true),
+    H("Wa2BoxSchriftl", true),
+    T("AbwEtBox", "nach Q2.1"),
+    T("LitJNBox", "vok.prak. GK"),
+};
+
+const Szenario kSzenarien[] = {
+    {"GanzeSchuelerin",
+     {10, 3, 2026},
+     kSchuelerin,
+     {Txt("KennungsLab", "B11(PK+WF,VKQ2,0 ZK, Abwahl 1 Kurse) 3-1,5 = 1,5 St."), Txt("StuDiffQualiEdit", "1,5"),
+      Txt("StundenLabel", "Stunden"), Txt("VielWenigLabel", "zu viel"), Txt("KursAbwahlLabel", "ein Kurs noch"),
+      Txt("FS21", "Französisch"), Sicht("NW21", false), Txt("Wa13", "Geschichte"), Sicht("Wa13", true),
+      Txt("PK1", "Podcast"), Txt("VK33", "VK Deutsch"), Txt("KM3", "vokalprak. GK"), Sicht("Et3", true),
+      Br("Et3", 81), Sicht("ZK13", false), Txt("NW1BoxSchriftl", "schriftl."), Mark("Wa2BoxSchriftl", true),
+      Akt("AbwWa1Box", true), Sicht("Offenhaltung1", true), Txt("Offenhaltung1", "Offenhaltung natur-"),
+      Txt("Offenhaltung3", "bis Ende JgSt EF"), Txt("AbiNW1", "3. Abifach, schriftlich"), Sicht("AbwEFBox", false)},
+     [](const Planer& p) {
+         EXPECT_EQ(p.z.SchwerpunktArt, 1);
+         EXPECT_EQ(p.z.PKArt, 2);
+         EXPECT_EQ(p.z.AbwahlEt, 3);
+         EXPECT_EQ(p.z.KMErsatzQ2, 2);
+         EXPECT_EQ(p.z.Fach(RasterTyp::VK1), FachTyp::VKM);
+         EXPECT_EQ(p.z.AbiWahl, (std::array<std::int32_t, 11>{2, 1, 0, 0, 3, 0, 4, 0, 0, 0, 0}));
+         EXPECT_EQ(p.z.Schriftlich, (std::array<std::uint8_t, 13>{1, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0}));
+         EXPECT_EQ(p.d.ZKAnzahl, 0);
+     },
+     // The rebuild writes its own captions, the hint without a capital, the cell text
+     // "vokalprakt. Kurs" where the option box wrote "vokalprak. GK", selects the
+     // substitute's item and hides the teacher's version label.
+     {"AufraeumenBut", "Wa2Titel", "VK1Titel", "KM3", "LehrerVersionsLab", "WahlErsatzfach"}},
+    {"SportErsatz",
+     {10, 3, 2026},
+     {T("WahlGW", "Geschichte"), K("ErsatzfachBut"), T("WahlErsatzfach", "kein weiteres Ersatzfach"),
+      T("ErsatzFachStartBox", "EF.2"), T("ErsatzFachEndeBox", "Q1.1"), K("ErsatzfachWaehlen")},
+     {Txt("SP1", "Sport"), Br("SP1", 70), Txt("Sp1a", "fällt weg"), Sicht("Sp1a", true), Txt("Sp2", "fällt weg"),
+      Txt("SP2a", "Sport"), Txt("Sp3", "Sport"), Sicht("Sp3a", false), Sicht("ErsatzfachPanel", false)},
+     [](const Planer& p) {
+         EXPECT_EQ(p.z.ErsatzfachAktiv, 1);
+         EXPECT_EQ(p.z.ErsatzfachVon, 2);
+         EXPECT_EQ(p.z.ErsatzfachBis, 3);
+         EXPECT_EQ(p.d.GKZahl[2], 10);
+         EXPECT_EQ(p.d.GKZahl[3], 6);
+     },
+     // The range boxes are set when the panel is opened, not by the rebuild.
+     {"AufraeumenBut", "Wa2Titel", "VK1Titel", "PKEntBox", "LehrerVersionsLab", "ErsatzFachStartBox",
+      "ErsatzFachEndeBox"}},
+    {"ItalienischNeuMitDrittemWahlfach",
+     {20, 11, 2025},
+     {T("WahlFS1", "Italienisch (ab 11)"), T("VK10EntBox", "kein VTK+12 GKs (3 Wahlfächer)"),
+      T("WahlWa1", "Französisch (ab 7)"), T("WahlWa2", "Kunst"), T("WahlVK10", "Chemie"), H("Wa3BoxSchriftl", true)},
+     {Sicht("AbwEFBox", true), Txt("AbwEFBox", "nach 1. Hj. EF"), Txt("AbwEFLab", "Abwahl 3. Wahlfa:"),
+      Br("VK11", 81), Br("Wa21", 145), Sicht("Wa3BoxSchriftl", false), Txt("StufentextLabel", "Hj. EF.2"),
+      Txt("Offenhaltung3", "bis Ende JgSt EF"), Txt("VK11", "Chemie")},
+     [](const Planer& p) {
+         EXPECT_EQ(p.z.VK10Art, 1);
+         EXPECT_EQ(p.z.AbwahlEF, 1);
+         EXPECT_EQ(p.z.Schriftlich[Nr(RasterTyp::Wa1)], 1);
+         EXPECT_EQ(p.a.AbwahlEFSpaeter, 0);
+     },
+     {"AufraeumenBut", "Wa2Titel", "PKEntBox", "LehrerVersionsLab", "WahlErsatzfach"}},
+    {"OhneVertiefungOhneProjekt",
+     {10, 3, 2026},
+     {T("VK10EntBox", "kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)"), T("PKEntBox", "Wahlfach"),
+      T("WahlWa1", "Italienisch (ab 11)"), T("AbwWa1Box", "nach Q2.1"), T("LitJNBox", "Literatur"),
+      T("WahlKM", "Kunst")},
+     {Sicht("VK11", false), Sicht("PK1", false), Txt("KM3", "Literatur"), Txt("Wa13", "Italienisch"),
+      Br("Wa13", 81), Txt("AbwWa1Box", "nach Q2.1")},
+     [](const Planer& p) {
+         EXPECT_EQ(p.z.VK10Art, 0);
+         EXPECT_EQ(p.z.PKArt, 1);
+         EXPECT_EQ(p.z.AbwahlWa1, 3);
+         EXPECT_EQ(p.z.KMErsatzQ2, 1);
+     },
+     // The rebuild shows its own text for option 0.
+     {"AufraeumenBut", "Wa2Titel", "VK10EntBox", "LehrerVersionsLab", "WahlErsatzfach"}},
+};
+
+class Szenarien : public ::testing::TestWithParam<Szenario> {};
+
+TEST_P(Szenarien, EventsGiveTheExpectedStateAndView) {
+    const auto& s = GetParam();
+    Planer p = Gestartet(s.heute);
+    Spielen(p, s.schritte);
+    for (const auto& e : s.ansicht) EXPECT_EQ(Ist(S(p, e.steuer), e.eigenschaft), e.wert) << e.steuer;
+    s.zustand(p);
+}
+
+TEST_P(Szenarien, RebuildFromTheSavedStateReproducesTheView) {
+    const auto& s = GetParam();
+    Planer p = Gestartet(s.heute);
+    Spielen(p, s.schritte);
+
+    // As after loading: a fresh window, the saved fields only, then the rebuild.
+    Planer geladen = Gestartet(s.heute);
+    geladen.z = p.z;
+    LaufbahnDarstellen(geladen);
+    test::ZustandGleich(geladen.z, p.z);
+    EXPECT_EQ(geladen.d.KennungTyp + geladen.d.KennungAbwahl, p.d.KennungTyp + p.d.KennungAbwahl);
+    EXPECT_EQ(geladen.d.Std60, p.d.Std60);
+    EXPECT_EQ(geladen.d.GKZahl, p.d.GKZahl);
+    std::vector<std::string> anders;
+    std::string einzeln;
+    for (const auto& u : test::Unterschiede(geladen.v, p.v, true)) {
+        anders.push_back(u.substr(0, u.find(':')));
+        einzeln += u + "\n";
+    }
+    EXPECT_EQ(anders, s.neuAufgebautAnders) << einzeln;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Szenarien, ::testing::ValuesIn(kSzenarien),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kl
