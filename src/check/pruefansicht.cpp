@@ -74,10 +74,14 @@ Steuerelement* PruefAnsicht::Finde(std::string_view name) {
 
 Steuerelement& HinweisMemo(PruefAnsicht& v, Hinweis h) {
     switch (h) {
-    case Hinweis::keinezweiteFS: return v.keinezweiteFSMemo;
-    case Hinweis::keinI9: return v.keinI9Memo;
-    case Hinweis::I0falschgewaehlt: return v.I0falschgewähltMemo;
-    case Hinweis::I9falschgewaehlt: return v.I9falschgewähltMemo;
+        case Hinweis::keinezweiteFS:
+            return v.keinezweiteFSMemo;
+        case Hinweis::keinI9:
+            return v.keinI9Memo;
+        case Hinweis::I0falschgewaehlt:
+            return v.I0falschgewähltMemo;
+        case Hinweis::I9falschgewaehlt:
+            return v.I9falschgewähltMemo;
     }
     return v.keinezweiteFSMemo;  // an out-of-range value never indexes anything
 }

@@ -56,12 +56,14 @@ struct PruefAnsicht {
     // Captions, fixed texts, colours and visibility as designed.
     PruefAnsicht();
 
-    template <class F> void FuerAlle(F&& f) {
+    template <class F>
+    void FuerAlle(F&& f) {
 #define KL_STEUER(n) f(std::string_view(#n), n);
 #include "pruefansicht.def"
 #undef KL_STEUER
     }
-    template <class F> void FuerAlle(F&& f) const {
+    template <class F>
+    void FuerAlle(F&& f) const {
 #define KL_STEUER(n) f(std::string_view(#n), n);
 #include "pruefansicht.def"
 #undef KL_STEUER

@@ -40,8 +40,7 @@ void MeldungAnzeigen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abge
 
 void MeldungAnzeigen(const Planer& p, PruefAnsicht& v) { MeldungAnzeigen(p.z, p.a, p.d, v); }
 
-void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d,
-                              PruefAnsicht& v) {
+void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d, PruefAnsicht& v) {
     v.Wahlzetteldrucken.aktiv = false;
     v.NotenBerechnungBut.aktiv = false;
     if (v.FehlerZahl != 1) {
@@ -57,25 +56,25 @@ void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, c
     FehlerSetzen(v, "nach Abgabe des Wahlzettels von der Schule nochmals geprüft. Bei weiteren Fragen");
     FehlerSetzen(v, "erhalten Sie Auskunft bei den Jahrgangsstufenleitern oder dem Oberstufenkoordinator.");
     FehlerSetzen(v, "Das Zustandekommen einzelner Kurse hängt immer auch vom Wahlverhalten der gesamten");
-    FehlerSetzen(v, "Jahrgangsstufe ab. Die Regelungen gelten in dieser Form für den Abiturjahrgang" + a.AbiJahrgang +
-                        " (G8).");
-    FehlerSetzen(v, "Wir wünschen Ihnen einen guten Start in die Oberstufe und allzeit viel Erfolg bis zum "
-                    "bestandenen Abitur !");
+    FehlerSetzen(
+        v, "Jahrgangsstufe ab. Die Regelungen gelten in dieser Form für den Abiturjahrgang" + a.AbiJahrgang + " (G8).");
+    FehlerSetzen(v,
+                 "Wir wünschen Ihnen einen guten Start in die Oberstufe und allzeit viel Erfolg bis zum "
+                 "bestandenen Abitur !");
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 45-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
     FehlerSetzen(v, "JgSt EF: " + FliessKomma(d.StdEF, t) + " Stunden   JgSt Q1: " + FliessKomma(d.StdQ1, t) +
                         " Stunden   JgSt Q2: " + FliessKomma(d.StdQ2, t) + " Stunden");
-    FehlerSetzen(v, "Damit haben Sie insgesamt " + FliessKomma(d.StdEF + d.StdQ1 + d.StdQ2, t) +
-                        " Wochenstunden belegt.");
+    FehlerSetzen(v,
+                 "Damit haben Sie insgesamt " + FliessKomma(d.StdEF + d.StdQ1 + d.StdQ2, t) + " Wochenstunden belegt.");
     FehlerSetzen(v, "102 Wochenstunden sind mindestens notwendig, davon mind. 68 in Q1 und Q2.");
     FehlerSetzen(v, "Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt " +
                         std::to_string(d.KurseQ) + " Kurse belegt. 38 Kurse sind mindestens notwendig.");
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
     // With an in-depth course in Q2.2 the second Q2 figure carries half an hour more.
-    const std::string q2 = z.VK12Ja == 1 ? "(" + std::to_string(d.Std60[5]) + "/" + std::to_string(d.Std60[6]) + t +
-                                               "5)"
-                                         : Paar(d, 5, 6);
+    const std::string q2 =
+        z.VK12Ja == 1 ? "(" + std::to_string(d.Std60[5]) + "/" + std::to_string(d.Std60[6]) + t + "5)" : Paar(d, 5, 6);
     FehlerSetzen(v, "JgSt EF: " + Paar(d, 1, 2) + " Stunden  JgSt Q1: " + Paar(d, 3, 4) + " Stunden  JgSt Q2: " + q2 +
                         " Stunden.");
 }

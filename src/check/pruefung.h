@@ -27,8 +27,7 @@ void MeldungAnzeigen(const Planer& p, PruefAnsicht& v);
 // The completion after the rules: disables both buttons; with a rule fired the
 // report turns yellow, otherwise light green with both buttons enabled and the
 // closing texts and hour summary appended.
-void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d,
-                              PruefAnsicht& v);
+void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d, PruefAnsicht& v);
 
 // The numbers of the rules that fire for a state, in report order ("9b", "52a", ...).
 std::vector<std::string_view> VerletzteRegeln(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d);

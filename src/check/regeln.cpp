@@ -53,9 +53,7 @@ bool KeinProjektkurs(const L& l) { return l.F(R::PK) == leer && l.PKBelegt(); }
 
 // ---- project-course references ---------------------------------------------
 
-bool KuenstlGestaltenOhneKunst(const L& l) {
-    return l.PKBelegt() && l.F(R::PK) == PKKG && l.F(R::KM) != Ku;
-}
+bool KuenstlGestaltenOhneKunst(const L& l) { return l.PKBelegt() && l.F(R::PK) == PKKG && l.F(R::KM) != Ku; }
 bool IsraelprojektOhneReferenz(const L& l) {
     return l.PKBelegt() && l.F(R::PK) == PKIA && !EnglischOderGeschichteReferenz(l.z);
 }
@@ -110,8 +108,7 @@ bool KeineSek1FSInGanzerEF(const L& l) {
 // ---- computer science in place of the first science -------------------------
 
 bool InformatikOhneNWInQ(const L& l) {
-    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf &&
-           !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == 0);
+    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == 0);
 }
 bool InformatikOhneNWInEF(const L& l) {
     return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !IstNW(l.F(R::Wa1)) &&
@@ -148,9 +145,8 @@ bool KeinPassenderLKB(const L& l) {
     return !((l.A(AbiNW1) == 2 && In(l.F(R::NW1), {Bi, Ph})) ||
              (l.A(AbiNW2) == 2 && l.NWSchwerpunkt() && In(l.F(R::NW2), {Bi, Ph})) ||
              (l.A(AbiGW) == 2 && l.F(R::GW) == Ge) || (l.A(AbiFS1) == 2 && l.F(R::FS1) == E5) ||
-             (l.A(AbiFS2) == 2 && l.Sprachschwerpunkt() && l.F(R::FS2) == E5) || l.A(AbiDe) == 2 ||
-             l.A(AbiMa) == 2 || (l.A(AbiKM) == 2 && l.F(R::KM) == Ku) ||
-             (l.A(AbiWa1) == 2 && In(l.F(R::Wa1), {E5, Bi, Ph, Ge})));
+             (l.A(AbiFS2) == 2 && l.Sprachschwerpunkt() && l.F(R::FS2) == E5) || l.A(AbiDe) == 2 || l.A(AbiMa) == 2 ||
+             (l.A(AbiKM) == 2 && l.F(R::KM) == Ku) || (l.A(AbiWa1) == 2 && In(l.F(R::Wa1), {E5, Bi, Ph, Ge})));
 }
 // The continued first elective as an Abitur subject of the given kind.
 bool Wa1AbiMit(const L& l, bool (*art)(FachTyp)) { return l.Wa1Weiter() && l.A(AbiWa1) > 0 && art(l.F(R::Wa1)); }
@@ -178,9 +174,7 @@ bool WenigerAlsZweiVonDeMaFS(const L& l) {
     const int c = Abifach(l.A(AbiDe)) + Abifach(l.A(AbiMa)) + sprache;
     return c < 2;
 }
-bool SportUndReligionImAbi(const L& l) {
-    return l.A(AbiSp) > 0 && l.A(AbiEt) > 0 && In(l.F(R::Et), {kR, eR});
-}
+bool SportUndReligionImAbi(const L& l) { return l.A(AbiSp) > 0 && l.A(AbiEt) > 0 && In(l.F(R::Et), {kR, eR}); }
 
 // ---- second stage: hours and courses -----------------------------------------
 
@@ -201,8 +195,7 @@ bool ZuWenigGKsInQ(const L& l) {
     return false;
 }
 bool ZweiZKOhneAbwahlEtOderKM(const L& l) {
-    return (l.z.AbwahlEt == 0 || l.z.AbwahlEt == 3) && (l.z.AbwahlKM == 0 || l.z.AbwahlKM == 3) &&
-           l.d.ZKAnzahl == 2;
+    return (l.z.AbwahlEt == 0 || l.z.AbwahlEt == 3) && (l.z.AbwahlKM == 0 || l.z.AbwahlKM == 3) && l.d.ZKAnzahl == 2;
 }
 bool ZuWenigKurseInQ(const L& l) { return l.d.KurseQ < 38; }
 bool GWWahlfachNachQ11Abgewaehlt(const L& l) {
@@ -229,8 +222,8 @@ bool SchriftlichInEF(const L& l, bool (*art)(FachTyp)) {
            (zeile(R::VK1) && l.z.VK10Art == 1 && EF2OhneAbgewaehltes(l));
 }
 bool KeineSchriftlicheNW(const L& l) {
-    const bool nw = (l.S(R::NW1) && IstNW(l.F(R::NW1))) ||
-                    (l.S(R::NW2) && IstNW(l.F(R::NW2)) && l.NWSchwerpunkt()) || SchriftlichInEF(l, IstNW);
+    const bool nw = (l.S(R::NW1) && IstNW(l.F(R::NW1))) || (l.S(R::NW2) && IstNW(l.F(R::NW2)) && l.NWSchwerpunkt()) ||
+                    SchriftlichInEF(l, IstNW);
     return !nw;
 }
 bool KeineSchriftlicheGW(const L& l) { return !(l.S(R::GW) || SchriftlichInEF(l, Sozialwiss)); }
@@ -282,8 +275,7 @@ constexpr PruefRegel ErsteStufeTabelle[] = {
     {"33", Abi3Mehrfach, "Das 3. Abifach (schr.) wurde mehrfach gewählt."},
     {"34", Abi4Mehrfach, "Das 4. Abifach (mündl.) wurde mehrfach gewählt."},
     {"35", SportAls3Oder4, "Sport kann nicht als 3. oder 4. Abiturfach gewählt werden."},
-    {"36", AbiKMAbgewaehlt,
-     "Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (12) abgewählt werden."},
+    {"36", AbiKMAbgewaehlt, "Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (12) abgewählt werden."},
     {"37", AbiEtAbgewaehlt,
      "Das ethische oder gesellschaftliche Fach als Abiturfach kann nicht nach JgSt Q1 (12) abgewählt werden."},
     {"38", AbiWa1Abgewaehlt,
@@ -303,7 +295,8 @@ constexpr PruefRegel ZweiteStufeTabelle[] = {
      "Biologie, Physik, Geschichte, Kunst, Deutsch, Englisch oder Mathematik wurde nicht als LK B gewählt."},
     {"45", KeineFSOderDeutschImAbi, "Eine Fremdsprache oder Deutsch muss unter den Abiturfächern sein !"},
     {"46", KeineNWOderMatheImAbi, "Eine Naturwissenschaft oder Mathematik muss unter den Abiturfächern sein !"},
-    {"47", KeineGWOderReligionImAbi, "Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"},
+    {"47", KeineGWOderReligionImAbi,
+     "Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"},
     {"48", KeinKernfachAlsLK,
      "Ein Leistungskurs muss eine fortgeführte Fremdsprache, Mathematik, Deutsch oder eine Naturwissenschaft sein !"},
     {"49", WenigerAlsZweiVonDeMaFS,

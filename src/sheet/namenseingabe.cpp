@@ -68,10 +68,10 @@ char32_t NaechstesZeichen(std::string_view s, std::size_t& i) {
 // bytes it leaves undefined keep their control characters.
 bool Einzelbyte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-    constexpr char32_t weitere[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                    0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178,
-                                    0x0081, 0x008D, 0x008F, 0x0090, 0x009D};
+    constexpr char32_t weitere[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+                                    0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C,
+                                    0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+                                    0x0153, 0x017E, 0x0178, 0x0081, 0x008D, 0x008F, 0x0090, 0x009D};
     for (char32_t w : weitere) {
         if (c == w) return true;
     }
@@ -132,9 +132,9 @@ struct AlternativEintrag {
     std::string_view anzeige;  // text of PKEdit
 };
 constexpr AlternativEintrag AlternativTabelle[] = {
-    {"Schüler experi.", PKSE, "Schüler experi."}, {"Schülerfirma", PKSF, "Schülerfirma"},
+    {"Schüler experi.", PKSE, "Schüler experi."},     {"Schülerfirma", PKSF, "Schülerfirma"},
     {"Künstl. Gestalten", PKKG, "Künstl. Gestalten"}, {"Lerntraining", PKLT, "Lerntraining"},
-    {"Theater und Lit.", PKTL, "Theater und Lit."}, {"Podcast", PKPC, "Podcast"},
+    {"Theater und Lit.", PKTL, "Theater und Lit."},   {"Podcast", PKPC, "Podcast"},
     {"Soziales Engagem.", PKSO, "Soz. Engagem."},
 };
 
@@ -277,7 +277,8 @@ std::string_view DruckFehler(const LaufbahnZustand& z, std::string_view vorname,
     if (!BeginntMitGrossbuchstabe(vorname) || !BeginntMitGrossbuchstabe(nachname)) {
         return "Vor- und Nachnamen müssen mit Großbuchstaben beginnen !";
     }
-    if (vorname.back() == ' ' || nachname.back() == ' ') return "Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !";
+    if (vorname.back() == ' ' || nachname.back() == ' ')
+        return "Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !";
     return {};
 }
 

@@ -110,7 +110,8 @@ const Fall kFaelle[] = {
          p.z.AbwahlKM = 2;
          p.d.StdDiffQ = -1;
      },
-     {"52a"}, false},
+     {"52a"},
+     false},
     {"VKInQ22Fehlt", [](Planer& p) { Setze(p, R::VK3, leer); }, {"15"}},
     {"ZweiLKAUnterdrueckenZweiteStufe",
      [](Planer& p) {
@@ -160,7 +161,8 @@ const Fall kFaelle[] = {
          Setze(p, R::Wa1, I9);
          Setze(p, R::VK1, I0);
      },
-     {}, false},
+     {},
+     false},
     {"VK1AlsDrittesWahlfach",
      [](Planer& p) {
          p.z.VK10Art = 1;
@@ -214,7 +216,8 @@ const Fall kFaelle[] = {
          p.d.ZKAnzahl = 2;
          p.z.AbwahlEt = 2;
      },
-     {}, false},
+     {},
+     false},
     {"SiebenunddreissigKurse", [](Planer& p) { p.d.KurseQ = 37; }, {"55"}, false},
     {"AchtunddreissigKurse", [](Planer& p) { p.d.KurseQ = 38; }, {}, false},
     {"KeineSchriftlicheNW", [](Planer& p) { p.z.Schriftlich[Nr(R::NW1)] = 0; }, {"59"}},
@@ -227,7 +230,8 @@ const Fall kFaelle[] = {
          p.z.AbiWahl[AbiKM] = -3;
          p.z.Fach(R::Et) = static_cast<FachTyp>(200);
      },
-     {}, false},
+     {},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pruefung, Regeln, testing::ValuesIn(kFaelle),
@@ -305,7 +309,8 @@ TEST(Bericht, HalfHoursPrintWithOneDecimal) {
     ASSERT_EQ(v.Textfeld.eintraege.size(), 16u);
     EXPECT_EQ(v.Textfeld.eintraege[9], "JgSt EF: 33,5 Stunden   JgSt Q1: 33 Stunden   JgSt Q2: 35 Stunden");
     EXPECT_EQ(v.Textfeld.eintraege[10], "Damit haben Sie insgesamt 101,5 Wochenstunden belegt.");
-    EXPECT_EQ(v.Textfeld.eintraege[15], "JgSt EF: (27/24) Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/26,5) Stunden.");
+    EXPECT_EQ(v.Textfeld.eintraege[15],
+              "JgSt EF: (27/24) Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/26,5) Stunden.");
 }
 
 TEST(Bericht, SixtyMinuteLine) {
@@ -317,7 +322,10 @@ TEST(Bericht, SixtyMinuteLine) {
     };
     const Z faelle[] = {
         {{0, 26, 26, 26, 26, 25, 25}, 0, ',', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: 25 Stunden."},
-        {{0, 27, 26, 26, 25, 26, 24}, 0, ',', "JgSt EF: (27/26) Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden."},
+        {{0, 27, 26, 26, 25, 26, 24},
+         0,
+         ',',
+         "JgSt EF: (27/26) Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden."},
         {{0, 26, 26, 26, 26, 26, 28}, 1, ',', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/28,5) Stunden."},
         {{0, 26, 26, 26, 26, 26, 26}, 1, ',', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/26,5) Stunden."},
         {{0, 26, 26, 26, 26, 26, 28}, 1, '.', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/28.5) Stunden."},

@@ -359,10 +359,10 @@ TEST(Namenseingabe, BackStoresNamesUntestedAndCutTo50Characters) {
     const F faelle[] = {
         {sechzig, std::string(50, 'x')},
         {ue60, ue50},
-        {"zoë 2 ", "zoë 2 "},                     // no tests on the way back
-        {"Anna\xF0\x9F\x98\x80", "Anna?"},         // no single-byte character for it
-        {"Ann\xE4", "Ann?"},                       // no valid UTF-8
-        {"Ž€‰", "Ž€‰"},                             // Windows-1252 beyond Latin-1
+        {"zoë 2 ", "zoë 2 "},               // no tests on the way back
+        {"Anna\xF0\x9F\x98\x80", "Anna?"},  // no single-byte character for it
+        {"Ann\xE4", "Ann?"},                // no valid UTF-8
+        {"Ž€‰", "Ž€‰"},                     // Windows-1252 beyond Latin-1
     };
     for (const F& fall : faelle) {
         Fenster f;
