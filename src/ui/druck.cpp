@@ -77,6 +77,14 @@ DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern) {
     return e;
 }
 
+bool DialogWahlzettelDrucker::Drucken(Planer& p) {
+    if (drucker_ == nullptr) return WahlzettelDrucken(p, eltern_) == DruckErgebnis::Gedruckt;
+    QString fehler;
+    const DruckErgebnis e = WahlzettelMitDialog(*drucker_, p, JetztZeitpunkt(), eltern_, &fehler);
+    if (e == DruckErgebnis::Fehler) QMessageBox::information(eltern_, QStringLiteral("Wahlzettel"), fehler);
+    return e == DruckErgebnis::Gedruckt;
+}
+
 DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt, QString* fehler,
                                int dpi) {
     QPdfWriter pdf(pfad);

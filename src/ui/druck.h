@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <utility>
 
 #include "core/planer.h"
+#include "sheet/namenseingabe.h"
 #include "sheet/wahlzettel.h"
 
 class QPrinter;
@@ -41,5 +44,27 @@ DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern = nullptr);
 // resolution; at 600 dpi the page is 4960 device pixels wide.
 DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt,
                                QString* fehler = nullptr, int dpi = 600);
+
+// The printing seam of the name entry ("Drucken" on the check window): the grade
+// table is prepared by the function handed in (the grade module's
+// BerechnungVorbereiten with the grade window's record), the sheet goes through
+// the printer dialog.
+class DialogWahlzettelDrucker : public WahlzettelDrucker {
+public:
+    using Vorbereitung = std::function<void(Planer&)>;
+    // `drucker`: a printer to offer in the dialog instead of a fresh high-resolution one.
+    DialogWahlzettelDrucker(QWidget* eltern, Vorbereitung vorbereiten, QPrinter* drucker = nullptr)
+        : eltern_(eltern), vorbereiten_(std::move(vorbereiten)), drucker_(drucker) {}
+
+    void BerechnungVorbereiten(Planer& p) override {
+        if (vorbereiten_) vorbereiten_(p);
+    }
+    bool Drucken(Planer& p) override;
+
+private:
+    QWidget* eltern_;
+    Vorbereitung vorbereiten_;
+    QPrinter* drucker_;
+};
 
 }  // namespace kl::ui
