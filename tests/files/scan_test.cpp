@@ -163,8 +163,8 @@ TEST(Scan, NamenWerdenAusDerListeErgaenzt) {
     u.s.Namensliste = {{"Jäzykowski", "Yusuf-Can"}, {"Jäzyk", "Yu"}, {"Jäzykiewicz", "Yusufa"}};
     u.p.a.AbiJahrgang = "2028";
     ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
-    // Entry 1 matches first; entry 3 matches the names as replaced? No: "Jäzykowski" is
-    // no prefix of "Jäzykiewicz", so entry 1 stays.
+    // Later entries are compared with the completed names: entries 2 and 3 would have
+    // matched the scanned "Jäzyk"/"Yusuf", but not "Jäzykowski"/"Yusuf-Can".
     EXPECT_EQ(u.p.z.Nachname, "Jäzykowski");
     EXPECT_EQ(u.p.z.Vorname, "Yusuf-Can");
     EXPECT_EQ(u.s.AktDateiName, "Yusuf-Can Jäzykowski Abi 2028");

@@ -1,0 +1,275 @@
+// The year group: student list, student files, start modes, stepping and the chooser.
+#include "files/stufe.h"
+
+#include <gtest/gtest.h>
+
+#include "core/start.h"
+#include "files/abidatei.h"
+#include "files/auswahl.h"
+#include "files/zeichensatz.h"
+#include "hilfen.h"
+
+namespace kl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Zeile(const std::string& stufe, const std::string& nach, const std::string& vor) {
+    return "1;x;y;\"" + stufe + "\";z;\"" + nach + "\";\"" + vor + "\";rest\r\n";
+}
+
+TEST(Namensliste, FelderVierSechsSieben) {
+    const std::string inhalt = "Kopf;egal\r\n" + Zeile("EF", "M\xFCller", "J\xF6rg") + Zeile("10", "Zehn", "X") +
+                               Zeile("09", "Neun", "Y") + Zeile("Q2", "Q", "Z") +
+                               "1;2;3;'EF';5;'Ohne';'Anf\xFChrung';\n" +  // any enclosing marks
+                               "1;2;3;\"EF\";5;\"Kurz\";\"ZuWenig\"\n" +   // field 7 without ";"
+                               "1;2;3;\"EF\";5;\"a;b\";\"c\";\n";           // a ";" inside splits the field
+    const auto liste = NamenslisteLesen(inhalt);
+    ASSERT_EQ(liste.size(), 5u);
+    EXPECT_EQ(liste[0].Nachname, "Müller");
+    EXPECT_EQ(liste[0].Vorname, "Jörg");
+    EXPECT_EQ(liste[1].Nachname, "Neun");
+    EXPECT_EQ(liste[2].Nachname, "Q");
+    EXPECT_EQ(liste[3].Nachname, "Ohne");
+    EXPECT_EQ(liste[3].Vorname, "Anführung");
+    EXPECT_EQ(liste[4].Nachname, "") << "field 6 is '\"a', without its first and last character";
+    EXPECT_EQ(liste[4].Vorname, "");
+}
+
+TEST(Namensliste, NurKopfzeileUndGrenzen) {
+    EXPECT_TRUE(NamenslisteLesen("Kopf\r\n").empty());
+    EXPECT_TRUE(NamenslisteLesen("").empty());
+    std::string viele = "Kopf\n";
+    for (int i = 0; i < 300; ++i) viele += Zeile("EF", "N" + std::to_string(i), "V");
+    EXPECT_EQ(NamenslisteLesen(viele).size(), 200u);
+    // Of 250 lines read, only the accepted ones count; line 251 is not read.
+    std::string gemischt = "Kopf\n";
+    for (int i = 0; i < 249; ++i) gemischt += Zeile("10", "Zehn", "V");
+    gemischt += Zeile("EF", "Zeile250", "V") + Zeile("EF", "Zeile251", "V");
+    const auto liste = NamenslisteLesen(gemischt);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].Nachname, "Zeile250");
+    // Names are cut to 50 characters.
+    const auto lang = NamenslisteLesen("K\n" + Zeile("EF", std::string(80, 'L'), "V"));
+    EXPECT_EQ(lang[0].Nachname, std::string(50, 'L'));
+}
+
+TEST(Namensliste, DateinameZerlegenUndSuchen) {
+    EXPECT_EQ(DateinameZerlegen("M\xC3\xBCller_Anna.abi").Nachname, "Müller");
+    EXPECT_EQ(DateinameZerlegen("Mülle_Anna.abi").Vorname, "Anna");
+    EXPECT_EQ(DateinameZerlegen("OhneStrich.abi").Nachname, "");
+    EXPECT_EQ(DateinameZerlegen("OhneStrich.abi").Vorname, "OhneStrich");
+    const std::vector<NamenslistenEintrag> liste{{"Schmidtke", "Annabell"}, {"Schmitz", "Anna"},
+                                                 {"Schmidt", "Anna-Lena"}};
+    EXPECT_EQ(NamenslisteSuchen(liste, "Schmi", "Anna"), 3) << "the last matching entry wins";
+    EXPECT_EQ(NamenslisteSuchen(liste, "Schmidtk", "Anna"), 1);
+    EXPECT_EQ(NamenslisteSuchen(liste, "schmi", "Anna"), 0) << "case-sensitive";
+    EXPECT_EQ(NamenslisteSuchen(liste, "", "Anna"), 0);
+    EXPECT_EQ(NamenslisteSuchen(liste, "Schmi", ""), 0);
+}
+
+struct Stufe : ::testing::Test {
+    test::TempVerzeichnis t;
+    Planer p;
+    StufenDaten s;
+    test::SkriptFenster fenster;
+    fs::path ef;
+
+    void SetUp() override {
+        ef = t.pfad / "EF";
+        fs::create_directories(ef);
+        HauptfensterErzeugen(p, Datum{5, 3, 2026}, 1920, 1080, ',');
+        LehrerAnsichtStarten(p.v);
+        s.Arbeitsverzeichnis = t.pfad;
+    }
+    void Liste(const std::string& zeilen) {
+        test::DateiSchreiben(ef / Utf8Pfad("Schüler EF.txt"), "Kopf\r\n" + zeilen);
+    }
+    void Schueler(const std::string& dateiname, const std::string& nachname) {
+        LaufbahnZustand z;
+        z.Nachname = nachname;
+        test::DateiSchreiben(ef / Utf8Pfad(dateiname), SatzBilden(z));
+    }
+};
+
+TEST_F(Stufe, OhneListeSchuelermodus) {
+    Schueler("Meier_Anna.abi", "Meier");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(s.Stufenverzeichnis, t.pfad);
+    EXPECT_EQ(p.a.Lehrermodus, 0);
+    EXPECT_FALSE(s.StufenverzeichnisAktiv);
+    EXPECT_EQ(p.a.StartModus, 3);
+    for (const Steuerelement* st : {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut,
+                                    &p.v.ImStufenVerzeichnisSuchenBut, &p.v.DatumLab, &p.v.LehrerVersionsLab,
+                                    &p.v.KennungsLab})
+        EXPECT_FALSE(st->sichtbar);
+    EXPECT_EQ(p.v.Fenstertitel,
+              "Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die kommende JgSt EF (11)");
+    p.a.Wahlphase = 2;
+    EXPECT_EQ(Fenstertitel(p.a), "Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die JgSt EF (11)");
+}
+
+TEST_F(Stufe, NurKopfzeileSchaltetLehrermodusEin) {
+    Liste("");
+    Schueler("Meier_Anna.abi", "Meier");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(p.a.Lehrermodus, 1);
+    EXPECT_TRUE(s.StufenverzeichnisAktiv);
+    EXPECT_EQ(s.NamenslisteZahl(), 0);
+    ASSERT_EQ(s.StufenSchuelerZahl(), 1);
+    EXPECT_EQ(s.StufenSchueler[0].ListenNr, 0);
+    EXPECT_EQ(s.StufenSchueler[0].Nachname, "Meier");
+    EXPECT_EQ(s.StufenSchueler[0].Vorname, "Anna");
+    EXPECT_TRUE(p.v.ScanBut.sichtbar);
+    EXPECT_EQ(p.v.LehrerVersionsLab.text, " G9 - Version 25.2");
+}
+
+TEST_F(Stufe, DateienSortiertUndMitDerListeVerbunden) {
+    Liste(Zeile("EF", "Schmidtke", "Annabell") + Zeile("EF", "Zander", "Tom") + Zeile("EF", "Zander", "Tomke"));
+    Schueler("zander_Tom.abi", "z");           // lower case: matches nothing (case-sensitive)
+    Schueler("Schmi_Anna.abi", "S");           // five letters of the last name
+    Schueler("Zande_Tom.ABI", "Z");            // upper-case extension counts; the later entry wins
+    Schueler("Beta.abi", "B");                 // no "_": empty last name
+    test::DateiSchreiben(ef / "notiz.txt", std::string("x"));
+    fs::create_directories(ef / "ordner.abi");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    ASSERT_EQ(s.StufenSchuelerZahl(), 4);
+    EXPECT_EQ(s.StufenSchueler[0].Dateiname, "Beta.abi");
+    EXPECT_EQ(s.StufenSchueler[1].Dateiname, "Schmi_Anna.abi");
+    EXPECT_EQ(s.StufenSchueler[2].Dateiname, "Zande_Tom.ABI");
+    EXPECT_EQ(s.StufenSchueler[3].Dateiname, "zander_Tom.abi");
+    EXPECT_EQ(s.StufenSchueler[0].ListenNr, 0);
+    EXPECT_EQ(s.StufenSchueler[0].Nachname, "");
+    EXPECT_EQ(s.StufenSchueler[1].Nachname, "Schmidtke");
+    EXPECT_EQ(s.StufenSchueler[1].Vorname, "Annabell");
+    EXPECT_EQ(s.StufenSchueler[1].InListe, 1);
+    EXPECT_EQ(s.StufenSchueler[2].ListenNr, 3);
+    EXPECT_EQ(s.StufenSchueler[2].Vorname, "Tomke");
+    EXPECT_EQ(s.StufenSchueler[3].ListenNr, 0);
+    EXPECT_EQ(s.StufenSchueler[3].Nachname, "zander");
+}
+
+TEST_F(Stufe, HoechstensZweihundertfuenfzigDateien) {
+    Liste("");
+    for (int i = 0; i < 260; ++i) test::DateiSchreiben(ef / ("S" + std::to_string(1000 + i) + "_x.abi"), std::string());
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(s.StufenSchuelerZahl(), 250);
+    EXPECT_EQ(s.StufenSchueler.back().Dateiname, "S1249_x.abi");
+}
+
+TEST_F(Stufe, NaechsterUndVorherigerSchueler) {
+    Liste(Zeile("EF", "Alpha", "Anna"));
+    Schueler("Alpha_Anna.abi", "Alpha");
+    Schueler("Beta_Bob.abi", "Beta");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    ASSERT_EQ(s.AktSchueler, 0);
+    EXPECT_FALSE(VorherigerSchuelerButClick(p, s));
+    EXPECT_EQ(s.AktSchueler, 0);
+    ASSERT_FALSE(NaechsterSchuelerButClick(p, s));
+    EXPECT_EQ(s.AktSchueler, 1);
+    EXPECT_EQ(p.z.Nachname, "Alpha");
+    EXPECT_EQ(s.AktDateiName, "Alpha_Anna.abi");
+    EXPECT_EQ(s.AktDateiPfad, ef / "Alpha_Anna.abi");
+    EXPECT_EQ(p.v.VersionsLab.text, "Anna Alpha, Abi 2028");
+    ASSERT_FALSE(NaechsterSchuelerButClick(p, s));
+    EXPECT_EQ(p.z.Nachname, "Beta");
+    EXPECT_EQ(p.v.VersionsLab.text, "Beta_Bob.abi") << "not in the list: the file name";
+    EXPECT_FALSE(NaechsterSchuelerButClick(p, s));
+    EXPECT_EQ(s.AktSchueler, 2);
+    ASSERT_FALSE(VorherigerSchuelerButClick(p, s));
+    EXPECT_EQ(p.z.Nachname, "Alpha");
+    EXPECT_FALSE(VorherigerSchuelerButClick(p, s));
+    EXPECT_EQ(s.AktSchueler, 1);
+    // A vanished file: the message, and AktSchueler has moved on.
+    fs::remove(ef / "Beta_Bob.abi");
+    const auto fehler = NaechsterSchuelerButClick(p, s);
+    ASSERT_TRUE(fehler);
+    EXPECT_NE(fehler->find("konnte nicht geöffnet werden"), std::string::npos);
+    EXPECT_EQ(s.AktSchueler, 2);
+    EXPECT_EQ(p.z.Nachname, "Alpha");
+}
+
+TEST_F(Stufe, AuswahlfensterUndStartmodi) {
+    Liste(Zeile("EF", "Alpha", "Anna") + Zeile("EF", "Gamma", "Gina"));
+    Schueler("Alpha_Anna.abi", "Alpha");
+    Schueler("Beta_Bob.abi", "Beta");
+    Schueler("Gamma_Gina.abi", "Gamma");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+
+    // "Öffnen" in the main window opens the chooser.
+    ASSERT_FALSE(DateiLadenClick(p, s, fenster));
+    EXPECT_EQ(fenster.auswahlAufrufe, 1);
+    AuswahlAnsicht a;
+    AuswahlAnsichtStarten(a);
+    AuswahlOnActivate(a, p, s);
+    EXPECT_EQ(a.SchuelerzahlLab.text, "Schülerzahl der Stufe: 2");
+    EXPECT_EQ(a.StufenLab.text, "Stufe EF, 3 Schüler/innen gefunden");
+    EXPECT_EQ(a.StufenverzeichnisLab.text, "Stufenverzeichnis: " + PfadUtf8(t.pfad / "EF"));
+    EXPECT_EQ(a.SchuelerCombo.eintraege, (std::vector<std::string>{"Anna Alpha", "* Bob Beta", "Gina Gamma"}));
+    EXPECT_EQ(a.SchuelerCombo.text, "Anna Alpha");
+    EXPECT_TRUE(a.NichtErkanntBox.sichtbar);
+    EXPECT_EQ(a.NichtErkanntBox.eintraege,
+              (std::vector<std::string>{"Nicht erkannte Schüler/innen", "mit vermutlich falsch geschriebenem Namen:",
+                                        "(in der Namensliste mit * gekennzeichnet)", "Bob Beta"}));
+    EXPECT_EQ(s.AktSchueler, 1);
+
+    // The third student, "Öffnen": the main window loads it on its next activation, once.
+    a.SchuelerCombo.index = 2;
+    SchuelerComboClick(a, p, s);
+    EXPECT_EQ(s.AktSchueler, 3);
+    EXPECT_EQ(a.ListBox1.eintraege.at(0), "3 Gina Gamma als Gamma_Gina.abi");
+    EXPECT_EQ(a.ListBox1.eintraege.at(1), PfadUtf8(fs::path("EF") / "Gamma_Gina.abi"));
+    OeffnenButClick(a, p, s);
+    EXPECT_FALSE(a.offen);
+    EXPECT_EQ(p.a.StartModus, 1);
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(p.z.Nachname, "Gamma");
+    EXPECT_EQ(p.v.VersionsLab.text, "Gina Gamma, Abi 2028");
+    p.z.Nachname = "ungespeichert";
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(p.z.Nachname, "ungespeichert") << "a later activation does not reload over changes";
+
+    // "In anderen Verzeichnissen suchen": the return button and the open dialog.
+    AuswahlOnActivate(a, p, s);
+    InAnderenverzeichnissenSuchenButClick(a, p, s);
+    EXPECT_EQ(p.a.StartModus, 2);
+    EXPECT_FALSE(s.StufenverzeichnisAktiv);
+    fenster.oeffnen = ef / "Beta_Bob.abi";
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(fenster.oeffnenAufrufe, 1);
+    EXPECT_EQ(p.z.Nachname, "Beta");
+    EXPECT_TRUE(p.v.ImStufenVerzeichnisSuchenBut.sichtbar);
+    EXPECT_EQ(p.v.ImStufenVerzeichnisSuchenBut.text, "im Verzeichnis EF suchen");
+    EXPECT_EQ(p.v.VersionsLab.text, "Beta_Bob.abi");
+    ImStufenVerzeichnisSuchenButClick(p, s, fenster);
+    EXPECT_TRUE(s.StufenverzeichnisAktiv);
+    EXPECT_FALSE(p.v.ImStufenVerzeichnisSuchenBut.sichtbar);
+    EXPECT_EQ(fenster.auswahlAufrufe, 2);
+
+    // "Lehrermodus ausschalten": the data stays, the teacher controls go.
+    AuswahlOnActivate(a, p, s);
+    LehrerModusButClick(a, p);
+    EXPECT_EQ(p.a.StartModus, 3);
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    EXPECT_EQ(p.z.Nachname, "Beta");
+    EXPECT_FALSE(p.v.ScanBut.sichtbar);
+    EXPECT_FALSE(p.v.NaechsterSchuelerBut.sichtbar);
+    EXPECT_FALSE(p.v.VorherigerSchuelerBut.sichtbar);
+}
+
+TEST_F(Stufe, AuswahlOhneSchuelerdatei) {
+    Liste(Zeile("EF", "Alpha", "Anna"));
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    AuswahlAnsicht a;
+    AuswahlOnActivate(a, p, s);
+    EXPECT_EQ(a.SchuelerCombo.text, "keine Schülerdatei vorhanden");
+    EXPECT_EQ(s.AktSchueler, 0);
+    EXPECT_FALSE(a.NichtErkanntBox.sichtbar);
+    OeffnenButClick(a, p, s);
+    EXPECT_EQ(p.a.StartModus, 3) << "nothing to open";
+    SchliessenButClick(a, p);
+    EXPECT_FALSE(a.offen);
+}
+
+}  // namespace
+}  // namespace kl
