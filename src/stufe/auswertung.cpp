@@ -9,7 +9,9 @@
 #include "core/start.h"
 #include "files/auswahlcode.h"
 #include "files/stufe.h"
-#include "grades/berechnung.h"
+#include "grades/bestehen.h"
+#include "grades/notenberechnung.h"
+#include "grades/notenmodell.h"
 
 namespace kl::stufe {
 namespace fs = std::filesystem;
@@ -134,11 +136,40 @@ Planer PlanerFuerStichtag(Datum stichtag, char dezimaltrenner) {
     return p;
 }
 
-NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d) {
+NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswerte& a, const Abgeleitet& d) {
     NotenSchaetzung n;
-    (void)z;
-    (void)a;
-    (void)d;
+    LaufbahnZustand z = zustand;
+    Notenberechnung nb;
+    // The grade table as the check window builds it before the grade window opens.
+    BerechnungVorbereiten(z, d, a, nb.satz);
+    const int kurse = std::clamp(z.NotenKursZahl, 0, NotenEintraege);
+    for (int slot = 0; slot < NotenSlots; ++slot) {
+        for (int e = 0; e < kurse; ++e) {
+            const auto i = static_cast<std::size_t>(slot), j = static_cast<std::size_t>(e);
+            if (z.NotenZaehlArt[i][j] != ZählartTyp::nichtbelegt && z.Noten[i][j] == -1) {
+                n.Hinweis = "Es fehlen Noten.";
+                return n;
+            }
+        }
+    }
+    // The project course carries its Q1.2 mark for both half-years, as the grade
+    // window sets it before every evaluation.
+    if (z.PKArt == 0 || z.PKArt == 2) {
+        const std::size_t pk = z.PKArt == 0 ? 9 : 10;
+        z.Noten[0][pk] = z.Noten[1][pk];
+    }
+    AbiturAuswerten(z, nb);
+    if (nb.ergebnis.Stand != Auswertungsstand::Berechnet) {
+        n.Hinweis = KeinErgebnisText(nb.ergebnis);
+        return n;
+    }
+    n.vorhanden = true;
+    n.PunkteBlock1 = nb.satz.W.PunkteBlock1;
+    n.PunkteBlock2 = nb.ergebnis.PunkteBlock2;
+    n.PunkteGesamt = nb.ergebnis.PunkteGesamt;
+    n.AbiNote = nb.ergebnis.AbiNote;
+    n.ZulassungErreicht = z.ZulassungErreicht == 1;
+    n.PruefungBestanden = z.PruefungBestanden == 1;
     return n;
 }
 
@@ -175,13 +206,98 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
     if (!e.Gueltig && !v.Textfeld.eintraege.empty())
         e.Meldungen.assign(v.Textfeld.eintraege.begin() + 1, v.Textfeld.eintraege.end());
 
-    const Auswahlcode code = AuswahlcodeBilden(p.z);
-    std::copy(code.begin(), code.end(), e.Auswahlcode.begin());
-    e.AuswahlcodeText = AuswahlcodeText(code);
+    e.Auswahlcode = AuswahlcodeBilden(p.z);
+    e.AuswahlcodeText = AuswahlcodeText(e.Auswahlcode);
 
     if (e.Gueltig) e.Noten = NotenSchaetzen(p.z, p.a, p.d);
     if (beobachter) beobachter(p, e);
     return e;
+}
+
+namespace {
+
+// The table of student files with the names teacher mode gives them: the list
+// entry where one matches, else the parts of the file name.
+StufenSchuelerEintrag Eintrag(const std::vector<NamenslistenEintrag>& liste, std::string dateiname) {
+    const DateinamenTeile t = DateinameZerlegen(dateiname);
+    StufenSchuelerEintrag e;
+    const int nr = NamenslisteSuchen(liste, t.Nachname, t.Vorname);
+    if (nr > 0) {
+        e.Nachname = liste[static_cast<std::size_t>(nr - 1)].Nachname;
+        e.Vorname = liste[static_cast<std::size_t>(nr - 1)].Vorname;
+    } else {
+        e.Nachname = AufZeichenKuerzen(t.Nachname, 50);
+        e.Vorname = AufZeichenKuerzen(t.Vorname, 50);
+    }
+    e.Dateiname = std::move(dateiname);
+    e.ListenNr = nr;
+    e.InListe = nr > 0 ? 1 : 0;
+    return e;
+}
+
+bool IstAbiName(const fs::path& p) {
+    std::string endung = p.extension().string();
+    for (char& c : endung) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return endung == ".abi";
+}
+
+}  // namespace
+
+StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptionen& o,
+                              const LadeBeobachter& beobachter) {
+    StufenErgebnis ergebnis;
+    ergebnis.Verzeichnis = quelle.dateiVerzeichnis.string();
+
+    Planer basis = PlanerFuerStichtag(o.stichtag, o.dezimaltrenner);
+    StufenDaten s;
+    const fs::path liste = quelle.dateiVerzeichnis / NamenslistenPfad({}, basis.a.Stufe).filename();
+    std::error_code ec;
+    const bool efVerzeichnis = quelle.dateiVerzeichnis.filename() == StufenKurzname(basis.a.Stufe);
+
+    if (efVerzeichnis && !quelle.einzelDatei && fs::is_regular_file(liste, ec)) {
+        // The year-group layout: read it exactly as the planner's teacher mode does.
+        s.Arbeitsverzeichnis = quelle.dateiVerzeichnis.parent_path();
+        s.Stufenverzeichnis = s.Arbeitsverzeichnis;
+        GanzeStufeLaden(basis, s);
+    } else {
+        std::ifstream datei(liste, std::ios::binary);
+        if (datei) {
+            const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+            s.Namensliste = NamenslisteLesen(inhalt);
+        }
+        basis.a.Lehrermodus = datei ? 1 : 0;
+        s.StufenverzeichnisAktiv = static_cast<bool>(datei);
+        s.Stufenverzeichnis = quelle.dateiVerzeichnis.parent_path();
+        std::vector<std::string> namen;
+        if (quelle.einzelDatei) {
+            namen.push_back(quelle.einzelDatei->filename().string());
+        } else {
+            namen = SchuelerdateienLesen(quelle.dateiVerzeichnis);
+        }
+        for (auto& n : namen) s.StufenSchueler.push_back(Eintrag(s.Namensliste, std::move(n)));
+    }
+    ergebnis.ListeGelesen = basis.a.Lehrermodus == 1;
+    ergebnis.NamenslisteZahl = s.NamenslisteZahl();
+
+    // Teacher mode takes at most 250 files; the rest are named, not silently lost.
+    if (!quelle.einzelDatei) {
+        int abiDateien = 0;
+        for (fs::directory_iterator it(quelle.dateiVerzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
+            std::error_code ec2;
+            if (it->is_regular_file(ec2) && IstAbiName(it->path())) ++abiDateien;
+        }
+        ergebnis.NichtAusgewertet = std::max(0, abiDateien - s.StufenSchuelerZahl());
+    }
+
+    ergebnis.Schueler.reserve(s.StufenSchueler.size());
+    for (std::size_t i = 0; i < s.StufenSchueler.size(); ++i) {
+        // As "nächster Schüler" does before it loads the file.
+        s.AktSchueler = static_cast<int>(i) + 1;
+        s.AktDateiName = s.StufenSchueler[i].Dateiname;
+        s.AktDateiPfad = quelle.einzelDatei ? *quelle.einzelDatei : quelle.dateiVerzeichnis / s.AktDateiName;
+        ergebnis.Schueler.push_back(SchuelerAuswerten(basis, s, s.StufenSchueler[i], s.AktDateiPfad, beobachter));
+    }
+    return ergebnis;
 }
 
 }  // namespace kl::stufe

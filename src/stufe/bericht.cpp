@@ -101,6 +101,8 @@ void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
     o << "  Kennung: " << d.KennungTyp << d.KennungAbwahl << "\n";
     o << "  Auswahlcode: " << e.AuswahlcodeText << "\n";
     if (e.Noten.vorhanden) o << "  Abiturnote (Schätzung): " << NotenText(e.Noten) << "\n";
+    if (!e.Noten.vorhanden && e.Gueltig && !e.Noten.Hinweis.empty())
+        o << "  Abiturnote (Schätzung): keine - " << e.Noten.Hinweis << "\n";
 }
 
 void FachListeText(std::ostringstream& o, const std::string& titel, const std::vector<FachZahl>& v) {
@@ -238,6 +240,7 @@ Json SchuelerJson(const SchuelerErgebnis& e) {
     for (int i = 1; i <= 27; ++i) j["Auswahlcode"].push_back(e.Auswahlcode[static_cast<std::size_t>(i)]);
     j["AuswahlcodeText"] = e.AuswahlcodeText;
     j["NotenGeschaetzt"] = e.Noten.vorhanden;
+    j["NotenHinweis"] = e.Noten.Hinweis.empty() ? Json(nullptr) : Json(e.Noten.Hinweis);
     if (e.Noten.vorhanden) {
         j["PunkteBlock1"] = e.Noten.PunkteBlock1;
         j["PunkteBlock2"] = e.Noten.PunkteBlock2;
@@ -280,6 +283,9 @@ std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     } else {
         o << "Schülerliste: nicht vorhanden, Namen aus den Dateinamen\n";
     }
+    if (e.NichtAusgewertet > 0)
+        o << "Hinweis: " << e.NichtAusgewertet
+          << " weitere .abi-Dateien wurden nicht ausgewertet (wie im Lehrermodus höchstens 250 Dateien).\n";
     o << "\n";
     for (const auto& sch : e.Schueler) {
         SchuelerText(o, sch);
@@ -295,6 +301,7 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     j["Verzeichnis"] = e.Verzeichnis;
     j["Schuelerliste"] = e.ListeGelesen;
     j["NamenslisteZahl"] = e.NamenslisteZahl;
+    j["NichtAusgewertet"] = e.NichtAusgewertet;
     Json sch = Json::array();
     for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x));
     j["Schueler"] = sch;

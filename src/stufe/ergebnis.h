@@ -21,6 +21,7 @@ struct NotenSchaetzung {
     long double AbiNote = 0;
     bool ZulassungErreicht = false;
     bool PruefungBestanden = false;
+    std::string Hinweis;  // why there is no estimate (missing marks, no admissible cut)
 };
 
 struct SchuelerErgebnis {
@@ -43,6 +44,7 @@ struct StufenErgebnis {
     std::string Verzeichnis;        // directory whose files were read
     bool ListeGelesen = false;      // "Schüler EF.txt" could be read
     int NamenslisteZahl = 0;
+    int NichtAusgewertet = 0;       // ".abi" files beyond the 250 that teacher mode takes
     std::vector<SchuelerErgebnis> Schueler;
 };
 

@@ -100,7 +100,10 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     }
     out.flush();
 
-    bool allesGut = !zettelFehler;
+    bool allesGut = !zettelFehler && ergebnis.NichtAusgewertet == 0;
+    if (ergebnis.NichtAusgewertet > 0)
+        err << "kurslotse-stufe: " << ergebnis.NichtAusgewertet
+            << " weitere .abi-Dateien nicht ausgewertet (höchstens 250 wie im Lehrermodus).\n";
     for (const auto& e : ergebnis.Schueler) {
         if (!e.Geladen) err << "kurslotse-stufe: " << e.Datei << " nicht lesbar: " << e.Fehler << "\n";
         allesGut = allesGut && e.Geladen && e.Gueltig;
