@@ -181,6 +181,38 @@ TEST_P(Szenarien, RebuildFromTheSavedStateReproducesTheView) {
     EXPECT_EQ(anders, s.neuAufgebautAnders) << einzeln;
 }
 
+TEST(Darstellen, ValuesBeyondTheirRangesRebuildWithoutFault) {
+    // A damaged file is taken unchanged; the rebuild must neither crash nor index out of bounds.
+    Planer p = Gestartet();
+    for (auto& f : p.z.RasterFach) f = static_cast<FachTyp>(200);
+    p.z.AbiWahl = {7, -3, 5, 99, -1, 4, 0, 1, 2, 3, 1000};
+    p.z.SchwerpunktArt = 5;
+    p.z.VK10Art = 9;
+    p.z.PKArt = 7;
+    p.z.KMErsatzQ2 = 8;
+    p.z.AbwahlWa1 = p.z.AbwahlEt = p.z.AbwahlKM = 6;
+    p.z.VK12Ja = 3;
+    LaufbahnDarstellen(p);
+    EXPECT_EQ(p.v.AbiDeu.text, "");
+    EXPECT_EQ(p.v.AbiDeu.index, -1);
+    EXPECT_EQ(p.v.AbiNW2.text, "4. Abifach, mündlich");
+    EXPECT_EQ(p.v.VK12JNBox.text, "nein");
+    // Further events on such a state stay defined as well.
+    Spielen(p, {T("WahlWa1", "Physik"), T("WahlVK10", "Physik"), T("AbiDeu", "LK A"), K("Button2")});
+    // Clearing empties the chosen rows and resets the options; De, Ma and the substitute stay as stored.
+    for (int r = 0; r < RasterTypAnzahl; ++r) {
+        const auto raster = static_cast<RasterTyp>(r);
+        const bool bleibt = raster == RasterTyp::De || raster == RasterTyp::Ma || raster == RasterTyp::Sp;
+        EXPECT_EQ(p.z.Fach(raster), bleibt ? static_cast<FachTyp>(200) : FachTyp::leer) << r;
+    }
+    EXPECT_EQ(p.z.AbiWahl, (std::array<std::int32_t, 11>{}));
+    EXPECT_EQ(p.z.VK10Art, 2);
+    EXPECT_EQ(p.z.PKArt, 0);
+    EXPECT_EQ(p.z.SchwerpunktArt, 0);
+    EXPECT_EQ(p.z.KMErsatzQ2, 0);
+    EXPECT_EQ(p.v.KennungsLab.text, Gestartet().v.KennungsLab.text);
+}
+
 INSTANTIATE_TEST_SUITE_P(Alle, Szenarien, ::testing::ValuesIn(kSzenarien),
                          [](const auto& info) { return std::string(info.param.name); });
 
