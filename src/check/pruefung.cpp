@@ -95,6 +95,7 @@ std::vector<std::string_view> VerletzteRegeln(const LaufbahnZustand& z, const Ar
 void OKButClick(PruefAnsicht& v) { v.FensterSichtbar = false; }
 
 void WahlZettelDruckenClick(PruefAnsicht& v) {
+    if (!v.Wahlzetteldrucken.aktiv) return;  // only a path that passed the check leads to the panel
     v.NameneingabePanel.sichtbar = true;
     v.HilfeLab.sichtbar = false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,31 @@ TEST(FliessKomma, WholeWithoutDecimalsElseOne) {
     }
 }
 
+// States as a damaged file could bring them: every field any byte value.
+TEST(Pruefung, ArbitraryStatesNeverLeaveTheTables) {
+    std::mt19937 zufall(2028);
+    auto byte = [&] { return static_cast<std::uint8_t>(zufall() & 0xFF); };
+    for (int n = 0; n < 3000; ++n) {
+        Planer p;
+        for (FachTyp& f : p.z.RasterFach) f = static_cast<FachTyp>(n % 3 == 0 ? byte() : byte() % 42);
+        for (auto& a : p.z.AbiWahl) a = static_cast<std::int32_t>(zufall()) % 6;
+        for (auto& s : p.z.Schriftlich) s = byte() % 3;
+        for (std::uint8_t* f : {&p.z.SchwerpunktArt, &p.z.KMErsatzQ2, &p.z.VK12Ja, &p.z.AbwahlEF, &p.z.AbwahlWa1,
+                                &p.z.AbwahlEt, &p.z.AbwahlKM, &p.z.PKArt, &p.z.VK10Art}) {
+            *f = n % 2 ? byte() : byte() % 4;
+        }
+        p.a.Wahlphase = 1 + byte() % 3;
+        p.d.StdDiffQ = (static_cast<int>(byte()) - 128) / 2.0L;
+        for (int& g : p.d.GKZahl) g = byte() % 12;
+        p.d.ZKAnzahl = byte() % 3;
+        p.d.KurseQ = 30 + byte() % 16;
+        PruefAnsicht v;
+        MeldungAnzeigen(p, v);
+        ASSERT_EQ(v.FehlerZahl, static_cast<std::int32_t>(v.Textfeld.eintraege.size()));
+        ASSERT_EQ(v.Wahlzetteldrucken.aktiv, v.FehlerZahl == 16);
+    }
+}
+
 // ---- the window ----------------------------------------------------------------------
 
 TEST(PruefFenster, ScalingAtCreation) {
@@ -428,6 +454,10 @@ TEST(PruefFenster, DesignStateAndButtons) {
     EXPECT_EQ(v.I0falschgewähltMemo.eintraege.front(), "Sie hasben Italienisch ab Klasse 11 gewählt, obwohl Sie laut ");
 
     v.HilfeLab.sichtbar = true;
+    v.Wahlzetteldrucken.aktiv = false;
+    WahlZettelDruckenClick(v);
+    EXPECT_FALSE(v.NameneingabePanel.sichtbar);
+    v.Wahlzetteldrucken.aktiv = true;
     WahlZettelDruckenClick(v);
     EXPECT_TRUE(v.NameneingabePanel.sichtbar);
     EXPECT_FALSE(v.HilfeLab.sichtbar);
