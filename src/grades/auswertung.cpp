@@ -635,7 +635,10 @@ void AuswertungBeenden(NotenSatz& s, Suchspeicher& m, int wertungszahl) {
             r.PunkteBlock1 >= 200 && r.NullPunkte == 0 && r.DefiziteLK <= 3 && r.DefiziteGewertet <= grenze ? 1 : 0;
         if (m.Protokoll) {
             std::string zeile = "Cut nach " + std::to_string(c) + ": Varianten:";
-            for (int k = 1; k <= s.WahlDimZahl; ++k) zeile += " " + std::to_string(s.WahlZaehler[k]);
+            for (int k = 1; k <= s.WahlDimZahl; ++k) {
+                zeile += ' ';
+                zeile += std::to_string(s.WahlZaehler[k]);
+            }
             Protokollieren(m, zeile);
             Protokollieren(m, std::to_string(zahl) + "GKs in der Wertung, " + std::to_string(r.PunkteBlock1) + " Punkte");
         }

@@ -178,7 +178,9 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
     }
     double x = t.Zeile(3, "GK-Bereich: " + Zahl(w.PunkteGK) + " Punkte, ", vornote ? farben::Schwarz : farbe1);
     if (w.DefiziteGK > 0) {
-        std::string z = " " + Zahl(w.DefiziteGK) + (w.DefiziteGK == 1 ? " GK-Defizit " : " GK-Defizite ");
+        std::string z(1, ' ');
+        z += Zahl(w.DefiziteGK);
+        z += w.DefiziteGK == 1 ? " GK-Defizit " : " GK-Defizite ";
         if (w.DefiziteGKGewertet == 0) z += ", davon kein zählendes GK-Defizit";
         else if (w.DefiziteGKGewertet == 1) z += ", davon 1 zählendes GK-Defizit";
         else z += ", davon " + Zahl(w.DefiziteGKGewertet) + " zählende GK-Defizite";
@@ -188,11 +190,10 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
     }
     x = t.Zeile(4, "LK-Bereich: " + Zahl(w.PunkteLK) + " Punkte (dop. Wert.), ");
     if (w.DefiziteLK > 0) {
-        t.Weiter(4, x,
-                 " " + Zahl(w.DefiziteLK) +
-                     (w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), "
-                                        : " LK-Defizite (max. 3 LK-Defizite erlaubt), "),
-                 w.DefiziteLK < 4 ? farben::Orange : farben::Rot);
+        std::string z(1, ' ');
+        z += Zahl(w.DefiziteLK);
+        z += w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), " : " LK-Defizite (max. 3 LK-Defizite erlaubt), ";
+        t.Weiter(4, x, z, w.DefiziteLK < 4 ? farben::Orange : farben::Rot);
     } else {
         t.Weiter(4, x, " keine LK-Defizite");
     }
