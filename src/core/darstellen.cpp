@@ -31,61 +31,61 @@ void VK10Darstellen(Planer& p) {
     auto& z = p.z;
     const bool ab1 = z.AbwahlEF == 1;
     switch (z.VK10Art) {
-    case 0:
-        TextZeigen(v.VK10EntBox, "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)");
-        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
-        v.Wa2Titel.text = "2. Wahlfach";
-        Breite(p, v.Wa21, BreiteVoll);
-        v.VK1Titel.text = "2. Wahlfach";
-        Zeigen(false, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        Breite(p, v.VK11, BreiteVoll);
-        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        break;
-    case 1:
-        TextZeigen(v.VK10EntBox, "kein VTK+12 GKs (3 Wahlfächer)");
-        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
-        v.Wa2Titel.text = "2. Wahlfach";
-        Breite(p, v.Wa21, BreiteVoll);
-        WahlSpalteSetzen(p, RasterTyp::VK1, WaListe.texte);
-        v.VK1Titel.text = "3. Wahlfach";
-        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        Breite(p, v.VK11, ab1 ? BreiteSchmal : BreiteVoll);
-        Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
-        v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
-        TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
-        p.a.AbwahlEFSpaeter = ab1 ? 0 : 1;
-        break;
-    case 2: {
-        TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
-        WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
-        v.Wa2Titel.text = "2. Wahlfach";
-        Breite(p, v.Wa21, ab1 ? BreiteSchmal : BreiteVoll);
-        WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
-        v.VK1Titel.text = "Vertief.k. Jg10";
-        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        Breite(p, v.VK11, BreiteVoll);
-        TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
-        v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
-        const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
-        Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
-        // A loaded plan without the early drop although it allows one: the student chose the later drop.
-        const bool wa1Neu = IstNeueFS(z.Fach(RasterTyp::Wa1)) && (z.PKArt == 1 || z.PKArt == 2);
-        p.a.AbwahlEFSpaeter = ab1 ? 0 : (NeuFS(z) || wa1Neu) ? 1 : 0;
-        break;
-    }
-    case 3:
-        TextZeigen(v.VK10EntBox, "zwei VTK+10 GKs (1 Wahlfach)");
-        WahlSpalteSetzen(p, RasterTyp::Wa2, VKListe.texte);
-        v.Wa2Titel.text = "1.Vertief.k. Jg11";
-        Breite(p, v.Wa21, BreiteVoll);
-        WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
-        v.VK1Titel.text = "2.Vertief.k. Jg11";
-        Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        Breite(p, v.VK11, BreiteVoll);
-        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        break;
-    default:
-        break;  // a value beyond the options (from a damaged file) leaves these controls alone
+        case 0:
+            TextZeigen(v.VK10EntBox, "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)");
+            WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+            v.Wa2Titel.text = "2. Wahlfach";
+            Breite(p, v.Wa21, BreiteVoll);
+            v.VK1Titel.text = "2. Wahlfach";
+            Zeigen(false, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+            Breite(p, v.VK11, BreiteVoll);
+            Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
+            break;
+        case 1:
+            TextZeigen(v.VK10EntBox, "kein VTK+12 GKs (3 Wahlfächer)");
+            WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+            v.Wa2Titel.text = "2. Wahlfach";
+            Breite(p, v.Wa21, BreiteVoll);
+            WahlSpalteSetzen(p, RasterTyp::VK1, WaListe.texte);
+            v.VK1Titel.text = "3. Wahlfach";
+            Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+            Breite(p, v.VK11, ab1 ? BreiteSchmal : BreiteVoll);
+            Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
+            v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
+            TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
+            p.a.AbwahlEFSpaeter = ab1 ? 0 : 1;
+            break;
+        case 2: {
+            TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
+            WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
+            v.Wa2Titel.text = "2. Wahlfach";
+            Breite(p, v.Wa21, ab1 ? BreiteSchmal : BreiteVoll);
+            WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
+            v.VK1Titel.text = "Vertief.k. Jg10";
+            Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+            Breite(p, v.VK11, BreiteVoll);
+            TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
+            v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
+            const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
+            Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
+            // A loaded plan without the early drop although it allows one: the student chose the later drop.
+            const bool wa1Neu = IstNeueFS(z.Fach(RasterTyp::Wa1)) && (z.PKArt == 1 || z.PKArt == 2);
+            p.a.AbwahlEFSpaeter = ab1 ? 0 : (NeuFS(z) || wa1Neu) ? 1 : 0;
+            break;
+        }
+        case 3:
+            TextZeigen(v.VK10EntBox, "zwei VTK+10 GKs (1 Wahlfach)");
+            WahlSpalteSetzen(p, RasterTyp::Wa2, VKListe.texte);
+            v.Wa2Titel.text = "1.Vertief.k. Jg11";
+            Breite(p, v.Wa21, BreiteVoll);
+            WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
+            v.VK1Titel.text = "2.Vertief.k. Jg11";
+            Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
+            Breite(p, v.VK11, BreiteVoll);
+            Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
+            break;
+        default:
+            break;  // a value beyond the options (from a damaged file) leaves these controls alone
     }
 }
 
@@ -129,28 +129,37 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     if (z.ErsatzfachAktiv == 0) Flag(p, Nr(RasterTyp::Sp)) = 0;
     // 3
     switch (z.KMErsatzQ2) {
-    case 0: TextZeigen(v.LitJNBox, "Ku./Mu. bleibt"); break;
-    case 1: TextZeigen(v.LitJNBox, "Literatur"); break;
-    case 2: TextZeigen(v.LitJNBox, "vok.prak. GK"); break;
-    case 3: TextZeigen(v.LitJNBox, "inst.prak. GK"); break;
-    default: break;
+        case 0:
+            TextZeigen(v.LitJNBox, "Ku./Mu. bleibt");
+            break;
+        case 1:
+            TextZeigen(v.LitJNBox, "Literatur");
+            break;
+        case 2:
+            TextZeigen(v.LitJNBox, "vok.prak. GK");
+            break;
+        case 3:
+            TextZeigen(v.LitJNBox, "inst.prak. GK");
+            break;
+        default:
+            break;
     }
     // 4
     switch (z.PKArt) {
-    case 0:
-    case 2:
-        TextZeigen(v.PKEntBox, z.PKArt == 0 ? "Projekt" : "Pro.ku. + Wa.fa.");
-        Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
-        WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
-        WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
-        break;
-    case 1:
-        TextZeigen(v.PKEntBox, "Wahlfach");
-        Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
-        WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
-        break;
-    default:
-        break;
+        case 0:
+        case 2:
+            TextZeigen(v.PKEntBox, z.PKArt == 0 ? "Projekt" : "Pro.ku. + Wa.fa.");
+            Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
+            WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
+            WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
+            break;
+        case 1:
+            TextZeigen(v.PKEntBox, "Wahlfach");
+            Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
+            WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
+            break;
+        default:
+            break;
     }
     // 5
     if (z.VK12Ja == 1) {
@@ -168,11 +177,20 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
         if (wert == 3) TextZeigen(*box, "nach Q2.1");
     }
     switch (z.AbwahlWa1) {
-    case 0: TextZeigen(v.AbwWa1Box, "keine Abw."); break;
-    case 1: TextZeigen(v.AbwWa1Box, "nach Q1.1"); break;
-    case 2: TextZeigen(v.AbwWa1Box, "nach Q1.2"); break;
-    case 3: TextZeigen(v.AbwWa1Box, "nach Q2.1"); break;
-    default: break;
+        case 0:
+            TextZeigen(v.AbwWa1Box, "keine Abw.");
+            break;
+        case 1:
+            TextZeigen(v.AbwWa1Box, "nach Q1.1");
+            break;
+        case 2:
+            TextZeigen(v.AbwWa1Box, "nach Q1.2");
+            break;
+        case 3:
+            TextZeigen(v.AbwWa1Box, "nach Q2.1");
+            break;
+        default:
+            break;
     }
     // 7
     VK10Darstellen(p);

@@ -134,8 +134,8 @@ void AufraeumenButClick(Planer& p) {
         p.a.AbiFaecherVerborgen = 0;
         v.AufraeumenBut.text = kVerbergen;
         v.AufraeumenBut.hinweis = kVerbergenHinweis;
-        for (Steuerelement* s : {&v.AbiFS1, &v.AbiNW1, &v.AbiDeu, &v.AbiMa, &v.AbiKM, &v.AbiEt, &v.AbiGW, &v.AbiSp,
-                                 &v.AbiWa1})
+        for (Steuerelement* s :
+             {&v.AbiFS1, &v.AbiNW1, &v.AbiDeu, &v.AbiMa, &v.AbiKM, &v.AbiEt, &v.AbiGW, &v.AbiSp, &v.AbiWa1})
             s->sichtbar = true;
         // The row the focus hides keeps its field hidden.
         if (p.z.SchwerpunktArt == 1) v.AbiFS2.sichtbar = true;

@@ -122,14 +122,41 @@ void AbiMaChange(Planer& p) {
     Flag(p, RasterTyp::Ma) = 1;
     SchriftlichkeitSetzen(p);
 }
-void AbiFS1Change(Planer& p) { AbiGeaendert(p, p.v.AbiFS1, AbiFS1); SchriftlichkeitSetzen(p); }
-void AbiFS2Change(Planer& p) { AbiGeaendert(p, p.v.AbiFS2, AbiFS2); SchriftlichkeitSetzen(p); }
-void AbiNW1Change(Planer& p) { AbiGeaendert(p, p.v.AbiNW1, AbiNW1); SchriftlichkeitSetzen(p); }
-void AbiNW2Change(Planer& p) { AbiGeaendert(p, p.v.AbiNW2, AbiNW2); SchriftlichkeitSetzen(p); }
-void AbiGWChange(Planer& p) { AbiGeaendert(p, p.v.AbiGW, AbiGW); SchriftlichkeitSetzen(p); }
-void AbiEtChange(Planer& p) { AbiGeaendert(p, p.v.AbiEt, AbiEt); SchriftlichkeitSetzen(p); }
-void AbiKMChange(Planer& p) { AbiGeaendert(p, p.v.AbiKM, AbiKM); SchriftlichkeitSetzen(p); }
-void AbiSpChange(Planer& p) { AbiGeaendert(p, p.v.AbiSp, AbiSp); SchriftlichkeitSetzen(p); }
-void AbiWa1Change(Planer& p) { AbiGeaendert(p, p.v.AbiWa1, AbiWa1); SchriftlichkeitSetzen(p); }
+void AbiFS1Change(Planer& p) {
+    AbiGeaendert(p, p.v.AbiFS1, AbiFS1);
+    SchriftlichkeitSetzen(p);
+}
+void AbiFS2Change(Planer& p) {
+    AbiGeaendert(p, p.v.AbiFS2, AbiFS2);
+    SchriftlichkeitSetzen(p);
+}
+void AbiNW1Change(Planer& p) {
+    AbiGeaendert(p, p.v.AbiNW1, AbiNW1);
+    SchriftlichkeitSetzen(p);
+}
+void AbiNW2Change(Planer& p) {
+    AbiGeaendert(p, p.v.AbiNW2, AbiNW2);
+    SchriftlichkeitSetzen(p);
+}
+void AbiGWChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiGW, AbiGW);
+    SchriftlichkeitSetzen(p);
+}
+void AbiEtChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiEt, AbiEt);
+    SchriftlichkeitSetzen(p);
+}
+void AbiKMChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiKM, AbiKM);
+    SchriftlichkeitSetzen(p);
+}
+void AbiSpChange(Planer& p) {
+    AbiGeaendert(p, p.v.AbiSp, AbiSp);
+    SchriftlichkeitSetzen(p);
+}
+void AbiWa1Change(Planer& p) {
+    AbiGeaendert(p, p.v.AbiWa1, AbiWa1);
+    SchriftlichkeitSetzen(p);
+}
 
 }  // namespace kl

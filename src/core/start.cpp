@@ -23,10 +23,14 @@ void Farbe3(std::initializer_list<Steuerelement*> s, Farbe f) {
 
 std::string StufenText(int wahlphase) {
     switch (wahlphase) {
-    case 1: return "Fächerwahlen für die kommende JgSt EF (11)";
-    case 2: return "Klausurwahlen für die JgSt EF (11), 1. Hj. ";
-    case 3: return "Klausurwahlen für die JgSt EF (11), 2. Hj. ";
-    default: return {};
+        case 1:
+            return "Fächerwahlen für die kommende JgSt EF (11)";
+        case 2:
+            return "Klausurwahlen für die JgSt EF (11), 1. Hj. ";
+        case 3:
+            return "Klausurwahlen für die JgSt EF (11), 2. Hj. ";
+        default:
+            return {};
     }
 }
 
@@ -46,7 +50,8 @@ void EntwurfSetzen(HauptAnsicht& v) {
     v.Button5.text = "Speichern";
     v.Button5.hinweis = "Speichert die aktuelle Fächerkombination ab";
 
-    for (int r = 0; r < RasterTypAnzahl; ++r) TitelSteuer(v, static_cast<RasterTyp>(r)).text = RasterTitel(static_cast<RasterTyp>(r));
+    for (int r = 0; r < RasterTypAnzahl; ++r)
+        TitelSteuer(v, static_cast<RasterTyp>(r)).text = RasterTitel(static_cast<RasterTyp>(r));
     v.ErsatzfachBut.text = "Ersatzfach";
     v.NW1BoxSchriftl.schriftfarbe = farben::Rot;
 

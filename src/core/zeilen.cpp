@@ -32,7 +32,8 @@ ListenTreffer AusTabelle(const ListenEintrag (&t)[N], std::string_view text) {
 // first item; a text the row knows places its subject. The few texts the row
 // knows beyond its items (shown after loading an older plan) are not items, so
 // they count as known rather than falling back. Returns what was placed.
-ListenTreffer Platzieren(Planer& p, Steuerelement& wahl, RasterTyp r, ListenTreffer (*abbilden)(const Planer&, std::string_view)) {
+ListenTreffer Platzieren(Planer& p, Steuerelement& wahl, RasterTyp r,
+                         ListenTreffer (*abbilden)(const Planer&, std::string_view)) {
     ListenTreffer t = abbilden(p, wahl.text);
     if (wahl.index < 0 && !t.gefunden) {
         wahl.Waehle(0);
@@ -65,14 +66,16 @@ ListenTreffer VK1Abbilden(const Planer& p, std::string_view t) {
 
 void WahlFS1Change(Planer& p) {
     NotenVerwerfen(p.z, 1);
-    Platzieren(p, p.v.WahlFS1, RasterTyp::FS1, [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
+    Platzieren(p, p.v.WahlFS1, RasterTyp::FS1,
+               [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
     FS11TestfürAbEFEnt(p);
     StundenUndKurse(p);
 }
 
 void WahlFS2Change(Planer& p) {
     NotenVerwerfen(p.z, 2);
-    Platzieren(p, p.v.WahlFS2, RasterTyp::FS2, [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
+    Platzieren(p, p.v.WahlFS2, RasterTyp::FS2,
+               [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
     FS11TestfürAbEFEnt(p);
     StundenUndKurse(p);
 }
@@ -80,39 +83,44 @@ void WahlFS2Change(Planer& p) {
 void WahlNW1Change(Planer& p) {
     // NW1 follows FS2 in the grade table under the language focus.
     NotenVerwerfen(p.z, p.z.SchwerpunktArt == 1 ? 3 : 2);
-    Platzieren(p, p.v.WahlNW1, RasterTyp::NW1, [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
+    Platzieren(p, p.v.WahlNW1, RasterTyp::NW1,
+               [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlNW2Change(Planer& p) {
     NotenVerwerfen(p.z, 3);
-    Platzieren(p, p.v.WahlNW2, RasterTyp::NW2, [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
+    Platzieren(p, p.v.WahlNW2, RasterTyp::NW2,
+               [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlGWChange(Planer& p) {
     NotenVerwerfen(p.z, 7);
     NotenVerwerfen(p.z, 8);
-    Platzieren(p, p.v.WahlGW, RasterTyp::GW, [](const Planer&, std::string_view t) { return FachAusListe(GWListe, t); });
+    Platzieren(p, p.v.WahlGW, RasterTyp::GW,
+               [](const Planer&, std::string_view t) { return FachAusListe(GWListe, t); });
     ZusatzkurseSetzen(p);
     StundenUndKurse(p);
 }
 
 void WahlEtChange(Planer& p) {
     NotenVerwerfen(p.z, 9);
-    Platzieren(p, p.v.WahlEt, RasterTyp::Et, [](const Planer&, std::string_view t) { return FachAusListe(EtListe, t); });
+    Platzieren(p, p.v.WahlEt, RasterTyp::Et,
+               [](const Planer&, std::string_view t) { return FachAusListe(EtListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlKMChange(Planer& p) {
     NotenVerwerfen(p.z, 10);
-    Platzieren(p, p.v.WahlKM, RasterTyp::KM, [](const Planer&, std::string_view t) { return FachAusListe(KMListe, t); });
+    Platzieren(p, p.v.WahlKM, RasterTyp::KM,
+               [](const Planer&, std::string_view t) { return FachAusListe(KMListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlWa1Change(Planer& p) {
-    const ListenTreffer t =
-        Platzieren(p, p.v.WahlWa1, RasterTyp::Wa1, [](const Planer&, std::string_view s) { return FachAusListe(WaListe, s); });
+    const ListenTreffer t = Platzieren(p, p.v.WahlWa1, RasterTyp::Wa1,
+                                       [](const Planer&, std::string_view s) { return FachAusListe(WaListe, s); });
     FS11TestfürAbEFEnt(p);
     OffenhaltungSetzen(p);
     ZusatzkurseSetzen(p);
@@ -153,7 +161,8 @@ void WahlPKChange(Planer& p) {
 }
 
 void WahlVK30Change(Planer& p) {
-    Platzieren(p, p.v.WahlVK30, RasterTyp::VK3, [](const Planer&, std::string_view t) { return AusTabelle(kVertiefungQ2, t); });
+    Platzieren(p, p.v.WahlVK30, RasterTyp::VK3,
+               [](const Planer&, std::string_view t) { return AusTabelle(kVertiefungQ2, t); });
     StundenUndKurse(p);
     NotenVerwerfen(p.z, 0);
 }

@@ -10,11 +10,11 @@ namespace kl {
 namespace {
 
 using test::Gestartet;
+using test::H;
+using test::K;
 using test::S;
 using test::Spielen;
 using test::T;
-using test::H;
-using test::K;
 
 void NotenFuellen(Planer& p) {
     for (auto& slot : p.z.Noten) slot.fill(7);
@@ -73,25 +73,53 @@ INSTANTIATE_TEST_SUITE_P(
         ZeilenFall{"FS1", {}, "WahlFS1", "Französisch (ab 7)", RasterTyp::FS1, FachTyp::F7, "FS13", "Französisch", {1}},
         ZeilenFall{"FS1Getippt", {}, "WahlFS1", "Spanisch", RasterTyp::FS1, FachTyp::E5, "FS11", "Englisch", {1}},
         ZeilenFall{"FS1Geleert", {}, "WahlFS1", "", RasterTyp::FS1, FachTyp::E5, "FS12", "Englisch", {1}},
-        ZeilenFall{"FS2", kSprachSchwerpunkt, "WahlFS2", "Italienisch (ab 11)", RasterTyp::FS2, FachTyp::I0, "FS21", "Italienisch", {2}},
+        ZeilenFall{"FS2",
+                   kSprachSchwerpunkt,
+                   "WahlFS2",
+                   "Italienisch (ab 11)",
+                   RasterTyp::FS2,
+                   FachTyp::I0,
+                   "FS21",
+                   "Italienisch",
+                   {2}},
         ZeilenFall{"NW1Natur", {}, "WahlNW1", "Physik", RasterTyp::NW1, FachTyp::Ph, "NW11", "Physik", {2}},
-        ZeilenFall{"NW1Sprache", kSprachSchwerpunkt, "WahlNW1", "Informatik", RasterTyp::NW1, FachTyp::Inf, "NW13", "Informatik", {3}},
+        ZeilenFall{"NW1Sprache",
+                   kSprachSchwerpunkt,
+                   "WahlNW1",
+                   "Informatik",
+                   RasterTyp::NW1,
+                   FachTyp::Inf,
+                   "NW13",
+                   "Informatik",
+                   {3}},
         ZeilenFall{"NW2", {}, "WahlNW2", "Chemie", RasterTyp::NW2, FachTyp::Ch, "NW22", "Chemie", {3}},
         ZeilenFall{"GW", {}, "WahlGW", "Erdkunde", RasterTyp::GW, FachTyp::Erd, "GW3", "Erdkunde", {7, 8}},
         ZeilenFall{"Et", {}, "WahlEt", "Philosophie", RasterTyp::Et, FachTyp::Pl, "Et1", "Philosophie", {9}},
         ZeilenFall{"KM", {}, "WahlKM", "Musik", RasterTyp::KM, FachTyp::Mu, "KM3", "Musik", {10}},
         ZeilenFall{"Wa1Projektkurs", {}, "WahlWa1", "Latein (ab 7)", RasterTyp::Wa1, FachTyp::L7, "Wa11", "Latein", {}},
-        ZeilenFall{"Wa1Fortgesetzt", kWahlfach, "WahlWa1", "Geschichte", RasterTyp::Wa1, FachTyp::Ge, "Wa13", "Geschichte", {10}},
+        ZeilenFall{"Wa1Fortgesetzt",
+                   kWahlfach,
+                   "WahlWa1",
+                   "Geschichte",
+                   RasterTyp::Wa1,
+                   FachTyp::Ge,
+                   "Wa13",
+                   "Geschichte",
+                   {10}},
         ZeilenFall{"Wa2", {}, "WahlWa2", "Kunst", RasterTyp::Wa2, FachTyp::Ku, "Wa21", "Kunst", {}},
-        ZeilenFall{"Wa2AlsVK", kZweiVK, "WahlWa2", "VK Französ.", RasterTyp::Wa2, FachTyp::VKF, "Wa21", "VK Französ.", {}},
-        ZeilenFall{"Wa2AlsVKGetippt", kZweiVK, "WahlWa2", "Biologie", RasterTyp::Wa2, FachTyp::VKD, "Wa21", "VK Deutsch", {}},
+        ZeilenFall{
+            "Wa2AlsVK", kZweiVK, "WahlWa2", "VK Französ.", RasterTyp::Wa2, FachTyp::VKF, "Wa21", "VK Französ.", {}},
+        ZeilenFall{
+            "Wa2AlsVKGetippt", kZweiVK, "WahlWa2", "Biologie", RasterTyp::Wa2, FachTyp::VKD, "Wa21", "VK Deutsch", {}},
         ZeilenFall{"VK1", {}, "WahlVK10", "VK Latein", RasterTyp::VK1, FachTyp::VKL, "VK11", "VK Latein", {}},
-        ZeilenFall{"VK1Drittes", kDreiWahl, "WahlVK10", "Erdkunde", RasterTyp::VK1, FachTyp::Erd, "VK11", "Erdkunde", {}},
+        ZeilenFall{
+            "VK1Drittes", kDreiWahl, "WahlVK10", "Erdkunde", RasterTyp::VK1, FachTyp::Erd, "VK11", "Erdkunde", {}},
         ZeilenFall{"PK", {}, "WahlPK", "Soziales Engagem.", RasterTyp::PK, FachTyp::PKSO, "PK1", "Soz. Engagem.", {10}},
         ZeilenFall{"PKMitWahlfach", kBeides, "WahlPK", "Podcast", RasterTyp::PK, FachTyp::PKPC, "PK1", "Podcast", {11}},
         ZeilenFall{"VK3", kVKQ2, "WahlVK30", "VK Mathem.", RasterTyp::VK3, FachTyp::VKM, "VK33", "VK Mathem.", {}},
         // The Q2.2 row knows only the three offered courses: another text falls back to the first.
-        ZeilenFall{"VK3Latein", kVKQ2, "WahlVK30", "VK Latein", RasterTyp::VK3, FachTyp::VKD, "VK33", "VK Deutsch", {}}),
+        ZeilenFall{
+            "VK3Latein", kVKQ2, "WahlVK30", "VK Latein", RasterTyp::VK3, FachTyp::VKD, "VK33", "VK Deutsch", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zeilen, PKWithoutProjectCourseKeepsTheEstimate) {
@@ -248,18 +276,33 @@ INSTANTIATE_TEST_SUITE_P(
     Alle, Offenhaltung,
     ::testing::Values(
         HinweisFall{"Latein", {T("WahlWa1", "Latein (ab 7)")}, false, "", ""},
-        HinweisFall{"Franzoesisch", {T("WahlWa1", "Französisch (ab 7)")}, true, "Offenhaltung fremd-", "bis Ende JgSt EF"},
-        HinweisFall{"Wa2NachEF1", {T("WahlFS1", "Italienisch (ab 11)"), T("WahlWa2", "Englisch (ab 5)")}, true,
-                    "Offenhaltung fremd-", "bis Ende JgSt EF.1"},
+        HinweisFall{
+            "Franzoesisch", {T("WahlWa1", "Französisch (ab 7)")}, true, "Offenhaltung fremd-", "bis Ende JgSt EF"},
+        HinweisFall{"Wa2NachEF1",
+                    {T("WahlFS1", "Italienisch (ab 11)"), T("WahlWa2", "Englisch (ab 5)")},
+                    true,
+                    "Offenhaltung fremd-",
+                    "bis Ende JgSt EF.1"},
         HinweisFall{"Wa1BisQ1",
                     {T("PKEntBox", "Pro.ku. + Wa.fa."), T("WahlWa1", "Englisch (ab 5)"), T("AbwWa1Box", "nach Q1.2")},
-                    true, "Offenhaltung fremd-", "bis in JgSt Q1"},
-        HinweisFall{"Wa1BisQ2", {T("PKEntBox", "Wahlfach"), T("WahlWa1", "Englisch (ab 5)")}, true,
-                    "Offenhaltung fremd-", "bis in JgSt Q2"},
-        HinweisFall{"Naturwiss", {T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"), T("WahlWa1", "Physik")}, true,
-                    "Offenhaltung natur-", "bis Ende JgSt EF"},
-        HinweisFall{"InformatikZaehltNicht", {T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"), T("WahlWa1", "Informatik")},
-                    false, "", ""}),
+                    true,
+                    "Offenhaltung fremd-",
+                    "bis in JgSt Q1"},
+        HinweisFall{"Wa1BisQ2",
+                    {T("PKEntBox", "Wahlfach"), T("WahlWa1", "Englisch (ab 5)")},
+                    true,
+                    "Offenhaltung fremd-",
+                    "bis in JgSt Q2"},
+        HinweisFall{"Naturwiss",
+                    {T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"), T("WahlWa1", "Physik")},
+                    true,
+                    "Offenhaltung natur-",
+                    "bis Ende JgSt EF"},
+        HinweisFall{"InformatikZaehltNicht",
+                    {T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"), T("WahlWa1", "Informatik")},
+                    false,
+                    "",
+                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Optionen, NewItalianAsFS1DropsTheSecondElectiveUnlessTheStudentChoseLater) {
@@ -329,7 +372,8 @@ TEST_P(VK10Optionen, ReshapeRowsWa2AndVK1) {
 INSTANTIATE_TEST_SUITE_P(
     Alle, VK10Optionen,
     ::testing::Values(VK10Fall{"ein VTK+11 GKs (2 Wahlfächer)", 2, "2. Wahlfach", "Vertief.k. Jg11", true, false, 145},
-                      VK10Fall{"zwei VTK+10 GKs (1 Wahlfach)", 3, "1.Vertief.k. Jg11", "2.Vertief.k. Jg11", true, false, 145},
+                      VK10Fall{"zwei VTK+10 GKs (1 Wahlfach)", 3, "1.Vertief.k. Jg11", "2.Vertief.k. Jg11", true, false,
+                               145},
                       VK10Fall{"kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)", 0, "2. Wahlfach", "", false, false, 145},
                       VK10Fall{"kein VTK+12 GKs (3 Wahlfächer)", 1, "2. Wahlfach", "3. Wahlfach", true, true, 81}));
 
@@ -476,7 +520,8 @@ TEST(Loeschen, ToggleHidesEmptyFieldsAndShowsThemAgainExceptTheFocusRow) {
     EXPECT_EQ(p.v.AufraeumenBut.text, "alle Abiturfächer anzeigen");
     EXPECT_EQ(p.v.AufraeumenBut.hinweis, "stellt wieder alle Eingabemöglichkeiten für Abiturfächer dar");
     EXPECT_TRUE(p.v.AbiNW1.sichtbar);
-    for (const char* n : {"AbiDeu", "AbiMa", "AbiNW2", "AbiFS1", "AbiWa1", "AbiSp"}) EXPECT_FALSE(S(p, n).sichtbar) << n;
+    for (const char* n : {"AbiDeu", "AbiMa", "AbiNW2", "AbiFS1", "AbiWa1", "AbiSp"})
+        EXPECT_FALSE(S(p, n).sichtbar) << n;
     Spielen(p, {K("AufraeumenBut")});
     EXPECT_EQ(p.v.AufraeumenBut.text, "leere Abiturfächer verbergen");
     EXPECT_EQ(p.v.AufraeumenBut.hinweis, "blendet nicht gewählte Abiturfächer aus");

@@ -26,10 +26,14 @@ TEST(Start, LeavesTheDefaultStateAndTheDefaultIdentifier) {
 
 TEST(Start, ControlsTheLogicChangesLaterStartAsDesigned) {
     const Planer p = Gestartet();
-    for (const char* n : {"VK3Titel", "WahlVK30", "VK33", "AbwEFLab", "AbwEFBox", "Sp1a", "SP2a", "Sp3a",
-                          "ErsatzfachPanel", "ScanPanel", "Wa12", "Wa13", "FS2Titel", "WahlFS2", "FS21", "FS22", "FS23",
-                          "AbiFS2", "FS2BoxSchriftl", "Offenhaltung1", "Offenhaltung2", "Offenhaltung3",
-                          "Wa3BoxSchriftl", "ImStufenVerzeichnisSuchenBut"})
+    for (const char* n : {"VK3Titel",       "WahlVK30",       "VK33",
+                          "AbwEFLab",       "AbwEFBox",       "Sp1a",
+                          "SP2a",           "Sp3a",           "ErsatzfachPanel",
+                          "ScanPanel",      "Wa12",           "Wa13",
+                          "FS2Titel",       "WahlFS2",        "FS21",
+                          "FS22",           "FS23",           "AbiFS2",
+                          "FS2BoxSchriftl", "Offenhaltung1",  "Offenhaltung2",
+                          "Offenhaltung3",  "Wa3BoxSchriftl", "ImStufenVerzeichnisSuchenBut"})
         EXPECT_FALSE(S(p, n).sichtbar) << n;
     for (const char* n : {"NW2Titel", "WahlNW2", "NW21", "AbiNW2", "NW2BoxSchriftl", "PKTitel", "WahlPK", "PK1",
                           "VK1Titel", "WahlVK10", "VK11", "Wa2BoxSchriftl", "ZK13"})
@@ -51,14 +55,18 @@ TEST(Start, ControlsTheLogicChangesLaterStartAsDesigned) {
     EXPECT_EQ(p.v.WahlErsatzfach.eintraege.size(), 14u);
     EXPECT_EQ(p.z.Fach(RasterTyp::Sp), FachTyp::Bi);
 
-    struct Box { const char* name; const char* text; int index; std::size_t anzahl; };
-    for (const Box& b : {Box{"Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt", 0, 2},
-                         Box{"VK10EntBox", "ein VTK+11 GKs (2 Wahlfächer)", 2, 4},
-                         Box{"PKEntBox", "Projektkurs", 0, 2}, Box{"LitJNBox", "Ku./Mu. bleibt", 0, 2},
-                         Box{"VK12JNBox", "nein", 1, 2}, Box{"AbwKMBox", "keine Abw.", 0, 3},
-                         Box{"AbwEtBox", "keine Abw.", 0, 3}, Box{"AbwWa1Box", "keine Abw.", 0, 4},
-                         Box{"ErsatzFachStartBox", "EF.1", 0, 6}, Box{"ErsatzFachEndeBox", "Q2.2", 5, 6},
-                         Box{"AbiWa1", "", 0, 5}}) {
+    struct Box {
+        const char* name;
+        const char* text;
+        int index;
+        std::size_t anzahl;
+    };
+    for (const Box& b :
+         {Box{"Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt", 0, 2},
+          Box{"VK10EntBox", "ein VTK+11 GKs (2 Wahlfächer)", 2, 4}, Box{"PKEntBox", "Projektkurs", 0, 2},
+          Box{"LitJNBox", "Ku./Mu. bleibt", 0, 2}, Box{"VK12JNBox", "nein", 1, 2}, Box{"AbwKMBox", "keine Abw.", 0, 3},
+          Box{"AbwEtBox", "keine Abw.", 0, 3}, Box{"AbwWa1Box", "keine Abw.", 0, 4},
+          Box{"ErsatzFachStartBox", "EF.1", 0, 6}, Box{"ErsatzFachEndeBox", "Q2.2", 5, 6}, Box{"AbiWa1", "", 0, 5}}) {
         EXPECT_EQ(S(p, b.name).text, b.text) << b.name;
         EXPECT_EQ(S(p, b.name).index, b.index) << b.name;
         EXPECT_EQ(S(p, b.name).eintraege.size(), b.anzahl) << b.name;

@@ -36,10 +36,18 @@ inline void Spielen(Planer& p, const std::vector<Schritt>& schritte) {
     for (const auto& s : schritte) {
         bool ok = false;
         switch (s.art) {
-        case Schritt::Text: ok = TextAendern(p, s.steuer, s.text); break;
-        case Schritt::Index: ok = IndexWaehlen(p, s.steuer, s.index); break;
-        case Schritt::Haken: ok = Markieren(p, s.steuer, s.an); break;
-        case Schritt::Klick: ok = Klicken(p, s.steuer); break;
+            case Schritt::Text:
+                ok = TextAendern(p, s.steuer, s.text);
+                break;
+            case Schritt::Index:
+                ok = IndexWaehlen(p, s.steuer, s.index);
+                break;
+            case Schritt::Haken:
+                ok = Markieren(p, s.steuer, s.an);
+                break;
+            case Schritt::Klick:
+                ok = Klicken(p, s.steuer);
+                break;
         }
         ASSERT_TRUE(ok) << "event not delivered: " << s.steuer << " " << s.text;
     }
@@ -56,7 +64,9 @@ inline std::string Beschreiben(const Steuerelement& s) {
     std::string t = "text='" + s.text + "' index=" + std::to_string(s.index) + (s.markiert ? " an" : " aus") +
                     (s.sichtbar ? " sichtbar" : " verborgen") + (s.aktiv ? " aktiv" : " gesperrt") +
                     " breite=" + std::to_string(s.breite);
-    if (s.farbe) t += " farbe=" + std::to_string(s.farbe->r) + "/" + std::to_string(s.farbe->g) + "/" + std::to_string(s.farbe->b);
+    if (s.farbe)
+        t += " farbe=" + std::to_string(s.farbe->r) + "/" + std::to_string(s.farbe->g) + "/" +
+             std::to_string(s.farbe->b);
     t += " eintraege=" + std::to_string(s.eintraege.size());
     return t;
 }

@@ -30,11 +30,16 @@ Erwartung Br(const char* s, int b) { return {Erwartung::Breite, s, std::to_strin
 
 std::string Ist(const Steuerelement& s, Erwartung::Eigenschaft e) {
     switch (e) {
-    case Erwartung::Text: return s.text;
-    case Erwartung::Sichtbar: return s.sichtbar ? "1" : "0";
-    case Erwartung::Aktiv: return s.aktiv ? "1" : "0";
-    case Erwartung::Markiert: return s.markiert ? "1" : "0";
-    case Erwartung::Breite: return std::to_string(s.breite);
+        case Erwartung::Text:
+            return s.text;
+        case Erwartung::Sichtbar:
+            return s.sichtbar ? "1" : "0";
+        case Erwartung::Aktiv:
+            return s.aktiv ? "1" : "0";
+        case Erwartung::Markiert:
+            return s.markiert ? "1" : "0";
+        case Erwartung::Breite:
+            return std::to_string(s.breite);
     }
     return {};
 }
@@ -81,13 +86,29 @@ const Szenario kSzenarien[] = {
     {"GanzeSchuelerin",
      {10, 3, 2026},
      kSchuelerin,
-     {Txt("KennungsLab", "B11(PK+WF,VKQ2,0 ZK, Abwahl 1 Kurse) 3-1,5 = 1,5 St."), Txt("StuDiffQualiEdit", "1,5"),
-      Txt("StundenLabel", "Stunden"), Txt("VielWenigLabel", "zu viel"), Txt("KursAbwahlLabel", "ein Kurs noch"),
-      Txt("FS21", "Französisch"), Sicht("NW21", false), Txt("Wa13", "Geschichte"), Sicht("Wa13", true),
-      Txt("PK1", "Podcast"), Txt("VK33", "VK Deutsch"), Txt("KM3", "vokalprak. GK"), Sicht("Et3", true),
-      Br("Et3", 81), Sicht("ZK13", false), Txt("NW1BoxSchriftl", "schriftl."), Mark("Wa2BoxSchriftl", true),
-      Akt("AbwWa1Box", true), Sicht("Offenhaltung1", true), Txt("Offenhaltung1", "Offenhaltung natur-"),
-      Txt("Offenhaltung3", "bis Ende JgSt EF"), Txt("AbiNW1", "3. Abifach, schriftlich"), Sicht("AbwEFBox", false)},
+     {Txt("KennungsLab", "B11(PK+WF,VKQ2,0 ZK, Abwahl 1 Kurse) 3-1,5 = 1,5 St."),
+      Txt("StuDiffQualiEdit", "1,5"),
+      Txt("StundenLabel", "Stunden"),
+      Txt("VielWenigLabel", "zu viel"),
+      Txt("KursAbwahlLabel", "ein Kurs noch"),
+      Txt("FS21", "Französisch"),
+      Sicht("NW21", false),
+      Txt("Wa13", "Geschichte"),
+      Sicht("Wa13", true),
+      Txt("PK1", "Podcast"),
+      Txt("VK33", "VK Deutsch"),
+      Txt("KM3", "vokalprak. GK"),
+      Sicht("Et3", true),
+      Br("Et3", 81),
+      Sicht("ZK13", false),
+      Txt("NW1BoxSchriftl", "schriftl."),
+      Mark("Wa2BoxSchriftl", true),
+      Akt("AbwWa1Box", true),
+      Sicht("Offenhaltung1", true),
+      Txt("Offenhaltung1", "Offenhaltung natur-"),
+      Txt("Offenhaltung3", "bis Ende JgSt EF"),
+      Txt("AbiNW1", "3. Abifach, schriftlich"),
+      Sicht("AbwEFBox", false)},
      [](const Planer& p) {
          EXPECT_EQ(p.z.SchwerpunktArt, 1);
          EXPECT_EQ(p.z.PKArt, 2);
@@ -122,8 +143,8 @@ const Szenario kSzenarien[] = {
      {20, 11, 2025},
      {T("WahlFS1", "Italienisch (ab 11)"), T("VK10EntBox", "kein VTK+12 GKs (3 Wahlfächer)"),
       T("WahlWa1", "Französisch (ab 7)"), T("WahlWa2", "Kunst"), T("WahlVK10", "Chemie"), H("Wa3BoxSchriftl", true)},
-     {Sicht("AbwEFBox", true), Txt("AbwEFBox", "nach 1. Hj. EF"), Txt("AbwEFLab", "Abwahl 3. Wahlfa:"),
-      Br("VK11", 81), Br("Wa21", 145), Sicht("Wa3BoxSchriftl", false), Txt("StufentextLabel", "Hj. EF.2"),
+     {Sicht("AbwEFBox", true), Txt("AbwEFBox", "nach 1. Hj. EF"), Txt("AbwEFLab", "Abwahl 3. Wahlfa:"), Br("VK11", 81),
+      Br("Wa21", 145), Sicht("Wa3BoxSchriftl", false), Txt("StufentextLabel", "Hj. EF.2"),
       Txt("Offenhaltung3", "bis Ende JgSt EF"), Txt("VK11", "Chemie")},
      [](const Planer& p) {
          EXPECT_EQ(p.z.VK10Art, 1);
@@ -137,8 +158,8 @@ const Szenario kSzenarien[] = {
      {T("VK10EntBox", "kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)"), T("PKEntBox", "Wahlfach"),
       T("WahlWa1", "Italienisch (ab 11)"), T("AbwWa1Box", "nach Q2.1"), T("LitJNBox", "Literatur"),
       T("WahlKM", "Kunst")},
-     {Sicht("VK11", false), Sicht("PK1", false), Txt("KM3", "Literatur"), Txt("Wa13", "Italienisch"),
-      Br("Wa13", 81), Txt("AbwWa1Box", "nach Q2.1")},
+     {Sicht("VK11", false), Sicht("PK1", false), Txt("KM3", "Literatur"), Txt("Wa13", "Italienisch"), Br("Wa13", 81),
+      Txt("AbwWa1Box", "nach Q2.1")},
      [](const Planer& p) {
          EXPECT_EQ(p.z.VK10Art, 0);
          EXPECT_EQ(p.z.PKArt, 1);
