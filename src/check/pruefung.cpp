@@ -1,6 +1,7 @@
 #include "check/pruefung.h"
 
 #include <string>
+#include <utility>
 
 namespace kl {
 
@@ -10,6 +11,20 @@ void FehlerSetzen(PruefAnsicht& v, std::string_view Text1) {
 }
 
 namespace {
+
+void Anhaengen(PruefAnsicht& v, std::string&& zeile) {
+    v.Textfeld.eintraege.push_back(std::move(zeile));
+    ++v.FehlerZahl;
+}
+
+// One allocation per composed line.
+template <class... Teile>
+std::string Verbinden(const Teile&... teile) {
+    std::string s;
+    s.reserve((std::string_view(teile).size() + ...));
+    (s.append(teile), ...);
+    return s;
+}
 
 void StufePruefen(std::span<const PruefRegel> regeln, const PruefLage& l, PruefAnsicht& v) {
     for (const PruefRegel& r : regeln) {
@@ -22,7 +37,7 @@ std::string Paar(const Abgeleitet& d, int h1, int h2) {
     const int a = d.Std60[static_cast<std::size_t>(h1)];
     const int b = d.Std60[static_cast<std::size_t>(h2)];
     if (a == b) return std::to_string(a);
-    return "(" + std::to_string(a) + "/" + std::to_string(b) + ")";
+    return Verbinden("(", std::to_string(a), "/", std::to_string(b), ")");
 }
 
 }  // namespace
@@ -52,31 +67,33 @@ void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, c
     v.Textfeld.farbe = farben::Hellgruen;
 
     const char t = a.Dezimaltrenner;
+    const std::string halb{t, '5'};
     FehlerSetzen(v, "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
     FehlerSetzen(v, "nach Abgabe des Wahlzettels von der Schule nochmals geprüft. Bei weiteren Fragen");
     FehlerSetzen(v, "erhalten Sie Auskunft bei den Jahrgangsstufenleitern oder dem Oberstufenkoordinator.");
     FehlerSetzen(v, "Das Zustandekommen einzelner Kurse hängt immer auch vom Wahlverhalten der gesamten");
-    FehlerSetzen(
-        v, "Jahrgangsstufe ab. Die Regelungen gelten in dieser Form für den Abiturjahrgang" + a.AbiJahrgang + " (G8).");
+    Anhaengen(v, Verbinden("Jahrgangsstufe ab. Die Regelungen gelten in dieser Form für den Abiturjahrgang",
+                           a.AbiJahrgang, " (G8)."));
     FehlerSetzen(v,
                  "Wir wünschen Ihnen einen guten Start in die Oberstufe und allzeit viel Erfolg bis zum "
                  "bestandenen Abitur !");
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 45-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
-    FehlerSetzen(v, "JgSt EF: " + FliessKomma(d.StdEF, t) + " Stunden   JgSt Q1: " + FliessKomma(d.StdQ1, t) +
-                        " Stunden   JgSt Q2: " + FliessKomma(d.StdQ2, t) + " Stunden");
-    FehlerSetzen(v,
-                 "Damit haben Sie insgesamt " + FliessKomma(d.StdEF + d.StdQ1 + d.StdQ2, t) + " Wochenstunden belegt.");
+    Anhaengen(v, Verbinden("JgSt EF: ", FliessKomma(d.StdEF, t), " Stunden   JgSt Q1: ", FliessKomma(d.StdQ1, t),
+                           " Stunden   JgSt Q2: ", FliessKomma(d.StdQ2, t), " Stunden"));
+    Anhaengen(v, Verbinden("Damit haben Sie insgesamt ", FliessKomma(d.StdEF + d.StdQ1 + d.StdQ2, t),
+                           " Wochenstunden belegt."));
     FehlerSetzen(v, "102 Wochenstunden sind mindestens notwendig, davon mind. 68 in Q1 und Q2.");
-    FehlerSetzen(v, "Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt " +
-                        std::to_string(d.KurseQ) + " Kurse belegt. 38 Kurse sind mindestens notwendig.");
+    Anhaengen(v, Verbinden("Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt ",
+                           std::to_string(d.KurseQ), " Kurse belegt. 38 Kurse sind mindestens notwendig."));
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
     // With an in-depth course in Q2.2 the second Q2 figure carries half an hour more.
-    const std::string q2 =
-        z.VK12Ja == 1 ? "(" + std::to_string(d.Std60[5]) + "/" + std::to_string(d.Std60[6]) + t + "5)" : Paar(d, 5, 6);
-    FehlerSetzen(v, "JgSt EF: " + Paar(d, 1, 2) + " Stunden  JgSt Q1: " + Paar(d, 3, 4) + " Stunden  JgSt Q2: " + q2 +
-                        " Stunden.");
+    const std::string q2 = z.VK12Ja == 1
+                               ? Verbinden("(", std::to_string(d.Std60[5]), "/", std::to_string(d.Std60[6]), halb, ")")
+                               : Paar(d, 5, 6);
+    Anhaengen(v, Verbinden("JgSt EF: ", Paar(d, 1, 2), " Stunden  JgSt Q1: ", Paar(d, 3, 4), " Stunden  JgSt Q2: ", q2,
+                           " Stunden."));
 }
 
 std::vector<std::string_view> VerletzteRegeln(const LaufbahnZustand& z, const Arbeitswerte& a, const Abgeleitet& d) {
