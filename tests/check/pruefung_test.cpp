@@ -223,6 +223,86 @@ const Fall kFaelle[] = {
     {"AchtunddreissigKurse", [](Planer& p) { p.d.KurseQ = 38; }, {}, false},
     {"KeineSchriftlicheNW", [](Planer& p) { p.z.Schriftlich[Nr(R::NW1)] = 0; }, {"59"}},
     {"KeineSchriftlicheGW", [](Planer& p) { p.z.Schriftlich[Nr(R::GW)] = 0; }, {"60"}},
+    {"InformatikOhneNW",
+     [](Planer& p) {
+         p.z.SchwerpunktArt = 1;
+         Setze(p, R::FS2, L7);
+         Setze(p, R::NW1, Inf);
+     },
+     {"25"}},
+    {"InformatikOhneNWAuchInEF",
+     [](Planer& p) {
+         p.z.SchwerpunktArt = 1;
+         Setze(p, R::FS2, L7);
+         Setze(p, R::NW1, Inf);
+         Setze(p, R::Wa2, Mu);
+     },
+     {"25", "26"}},
+    {"InformatikMitPhysikAlsWahlfachInQ",
+     [](Planer& p) {
+         p.z.SchwerpunktArt = 1;
+         p.z.PKArt = 1;
+         Setze(p, R::PK, leer);
+         Setze(p, R::FS2, L7);
+         Setze(p, R::NW1, Inf);
+         Setze(p, R::Wa1, Ph);
+         Setze(p, R::Wa2, Mu);
+         p.z.AbiWahl[AbiNW1] = 0;
+         p.z.AbiWahl[AbiWa1] = 2;
+         p.z.Schriftlich[Nr(R::Wa1)] = 1;
+     },
+     {}},
+    {"LateinAlsWahlfachInQ1",
+     [](Planer& p) {
+         p.z.PKArt = 1;
+         Setze(p, R::Wa1, L7);
+     },
+     {"41"}},
+    {"MusikNebenKunstInQ1",
+     [](Planer& p) {
+         p.z.PKArt = 1;
+         Setze(p, R::Wa1, Mu);
+     },
+     {"42"}},
+    {"SowiNachQ11Abgewaehlt",
+     [](Planer& p) {
+         p.z.PKArt = 1;
+         p.z.AbwahlWa1 = 1;
+         Setze(p, R::Wa1, Sw);
+     },
+     {"56"},
+     false},
+    {"KunstLKMitWahlfachInQ1",
+     [](Planer& p) {
+         p.z.PKArt = 1;
+         p.z.AbiWahl[AbiNW1] = 0;
+         p.z.AbiWahl[AbiKM] = 2;
+     },
+     {"57"},
+     false},
+    {"ErdkundeMitNeuerFS",
+     [](Planer& p) {
+         Setze(p, R::FS1, I0);
+         Setze(p, R::GW, Erd);
+         p.d.ZKAnzahl = 2;
+     },
+     {"54", "58"},
+     false},
+    {"NurDeutschAusDeMaFS",
+     [](Planer& p) {
+         p.z.AbiWahl[AbiMa] = 0;
+         p.z.AbiWahl[AbiEt] = 3;
+     },
+     {"49"}},
+    {"SportUndReligion",
+     [](Planer& p) {
+         p.z.AbiWahl = {};
+         p.z.AbiWahl[AbiSp] = 1;
+         p.z.AbiWahl[AbiDe] = 2;
+         p.z.AbiWahl[AbiMa] = 3;
+         p.z.AbiWahl[AbiEt] = 4;
+     },
+     {"50"}},
     // Out-of-range values from a file fail every equality test and never index a table.
     {"UnbekannteWerte",
      [](Planer& p) {
