@@ -6,6 +6,16 @@
 #include <QPen>
 #include <QSvgRenderer>
 
+// The pictures live in a static library; nothing else references their
+// resource object, so it is registered explicitly.
+static void SheetRessourcenLaden() {
+    static const bool geladen = [] {
+        Q_INIT_RESOURCE(ressourcen_sheet);
+        return true;
+    }();
+    (void)geladen;
+}
+
 namespace kl::ui {
 
 namespace {
@@ -63,6 +73,7 @@ QImage BildLaden(const QString& name) {
     static QHash<QString, QImage> cache;
     const auto it = cache.constFind(name);
     if (it != cache.constEnd()) return *it;
+    SheetRessourcenLaden();
     QImage bild;
     QSvgRenderer svg(QStringLiteral(":/bilder/%1.svg").arg(name));
     if (svg.isValid()) {

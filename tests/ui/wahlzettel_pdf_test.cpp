@@ -145,7 +145,8 @@ TEST_F(WahlzettelPdf, StrichcodeTexteUndSchriftWieAufPapier) {
 
     // One A4 portrait page.
     const Ausgabe info = Werkzeug(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.out.contains("Pages:          1")) << info.out.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.out.toStdString();
     EXPECT_TRUE(info.out.contains("(A4)")) << info.out.toStdString();
 
     // The barcode carries the 27 printed symbol values.
@@ -204,8 +205,8 @@ TEST_F(WahlzettelPdf, SeiteIstA4HochMitRund4960PixelnBreite) {
     QPdfWriter pdf(Pfad(QStringLiteral("mass.pdf")));
     pdf.setResolution(600);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    EXPECT_NEAR(pdf.width(), 4960, 1);
-    EXPECT_NEAR(pdf.height(), 7016, 1);
+    EXPECT_NEAR(pdf.width(), 4960, 3);  // Qt sets A4 as 595 x 842 points: 4958 x 7017
+    EXPECT_NEAR(pdf.height(), 7016, 3);
 }
 
 TEST_F(WahlzettelPdf, EmblemIst312MalFarbig) {
