@@ -25,7 +25,7 @@ struct Schueler {
     }
     // Every taken cell of every entry gets `gk` points, LK half-years `lk`, exams `abi`.
     void AlleNoten(int gk, int lk, int abi) {
-        for (int k = 1; k <= z.NotenKursZahl; ++k) {
+        for (int k = 1; k <= Kurszahl(z); ++k) {
             for (int slot = 0; slot < 5; ++slot) {
                 if (z.NotenZaehlArt[slot][k - 1] == ZählartTyp::nichtbelegt) continue;
                 const bool lkFach = z.NotenFachArt[k - 1] == FachArtTyp::LKs;
