@@ -634,7 +634,7 @@ void AuswertungBeenden(NotenSatz& s, Suchspeicher& m, int wertungszahl) {
         r.ZulassungErreicht =
             r.PunkteBlock1 >= 200 && r.NullPunkte == 0 && r.DefiziteLK <= 3 && r.DefiziteGewertet <= grenze ? 1 : 0;
         if (m.Protokoll) {
-            std::string zeile = "Cut nach " + std::to_string(c) + ": Varianten:";
+            std::string zeile = "Cut nach " + std::to_string(c) + ": " + " Varianten:";
             for (int k = 1; k <= s.WahlDimZahl; ++k) {
                 zeile += ' ';
                 zeile += std::to_string(s.WahlZaehler[k]);

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/steuerelement.h"
 
 namespace kl {
+
+inline constexpr std::string_view NotenfensterTitel = "Berechnung Ihrer Abiturnote (Numerus Clausus)";
 
 // A control with its caption and initial state.
 inline Steuerelement NotenSteuer(std::string text, bool aktiv = true, bool sichtbar = true) {
