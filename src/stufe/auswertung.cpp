@@ -147,6 +147,7 @@ NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswert
         for (int e = 0; e < kurse; ++e) {
             const auto i = static_cast<std::size_t>(slot), j = static_cast<std::size_t>(e);
             if (z.NotenZaehlArt[i][j] != ZählartTyp::nichtbelegt && z.Noten[i][j] == -1) {
+                n.NotenFehlen = true;
                 n.Hinweis = "Es fehlen Noten.";
                 return n;
             }

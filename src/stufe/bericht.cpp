@@ -101,7 +101,7 @@ void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
     o << "  Kennung: " << d.KennungTyp << d.KennungAbwahl << "\n";
     o << "  Auswahlcode: " << e.AuswahlcodeText << "\n";
     if (e.Noten.vorhanden) o << "  Abiturnote (Schätzung): " << NotenText(e.Noten) << "\n";
-    if (!e.Noten.vorhanden && e.Gueltig && !e.Noten.Hinweis.empty())
+    if (!e.Noten.vorhanden && e.Gueltig && !e.Noten.NotenFehlen && !e.Noten.Hinweis.empty())
         o << "  Abiturnote (Schätzung): keine - " << e.Noten.Hinweis << "\n";
 }
 

@@ -21,7 +21,8 @@ struct NotenSchaetzung {
     long double AbiNote = 0;
     bool ZulassungErreicht = false;
     bool PruefungBestanden = false;
-    std::string Hinweis;  // why there is no estimate (missing marks, no admissible cut)
+    bool NotenFehlen = false;  // a taken cell has no mark (the usual case: nothing entered)
+    std::string Hinweis;       // why there is no estimate (missing marks, no admissible cut)
 };
 
 struct SchuelerErgebnis {

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     std::tm lokal{};
     localtime_r(&jetzt, &lokal);
     const kl::Datum heute{lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900};
-    return kl::stufe::StufeProgramm(args, heute, std::cout, std::cerr, kl::stufe::PdfZettelSchreiber());
+    kl::stufe::PdfZettel pdf;
+    return kl::stufe::StufeProgramm(args, heute, std::cout, std::cerr, pdf.Schreiber());
 }

@@ -9,24 +9,19 @@
 
 namespace kl::stufe {
 namespace fs = std::filesystem;
-namespace {
+PdfZettel::PdfZettel() = default;
+PdfZettel::~PdfZettel() = default;
 
 // Qt needs an application object for fonts and painting; a report without
 // sheets never starts one, and the tool never needs a display.
-void AnwendungSicherstellen() {
-    static int argc = 1;
-    static char name[] = "kurslotse-stufe";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
+void PdfZettel::AnwendungSicherstellen() {
     if (QGuiApplication::instance() != nullptr) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 
-}  // namespace
-
-ZettelSchreiber PdfZettelSchreiber() {
-    return [](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+ZettelSchreiber PdfZettel::Schreiber() {
+    return [this](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
         AnwendungSicherstellen();
         // The sheet's date line shows the evaluation day, with the time of the run.
         DruckZeitpunkt jetzt = ui::JetztZeitpunkt();

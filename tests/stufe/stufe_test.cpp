@@ -1,0 +1,475 @@
+// The year-group tool against a real year group on disk: a Windows-1252 student
+// list, files written by the files library (valid, invalid, with marks), a short
+// and a damaged file. The report's values are compared with what the planner's
+// own loading, check, selection code and grade evaluation give for each file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "check/pruefung.h"
+#include "core/start.h"
+#include "core/stunden.h"
+#include "files/abidatei.h"
+#include "files/auswahlcode.h"
+#include "files/zeichensatz.h"
+#include "grades/notenmodell.h"
+#include "grades/notensatz.h"
+#include "stufe/auswertung.h"
+#include "stufe/programm.h"
+
+namespace kl::stufe {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const Datum kHeute{5, 3, 2026};
+
+LaufbahnZustand GueltigeLaufbahn() {
+    LaufbahnZustand z;
+    z.Fach(RasterTyp::FS1) = FachTyp::E5;
+    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
+    z.Fach(RasterTyp::NW2) = FachTyp::Ph;
+    z.Fach(RasterTyp::GW) = FachTyp::Ge;
+    z.Fach(RasterTyp::Et) = FachTyp::kR;
+    z.Fach(RasterTyp::KM) = FachTyp::Ku;
+    z.Fach(RasterTyp::Wa1) = FachTyp::F7;
+    z.Fach(RasterTyp::Wa2) = FachTyp::Sw;
+    z.Fach(RasterTyp::VK1) = FachTyp::VKD;
+    z.Fach(RasterTyp::PK) = FachTyp::PKSE;
+    z.Fach(RasterTyp::VK3) = FachTyp::VKM;
+    z.VK12Ja = 1;
+    z.AbiWahl[AbiDe] = 1;
+    z.AbiWahl[AbiNW1] = 2;
+    z.AbiWahl[AbiFS1] = 3;
+    z.AbiWahl[AbiGW] = 4;
+    z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
+    z.Schriftlich[Nr(RasterTyp::GW)] = 1;
+    z.Schriftlich[Nr(RasterTyp::Wa1)] = 1;
+    return z;
+}
+
+void Schreiben(const fs::path& p, const std::string& inhalt) {
+    std::ofstream f(p, std::ios::binary);
+    f << inhalt;
+    ASSERT_TRUE(f.good()) << p;
+}
+
+std::string Lesen(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// What the planner itself makes of a file: loading, check, code.
+struct Referenz {
+    Planer p;
+    bool gueltig = false;
+    std::vector<std::string> meldungen;
+    Auswahlcode code{};
+};
+
+Referenz ReferenzLaden(const fs::path& datei, char trenner) {
+    Referenz r;
+    HauptfensterErzeugen(r.p, kHeute, 1280, 800, trenner);
+    EXPECT_FALSE(SchuelerLaden(r.p, StufenDaten{}, datei).has_value()) << datei;
+    PruefAnsicht v;
+    MeldungAnzeigen(r.p, v);
+    if (!v.Wahlzetteldrucken.aktiv) r.meldungen.assign(v.Textfeld.eintraege.begin() + 1, v.Textfeld.eintraege.end());
+    r.gueltig = v.Wahlzetteldrucken.aktiv;
+    r.code = AuswahlcodeBilden(r.p.z);
+    return r;
+}
+
+class Jahrgang : public testing::Test {
+protected:
+    void SetUp() override {
+        static int zaehler = 0;
+        wurzel_ = fs::temp_directory_path() /
+                  ("kl_stufe_test_" + std::to_string(::getpid()) + "_" + std::to_string(++zaehler));
+        fs::remove_all(wurzel_);
+        ef_ = wurzel_ / "stufe" / "EF";
+        fs::create_directories(ef_);
+
+        Schreiben(ef_ / "Schüler EF.txt",
+                  Utf8NachCp1252("Nr;Klasse;Kurs;Stufe;Art;Nachname;Vorname;Geburtsdatum\r\n"
+                                 "1;\"10a\";\"x\";\"EF\";\"S\";\"Müller\";\"Anna\";\"01.02.2010\"\r\n"
+                                 "2;\"10a\";\"x\";\"EF\";\"S\";\"Schmidt\";\"Jonas\";\"03.04.2010\"\r\n"
+                                 "3;\"10b\";\"x\";\"EF\";\"S\";\"Özdemir\";\"Elif\";\"05.06.2010\"\r\n"));
+
+        LaufbahnZustand anna = GueltigeLaufbahn();
+        anna.Nachname = "Müller";
+        anna.Vorname = "Anna";
+        ASSERT_FALSE(SatzSchreiben(SatzBilden(anna), ef_ / "Mülle_Anna.abi"));
+
+        LaufbahnZustand jonas = GueltigeLaufbahn();
+        jonas.Fach(RasterTyp::FS1) = FachTyp::leer;
+        ASSERT_FALSE(SatzSchreiben(SatzBilden(jonas), ef_ / "Schmi_Jonas.abi"));
+
+        // Paul: not in the list, second elective dropped after EF.1 (half hours),
+        // every mark entered, the project course with 0 points in Q1.1 (the grade
+        // window takes its Q1.2 mark for both), and an estimate stored in the file.
+        LaufbahnZustand paul = GueltigeLaufbahn();
+        paul.AbwahlEF = 1;
+        paul.Nachname = "Fremd";
+        paul.Vorname = "Paul";
+        ASSERT_FALSE(SatzSchreiben(SatzBilden(paul), ef_ / "Fremd_Paul.abi"));
+        {
+            Referenz r = ReferenzLaden(ef_ / "Fremd_Paul.abi", ',');
+            NotenSatz satz;
+            BerechnungVorbereiten(r.p.z, r.p.d, r.p.a, satz);
+            for (int slot = 0; slot < NotenSlots; ++slot)
+                for (int e = 0; e < r.p.z.NotenKursZahl; ++e)
+                    if (r.p.z.NotenZaehlArt[slot][e] != ZählartTyp::nichtbelegt) r.p.z.Noten[slot][e] = 10;
+            r.p.z.Noten[0][9] = 0;  // PKArt 0: the project course is entry 10
+            r.p.z.NotenBerechnet = 1;
+            r.p.z.ZulassungErreicht = 1;
+            r.p.z.PruefungBestanden = 1;
+            r.p.z.AbiNote = 2.3L;
+            ASSERT_FALSE(SatzSchreiben(SatzBilden(r.p.z), ef_ / "Fremd_Paul.abi"));
+        }
+
+        Schreiben(ef_ / "kaputt.abi", std::string(100, 'x'));
+        AbiDateiSatz defekt = SatzBilden(GueltigeLaufbahn());
+        defekt[abisatz::RasterFach + 7] = 200;
+        ASSERT_FALSE(SatzSchreiben(defekt, ef_ / "Defekt_X.abi"));
+    }
+    void TearDown() override {
+        if (std::getenv("KL_STUFE_BEHALTEN") == nullptr) fs::remove_all(wurzel_);
+    }
+
+    struct Lauf {
+        int status = -1;
+        std::string out, err;
+    };
+    Lauf Starten(std::vector<std::string> args, bool mitPdf = false) {
+        std::ostringstream out, err;
+        ZettelSchreiber schreiber;
+        if (mitPdf) {
+            schreiber = [](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+                std::ofstream f(ziel, std::ios::binary);
+                f << "PDF " << p.z.Nachname;
+                return std::nullopt;
+            };
+        }
+        Lauf l;
+        l.status = StufeProgramm(args, kHeute, out, err, schreiber);
+        l.out = out.str();
+        l.err = err.str();
+        return l;
+    }
+
+    // Every file below a directory with its content, to show that nothing changed.
+    static std::map<std::string, std::string> Abbild(const fs::path& dir) {
+        std::map<std::string, std::string> m;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            m[e.path().string()] = e.is_regular_file() ? Lesen(e.path()) : std::string("<dir>");
+        return m;
+    }
+
+    fs::path wurzel_, ef_;
+};
+
+const Json& SchuelerNach(const Json& j, const std::string& datei) {
+    for (const auto& s : j.at("Schueler"))
+        if (s.at("Datei") == datei) return s;
+    static const Json leer;
+    ADD_FAILURE() << "keine Zeile für " << datei;
+    return leer;
+}
+
+TEST_F(Jahrgang, TextberichtNenntJedeDateiMitPrueferergebnisUndStatistik) {
+    const Lauf l = Starten({(wurzel_ / "stufe").string()});
+    EXPECT_EQ(l.status, ExitUngueltig);
+    const Referenz anna = ReferenzLaden(ef_ / "Mülle_Anna.abi", ',');
+    const Referenz paul = ReferenzLaden(ef_ / "Fremd_Paul.abi", ',');
+    ASSERT_TRUE(anna.gueltig);
+    ASSERT_TRUE(paul.gueltig);
+    ASSERT_NE(paul.p.d.StdEF, std::floor(paul.p.d.StdEF)) << "Paul soll halbe Stunden haben";
+
+    const auto d = paul.p.d;
+    const std::string stunden = "  Stunden (45 Min.): EF " + ZahlText(d.StdEF, ',') + ", Q1 " + ZahlText(d.StdQ1, ',') +
+                                ", Q2 " + ZahlText(d.StdQ2, ',') + ", insgesamt " +
+                                ZahlText(d.StdEF + d.StdQ1 + d.StdQ2, ',') + "; Bilanz Q1/Q2: " +
+                                ZahlText(d.StdDiffQ, ',') + "\n";
+    for (const std::string& zeile : {
+             std::string("Müller, Anna (Mülle_Anna.abi)\n  gültig\n"),
+             "  Kennung: " + anna.p.d.KennungTyp + anna.p.d.KennungAbwahl + "\n",
+             "  Auswahlcode: " + AuswahlcodeText(anna.code) + "\n",
+             std::string("Schmidt, Jonas (Schmi_Jonas.abi)\n  ungültig:\n    Es wurde keine erste Fremdsprache gewählt.\n"),
+             std::string("Fremd, Paul (Fremd_Paul.abi) - nicht in der Schülerliste\n  gültig\n"),
+             stunden,
+             std::string("  Abiturnote (Schätzung): 2,3 (Block I 400, Block II 200, gesamt 600 Punkte; Zulassung "
+                         "erreicht, Prüfung bestanden)\n"),
+             std::string("kaputt (kaputt.abi)\n  nicht lesbar: Die Datei ist zu kurz (100 Bytes"),
+             std::string("(Defekt_X.abi)\n  nicht lesbar: Die Datei ist beschädigt: Das Feld RasterFach[Gesell.wiss.] "
+                         "hat den unmöglichen Wert 200."),
+             std::string("Schülerliste: 3 Namen\n"),
+             std::string("Dateien: 5, nicht lesbar: 2, gültige Laufbahnen: 2, ungültige Laufbahnen: 1\n"),
+             std::string("  Deutsch + Biologie: 2\n"),
+         }) {
+        EXPECT_NE(l.out.find(zeile), std::string::npos) << "fehlt: " << zeile << "\nin:\n" << l.out;
+    }
+    EXPECT_NE(l.err.find("kaputt.abi nicht lesbar"), std::string::npos);
+}
+
+TEST_F(Jahrgang, JsonEnthaeltDieWerteDesPlanersUndDieStatistik) {
+    const Lauf l = Starten({"--json", ef_.string()});
+    EXPECT_EQ(l.status, ExitUngueltig);
+    const Json j = Json::parse(l.out);
+    EXPECT_EQ(j.at("Stichtag"), "05.03.2026");
+    EXPECT_EQ(j.at("Schueler").size(), 5u);
+
+    for (const char* datei : {"Mülle_Anna.abi", "Schmi_Jonas.abi", "Fremd_Paul.abi"}) {
+        SCOPED_TRACE(datei);
+        const Referenz r = ReferenzLaden(ef_ / datei, '.');
+        const Json& s = SchuelerNach(j, datei);
+        EXPECT_EQ(s.at("geladen"), true);
+        EXPECT_EQ(s.at("gueltig"), r.gueltig);
+        EXPECT_EQ(s.at("meldungen").get<std::vector<std::string>>(), r.meldungen);
+        EXPECT_DOUBLE_EQ(s.at("StdEF").get<double>(), static_cast<double>(r.p.d.StdEF));
+        EXPECT_DOUBLE_EQ(s.at("StdQ1").get<double>(), static_cast<double>(r.p.d.StdQ1));
+        EXPECT_DOUBLE_EQ(s.at("StdQ2").get<double>(), static_cast<double>(r.p.d.StdQ2));
+        EXPECT_DOUBLE_EQ(s.at("StdDiffQ").get<double>(), static_cast<double>(r.p.d.StdDiffQ));
+        EXPECT_EQ(s.at("KurseQ"), r.p.d.KurseQ);
+        EXPECT_EQ(s.at("ZKAnzahl"), r.p.d.ZKAnzahl);
+        EXPECT_EQ(s.at("KennungTyp"), r.p.d.KennungTyp);
+        EXPECT_EQ(s.at("KennungAbwahl"), r.p.d.KennungAbwahl);
+        for (int h = 1; h <= 6; ++h) {
+            EXPECT_EQ(s.at("Std60").at(h - 1), r.p.d.Std60[h]);
+            EXPECT_EQ(s.at("GKZahl").at(h - 1), r.p.d.GKZahl[h]);
+        }
+        ASSERT_EQ(s.at("Auswahlcode").size(), 27u);
+        for (int i = 1; i <= 27; ++i) EXPECT_EQ(s.at("Auswahlcode").at(i - 1), r.code[i]);
+    }
+    const Json& anna = SchuelerNach(j, "Mülle_Anna.abi");
+    EXPECT_EQ(anna.at("Nachname"), "Müller");
+    EXPECT_EQ(anna.at("ImListe"), true);
+    EXPECT_EQ(anna.at("NotenGeschaetzt"), false);
+    EXPECT_TRUE(anna.at("AbiNote").is_null());
+
+    const Json& paul = SchuelerNach(j, "Fremd_Paul.abi");
+    EXPECT_EQ(paul.at("Nachname"), "Fremd");
+    EXPECT_EQ(paul.at("ImListe"), false);
+    EXPECT_EQ(paul.at("NotenGeschaetzt"), true);
+    EXPECT_EQ(paul.at("PunkteBlock1"), 400);
+    EXPECT_EQ(paul.at("PunkteBlock2"), 200);
+    EXPECT_EQ(paul.at("PunkteGesamt"), 600);
+    EXPECT_DOUBLE_EQ(paul.at("AbiNote").get<double>(), 2.3);
+    EXPECT_EQ(paul.at("ZulassungErreicht"), true);
+    EXPECT_EQ(paul.at("PruefungBestanden"), true);
+    // Decimal point in JSON texts as well.
+    EXPECT_EQ(paul.at("StdEF").dump().find(','), std::string::npos);
+
+    const Json& kaputt = SchuelerNach(j, "kaputt.abi");
+    EXPECT_EQ(kaputt.at("geladen"), false);
+    EXPECT_NE(kaputt.at("Fehler").get<std::string>().find("zu kurz"), std::string::npos);
+
+    const Json& st = j.at("Statistik");
+    EXPECT_EQ(st.at("Dateien"), 5);
+    EXPECT_EQ(st.at("NichtLesbar"), 2);
+    EXPECT_EQ(st.at("Gueltig"), 2);
+    EXPECT_EQ(st.at("Ungueltig"), 1);
+    std::map<std::string, Json> belegung;
+    for (const auto& b : st.at("Belegung")) belegung[b.at("Fach")] = b.at("Halbjahre");
+    EXPECT_EQ(belegung.at("Englisch (ab 5)").at("EF.1"), 2);
+    EXPECT_EQ(belegung.at("Sozialwissenschaften").at("EF.1"), 2);
+    EXPECT_EQ(belegung.at("Sozialwissenschaften").at("EF.2"), 1);  // Paul dropped it after EF.1
+    EXPECT_EQ(belegung.at("Schüler experimentieren").at("Q1.2"), 2);
+    EXPECT_EQ(belegung.at("Schüler experimentieren").at("Q2.1"), 0);
+    ASSERT_EQ(st.at("LKPaare").size(), 1u);
+    EXPECT_EQ(st.at("LKPaare").at(0).at("Anzahl"), 2);
+    for (const auto& a : st.at("Abiturfaecher"))
+        if (a.at("Fach") == "Deutsch") EXPECT_EQ(a.at("LKA"), 2);
+    ASSERT_EQ(st.at("Abwahlen").size(), 1u);
+    EXPECT_EQ(st.at("Abwahlen").at(0).at("Zeitpunkt"), "nach EF.1");
+}
+
+TEST_F(Jahrgang, CsvHatJeDateiEineZeileMitGleichvielenSpalten) {
+    const Lauf l = Starten({"--csv", ef_.string()});
+    EXPECT_EQ(l.status, ExitUngueltig);
+    std::istringstream in(l.out);
+    std::string zeile;
+    std::vector<std::size_t> spalten;
+    while (std::getline(in, zeile)) {
+        std::size_t n = 1;
+        bool zitat = false;
+        for (char c : zeile) {
+            if (c == '"') zitat = !zitat;
+            if (c == ';' && !zitat) ++n;
+        }
+        spalten.push_back(n);
+    }
+    ASSERT_EQ(spalten.size(), 6u);
+    for (auto n : spalten) EXPECT_EQ(n, spalten[0]);
+    EXPECT_NE(l.out.find("Mülle_Anna.abi;Müller;Anna;ja;ja;ja;"), std::string::npos);
+    EXPECT_NE(l.out.find(";2,3;ja;ja;"), std::string::npos);
+}
+
+TEST_F(Jahrgang, VerzeichnisformenUndRueckgabewerte) {
+    // Only valid files: the year-group directory, the EF directory and one file.
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut / "EF");
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "EF" / "Mülle_Anna.abi");
+    fs::copy_file(ef_ / "Schüler EF.txt", gut / "EF" / "Schüler EF.txt");
+    struct Fall {
+        std::vector<std::string> args;
+        int status;
+        const char* erwartet;  // in stdout or stderr
+    };
+    const Fall faelle[] = {
+        {{gut.string()}, ExitOk, "Müller, Anna (Mülle_Anna.abi)"},
+        {{(gut / "EF").string()}, ExitOk, "Müller, Anna (Mülle_Anna.abi)"},
+        {{(gut / "EF" / "Mülle_Anna.abi").string()}, ExitOk, "Müller, Anna (Mülle_Anna.abi)"},
+        {{(ef_ / "kaputt.abi").string()}, ExitUngueltig, "zu kurz"},
+        {{(wurzel_ / "stufe").string()}, ExitUngueltig, "ungültig:"},
+        {{(wurzel_ / "fehlt").string()}, ExitAufruf, "gibt es nicht"},
+        {{}, ExitAufruf, "kein Verzeichnis"},
+        {{"--json", "--csv", gut.string()}, ExitAufruf, "schließen einander aus"},
+        {{"--datum", "31.02.2026", gut.string()}, ExitAufruf, "Ungültiges Datum"},
+        {{"--hilfe"}, ExitOk, "Aufruf: kurslotse-stufe"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.args));
+        const Lauf l = Starten(f.args);
+        EXPECT_EQ(l.status, f.status);
+        EXPECT_NE((l.out + l.err).find(f.erwartet), std::string::npos) << l.out << l.err;
+    }
+}
+
+TEST_F(Jahrgang, WahlzettelNurFuerGueltigeUndNieInsAusgewerteteVerzeichnis) {
+    const auto vorher = Abbild(wurzel_ / "stufe");
+    const fs::path ziel = wurzel_ / "zettel" / "neu";
+    const Lauf l = Starten({"--wahlzettel", ziel.string(), (wurzel_ / "stufe").string()}, true);
+    EXPECT_EQ(l.status, ExitUngueltig);
+    EXPECT_EQ(Lesen(ziel / "Mülle_Anna.pdf"), "PDF Müller");
+    EXPECT_EQ(Lesen(ziel / "Fremd_Paul.pdf"), "PDF Fremd");
+    EXPECT_FALSE(fs::exists(ziel / "Schmi_Jonas.pdf"));
+    EXPECT_FALSE(fs::exists(ziel / "kaputt.pdf"));
+    EXPECT_EQ(Abbild(wurzel_ / "stufe"), vorher);
+
+    for (const fs::path& innen : {wurzel_ / "stufe", ef_ / "pdf", wurzel_ / "stufe" / "." / "x"}) {
+        SCOPED_TRACE(innen.string());
+        const Lauf r = Starten({"--wahlzettel", innen.string(), (wurzel_ / "stufe").string()}, true);
+        EXPECT_EQ(r.status, ExitAufruf);
+        EXPECT_NE(r.err.find("nichts geschrieben"), std::string::npos);
+        EXPECT_EQ(Abbild(wurzel_ / "stufe"), vorher);
+    }
+    // Without a sheet writer the option is refused rather than ignored.
+    EXPECT_EQ(Starten({"--wahlzettel", ziel.string(), ef_.string()}).status, ExitAufruf);
+}
+
+TEST(SatzPruefen, JedesFeldAusserhalbSeinesBereichsIstBeschaedigt) {
+    const AbiDateiSatz gut = SatzBilden(GueltigeLaufbahn());
+    EXPECT_FALSE(SatzPruefen(gut));
+    struct Fall {
+        std::size_t stelle;
+        std::uint8_t wert;
+    };
+    const Fall faelle[] = {
+        {abisatz::RasterFach + 14, 41},  {abisatz::AbiWahl, 5},        {abisatz::AbiWahl + 3, 0x80},
+        {abisatz::SchwerpunktArt, 2},    {abisatz::AlternativPK, 99},  {abisatz::PKArt, 3},
+        {abisatz::VK10Art, 4},           {abisatz::Noten, 16},         {abisatz::Noten + 4 * 74, 0xFE},
+        {abisatz::NotenKursZahl, 16},    {abisatz::NotenFachArt, 6},   {abisatz::NotenZaehlArt + 74, 7},
+        {abisatz::NotenKursName, 21},    {abisatz::NotenBerechnet, 2}, {abisatz::Schriftlich + 12, 2},
+        {abisatz::Nachname, 51},         {abisatz::Vorname, 200},
+    };
+    for (const auto& f : faelle) {
+        AbiDateiSatz s = gut;
+        s[f.stelle] = f.wert;
+        EXPECT_TRUE(SatzPruefen(s)) << "Stelle " << f.stelle << " Wert " << int(f.wert);
+    }
+    // A grade no estimate can give (64) or no number at all.
+    for (long double note : {64.0L, static_cast<long double>(NAN)}) {
+        AbiDateiSatz s = gut;
+        const auto b = ExtendedKodieren(note);
+        std::copy(b.begin(), b.end(), s.begin() + abisatz::AbiNote);
+        EXPECT_TRUE(SatzPruefen(s)) << static_cast<double>(note);
+    }
+    // Substitute half-years outside 1..6 are repaired on loading, not refused.
+    AbiDateiSatz s = gut;
+    s[abisatz::ErsatzfachVon] = 9;
+    EXPECT_FALSE(SatzPruefen(s));
+}
+
+#ifdef KL_STUFE_PROGRAMM
+struct Ausgabe {
+    int status = -1;
+    std::string out;
+};
+
+Ausgabe Programm(const std::string& args) {
+    Ausgabe a;
+    const std::string befehl = std::string("'") + KL_STUFE_PROGRAMM + "' " + args + " 2>/dev/null";
+    FILE* p = ::popen(befehl.c_str(), "r");
+    if (p == nullptr) return a;
+    std::array<char, 4096> puffer;
+    std::size_t n;
+    while ((n = std::fread(puffer.data(), 1, puffer.size(), p)) > 0) a.out.append(puffer.data(), n);
+    const int st = ::pclose(p);
+    a.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return a;
+}
+
+std::string PdfText(const fs::path& pdf) {
+    const std::string befehl = "pdftotext -layout '" + pdf.string() + "' - 2>&1";
+    FILE* p = ::popen(befehl.c_str(), "r");
+    std::string text;
+    std::array<char, 4096> puffer;
+    std::size_t n;
+    while (p != nullptr && (n = std::fread(puffer.data(), 1, puffer.size(), p)) > 0) text.append(puffer.data(), n);
+    if (p != nullptr) ::pclose(p);
+    return text;
+}
+
+TEST_F(Jahrgang, ProgrammRueckgabewerteWieBeschrieben) {
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut);
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "Mülle_Anna.abi");
+    EXPECT_EQ(Programm("'" + gut.string() + "'").status, 0);
+    EXPECT_EQ(Programm("'" + ef_.string() + "'").status, 1);
+    EXPECT_EQ(Programm("'" + (wurzel_ / "fehlt").string() + "'").status, 2);
+    EXPECT_EQ(Programm("--json --csv '" + gut.string() + "'").status, 2);
+    const Ausgabe j = Programm("--json --datum 18.12.2025 '" + ef_.string() + "'");
+    EXPECT_EQ(j.status, 1);
+    EXPECT_EQ(Json::parse(j.out).at("Stichtag"), "18.12.2025");
+}
+
+TEST_F(Jahrgang, ProgrammSchreibtWahlzettelAlsPdfMitDemStichtag) {
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null"), 0) << "pdftotext (poppler-utils) fehlt";
+    const auto vorher = Abbild(wurzel_ / "stufe");
+    const fs::path ziel = wurzel_ / "pdf";
+    fs::create_directories(ziel);
+    Schreiben(ziel / "Mülle_Anna.pdf", "alter Zettel");
+    const Ausgabe a =
+        Programm("--datum 18.12.2025 --wahlzettel '" + ziel.string() + "' '" + (wurzel_ / "stufe").string() + "'");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(Abbild(wurzel_ / "stufe"), vorher);
+    EXPECT_EQ(Lesen(ziel / "Mülle_Anna.pdf").substr(0, 5), "%PDF-");
+    EXPECT_FALSE(fs::exists(ziel / "Schmi_Jonas.pdf"));
+    const std::string anna = PdfText(ziel / "Mülle_Anna.pdf");
+    EXPECT_NE(anna.find("18. 12. 2025"), std::string::npos) << anna;
+    EXPECT_NE(anna.find("Müller"), std::string::npos) << anna;
+    EXPECT_EQ(anna.find("Abiturnotenschnitt"), std::string::npos);
+    const std::string paul = PdfText(ziel / "Fremd_Paul.pdf");
+    EXPECT_NE(paul.find("Abiturnotenschnitt (NC): 2,3"), std::string::npos) << paul;
+    std::vector<std::string> rest;
+    for (const auto& e : fs::directory_iterator(ziel)) rest.push_back(e.path().filename().string());
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<std::string>{"Fremd_Paul.pdf", "Mülle_Anna.pdf"}));
+}
+#endif
+
+}  // namespace
+}  // namespace kl::stufe
