@@ -36,7 +36,7 @@ const Aufruf* TextBei(const AufzeichnendeFlaeche& f, double x, double y) {
     return nullptr;
 }
 
-TEST(Bildschirm, KopfUndGitter) {
+TEST(NotenBildschirm, KopfUndGitter) {
     Schueler s = test::TypischerSchueler();
     StartzustandSetzen(s.z, s.nb);
     const auto f = Zeichnen(s);
@@ -64,7 +64,7 @@ TEST(Bildschirm, KopfUndGitter) {
     EXPECT_EQ(TextBei(f, 23, 370)->text, "Geschichte");
 }
 
-TEST(Bildschirm, TextblockBeginntUnterDerTabelle) {
+TEST(NotenBildschirm, TextblockBeginntUnterDerTabelle) {
     for (int n : {9, 14}) {
         Schueler s = test::VierzehnFaecher();
         s.z.NotenKursZahl = n;
@@ -81,7 +81,7 @@ TEST(Bildschirm, TextblockBeginntUnterDerTabelle) {
     }
 }
 
-TEST(Bildschirm, EingabeZeigtMarkeRotUndFehlendeNotenLeer) {
+TEST(NotenBildschirm, EingabeZeigtMarkeRotUndFehlendeNotenLeer) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 10);
     s.z.Noten[1][0] = -1;  // Englisch Q1.2 missing
@@ -108,7 +108,7 @@ TEST(Bildschirm, EingabeZeigtMarkeRotUndFehlendeNotenLeer) {
     EXPECT_EQ(TextBei(f, 443, 98)->schrift.fett, false);
 }
 
-TEST(Bildschirm, NachAuswertungFarbenNachZaehlartUndKlammern) {
+TEST(NotenBildschirm, NachAuswertungFarbenNachZaehlartUndKlammern) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 12, 11);
     s.Noten(6, {3, 10, 10, 10, -1});  // Sport Q1.1 with 3 points is not counted
@@ -158,7 +158,7 @@ std::vector<std::string> Zeilen(const AufzeichnendeFlaeche& f, int n) {
     return r;
 }
 
-TEST(Textblock, NichtGewerteteKurse) {
+TEST(NotenTextblock, NichtGewerteteKurse) {
     Schueler s = Ausgewertet(1);
     s.nb.satz.W.KurseGesamt = 40;
     s.nb.satz.W.NichtGewertet = 5;
@@ -177,7 +177,7 @@ TEST(Textblock, NichtGewerteteKurse) {
     EXPECT_EQ(z[4], "Kein GK kann von Ihnen auf dem Abiturzeugnis gestrichen werden.");
 }
 
-TEST(Textblock, DefiziteOhneZaehlendes) {
+TEST(NotenTextblock, DefiziteOhneZaehlendes) {
     Schueler s = Ausgewertet(2);
     auto& w = s.nb.satz.W;
     w.PunkteBlock1 = 452;
@@ -201,7 +201,7 @@ TEST(Textblock, DefiziteOhneZaehlendes) {
     EXPECT_EQ(TextBei(f, 20, y0 + 80), nullptr);  // no counted deficit: no line 5
 }
 
-TEST(Textblock, PruefungenZuSchlecht) {
+TEST(NotenTextblock, PruefungenZuSchlecht) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 3);
     s.Noten(7, {10, 10, 10, 10, 4});
@@ -219,7 +219,7 @@ TEST(Textblock, PruefungenZuSchlecht) {
     EXPECT_EQ(TextBei(Zeichnen(s), 20, y0)->text, "Abitur nicht bestanden ! (Ergebnisse der Abiturprüfungen zu schlecht)");
 }
 
-TEST(Textblock, HinweisImStartzustand) {
+TEST(NotenTextblock, HinweisImStartzustand) {
     Schueler s = test::TypischerSchueler();
     StartzustandSetzen(s.z, s.nb);
     const auto f = Zeichnen(s);
@@ -235,7 +235,7 @@ TEST(Textblock, HinweisImStartzustand) {
     EXPECT_EQ(z5->farbe, farben::Gelb);
 }
 
-TEST(Textblock, OhneWertungKlareZeileStattNote) {
+TEST(NotenTextblock, OhneWertungKlareZeileStattNote) {
     Schueler s = test::TypischerSchueler();
     s.z.ErsatzfachAktiv = 1;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
@@ -255,7 +255,7 @@ TEST(Textblock, OhneWertungKlareZeileStattNote) {
     EXPECT_EQ(TextBei(f, 323, 68)->text, "10");
 }
 
-TEST(Zahlen, FestKommaMitTrenner) {
+TEST(NotenZahlen, FestKommaMitTrenner) {
     EXPECT_EQ(FestKomma(8.75L, 2, ','), "8,75");
     EXPECT_EQ(FestKomma(12.5625L, 2, '.'), "12.56");
     EXPECT_EQ(FestKomma(0, 2, ','), "0,00");

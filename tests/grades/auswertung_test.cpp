@@ -53,7 +53,7 @@ NotenSatz MitGrundstock(std::initializer_list<K> rest) {
     return Satz(alle);
 }
 
-TEST(Sortiere, GleicheNotenWerdenNieGetauscht) {
+TEST(NotenSortiere, GleicheNotenWerdenNieGetauscht) {
     NotenSatz s = Satz({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 8, 10}}});
     SortierFeldArrayTyp feld{};
     Sortiere(s, 1, feld);
@@ -64,7 +64,7 @@ TEST(Sortiere, GleicheNotenWerdenNieGetauscht) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(feld[i].FachNr, 1);
 }
 
-TEST(Schnittgrenze, GleicheNotenAmSchnittFolgenDemTauschsortieren) {
+TEST(NotenSchnittgrenze, GleicheNotenAmSchnittFolgenDemTauschsortieren) {
     // Free half-years in collection order: 8 10 8 10 | 8 8 9 9 (entries 9 and 10).
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {8, 10, 8, 10}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {8, 8, 9, 9}}});
@@ -85,7 +85,7 @@ TEST(Schnittgrenze, GleicheNotenAmSchnittFolgenDemTauschsortieren) {
     EXPECT_EQ(s25.W.PunkteGK, 240 + 10);
 }
 
-TEST(Projektkurs, PaarWirdGemeinsamGezaehlt) {
+TEST(NotenProjektkurs, PaarWirdGemeinsamGezaehlt) {
     // Sorted free list: 3(PK) 6 7 8 9 12(PK); with 27 GKs the cut (c = 3) separates the pair.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {6, 7, 8, 9}},
                                  {CodeProjekt, FachArtTyp::Pjku, kProjekt, {3, 12, 0, 0}}});
@@ -103,7 +103,7 @@ TEST(Projektkurs, PaarWirdGemeinsamGezaehlt) {
     EXPECT_EQ(s.W.WahlGewertet, 3);
 }
 
-TEST(Projektkurs, PaarWirdGemeinsamWeggelassen) {
+TEST(NotenProjektkurs, PaarWirdGemeinsamWeggelassen) {
     // Sorted: 3(PK) 10 11 12(PK) 13 14; pair sum 15 below the alternative 10 + 13.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 11, 13, 14}},
                                  {CodeProjekt, FachArtTyp::Pjku, kProjekt, {3, 12, 0, 0}}});
@@ -122,7 +122,7 @@ TEST(Projektkurs, PaarWirdGemeinsamWeggelassen) {
     EXPECT_EQ(s28.W.PunkteGK, 240 + 10 + 11 + 13 + 14);
 }
 
-TEST(Projektkurs, OhneErsatzplatzFaelltDerVersuchAus) {
+TEST(NotenProjektkurs, OhneErsatzplatzFaelltDerVersuchAus) {
     // 26 Pflicht half-years and only the project course free: at 27 GKs the cut falls
     // between its two half-years and there is no other place to swap with.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, {Z::Pflicht, Z::Pflicht, Z::nichtbelegt, Z::nichtbelegt}, {9, 9, 0, 0}},
@@ -137,7 +137,7 @@ TEST(Projektkurs, OhneErsatzplatzFaelltDerVersuchAus) {
     EXPECT_EQ(m.BestSatz.NotenZaehlArt[2][10], Z::WahlFa);
 }
 
-TEST(Versuche, NurZahlenZwischenPflichtUndPflichtPlusWahl) {
+TEST(NotenVersuche, NurZahlenZwischenPflichtUndPflichtPlusWahl) {
     // P = 24, W = 4, B = 4: T = 32, but more than 28 counted GKs would cut outside the list.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {9, 9, 9, 9}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kBelegt, {9, 9, 9, 9}}});
@@ -157,7 +157,7 @@ TEST(Versuche, NurZahlenZwischenPflichtUndPflichtPlusWahl) {
     EXPECT_EQ(m2.BestSatz.W.PflichtZahl, 29);
 }
 
-TEST(Defizite, DreissigGKsErlaubenAchtZwanzigneunNicht) {
+TEST(NotenDefizite, DreissigGKsErlaubenAchtZwanzigneunNicht) {
     // Eight counted deficits in mandatory half-years (4 points), everything else 10.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}}});
@@ -178,7 +178,7 @@ TEST(Defizite, DreissigGKsErlaubenAchtZwanzigneunNicht) {
     EXPECT_EQ(s29.W.ZulassungErreicht, 0);
 }
 
-TEST(Bestwertung, OhneZulassungZaehltDerErsteVersuchOhneZuVieleDefizite) {
+TEST(NotenBestwertung, OhneZulassungZaehltDerErsteVersuchOhneZuVieleDefizite) {
     // A 0-point half-year that must appear blocks admission in every trial.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {12, 12, 12, 12}},
@@ -201,7 +201,7 @@ TEST(Bestwertung, OhneZulassungZaehltDerErsteVersuchOhneZuVieleDefizite) {
     EXPECT_EQ(m2.BestSatz.W.GKGewertet, 27);
 }
 
-TEST(Bestwertung, ZugelasseneVersucheNachPunktenGleichstandBehaeltDenFrueheren) {
+TEST(NotenBestwertung, ZugelasseneVersucheNachPunktenGleichstandBehaeltDenFrueheren) {
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}}});
     Suchspeicher m;
@@ -216,7 +216,7 @@ TEST(Bestwertung, ZugelasseneVersucheNachPunktenGleichstandBehaeltDenFrueheren) 
     EXPECT_EQ(m2.BestSatz.W.GKGewertet, 32);
 }
 
-TEST(PunkteBlock1, DivisionZuerstUndHalbZurGeradenZahl) {
+TEST(NotenPunkteBlock1, DivisionZuerstUndHalbZurGeradenZahl) {
     EXPECT_EQ(RundeHalbGerade(603.0L / 48.0L * 40.0L), 502);
     EXPECT_EQ(RundeHalbGerade(609.0L / 48.0L * 40.0L), 508);
     EXPECT_EQ(RundeHalbGerade(429.7L), 430);
@@ -235,7 +235,7 @@ TEST(PunkteBlock1, DivisionZuerstUndHalbZurGeradenZahl) {
 
 // ---- whole students through classification and search ----
 
-TEST(Schwerpunkt, BiologieUndInformatikNurZweiNaturwissenschaften) {
+TEST(NotenSchwerpunkt, BiologieUndInformatikNurZweiNaturwissenschaften) {
     Schueler s = test::TypischerSchueler();
     s.z.Fach(RasterTyp::NW2) = FachTyp::Inf;
     s.z.AbiWahl[AbiNW1] = 0;
@@ -265,7 +265,7 @@ TEST(Schwerpunkt, BiologieUndInformatikNurZweiNaturwissenschaften) {
     EXPECT_EQ(s.nb.ergebnis.Stand, Auswertungsstand::Berechnet);
 }
 
-TEST(Schwerpunkt, ZweiSprachenAlsPruefungsfaecherBildenNurEinPaar) {
+TEST(NotenSchwerpunkt, ZweiSprachenAlsPruefungsfaecherBildenNurEinPaar) {
     Schueler s = test::TypischerSchueler();
     s.z.SchwerpunktArt = 1;
     s.z.Fach(RasterTyp::FS2) = FachTyp::F7;
@@ -288,7 +288,7 @@ TEST(Schwerpunkt, ZweiSprachenAlsPruefungsfaecherBildenNurEinPaar) {
     EXPECT_EQ(varianten, 6);
 }
 
-TEST(Suche, JedeKombinationGenauEinmal) {
+TEST(NotenSuche, JedeKombinationGenauEinmal) {
     Schueler s = test::VieleVarianten();
     s.AlleNoten(9, 11, 10);
     AbiturAuswerten(s.z, s.nb);

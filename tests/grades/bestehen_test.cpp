@@ -11,7 +11,7 @@ namespace {
 using test::Schueler;
 using Z = ZählartTyp;
 
-TEST(AbiNote, AmtlicheTabelleVon300Bis900) {
+TEST(NotenAbiNote, AmtlicheTabelleVon300Bis900) {
     for (int p = 300; p <= 900; ++p) {
         // 823-900: 1.0, then 18 points for each tenth down to 300: 4.0.
         const int zehntel = p >= 823 ? 10 : 11 + (822 - p) / 18;
@@ -52,7 +52,7 @@ TEST_P(Pruefungsblock, Bestehensregeln) {
     EXPECT_EQ(s.z.PruefungBestanden, f.bestanden ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Pruefungsblock,
+INSTANTIATE_TEST_SUITE_P(Noten, Pruefungsblock,
                          ::testing::Values(Pruefungsfall{"dreimalFuenf", {5, 5, 5, 4}, 95, 2, 3, false},
                                            Pruefungsfall{"lkPruefungenZuSchwach", {4, 4, 6, 6}, 100, 0, 2, false},
                                            Pruefungsfall{"einLkReicht", {5, 0, 5, 10}, 100, 1, 3, true},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Pruefungsblock,
                                            Pruefungsfall{"gut", {12, 11, 10, 9}, 210, 2, 4, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Abweichung, VierPunkteJaDreiDreiviertelNein) {
+TEST(NotenAbweichung, VierPunkteJaDreiDreiviertelNein) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 10);
     s.Noten(2, {9, 9, 9, 9, 5});    // Biologie: 9.00 vs 5 -> deviation exam
@@ -104,7 +104,7 @@ TEST_P(GanzerSchueler, PunkteUndNote) {
     EXPECT_EQ(s.z.NotenBerechnet, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, GanzerSchueler,
+INSTANTIATE_TEST_SUITE_P(Noten, GanzerSchueler,
                          ::testing::Values(
                              // (10 x 27 + 2 x 12 x 8) / 43 x 40 = 429.77: the fewest GKs give most.
                              Vollstaendig{10, 12, 11, 430, 650, "2,0", true},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GanzerSchueler,
                              // Too many counted deficits: not admitted.
                              Vollstaendig{4, 6, 6, 190, 310, "3,9", false}));
 
-TEST(Wiederholung, ZweiteAuswertungGibtDasselbe) {
+TEST(NotenWiederholung, ZweiteAuswertungGibtDasselbe) {
     for (Schueler s : {test::TypischerSchueler(), test::VierzehnFaecher(), test::VieleVarianten()}) {
         s.AlleNoten(9, 11, 10);
         s.Noten(6, {4, 13, 7, 2, -1});
@@ -131,7 +131,7 @@ TEST(Wiederholung, ZweiteAuswertungGibtDasselbe) {
     }
 }
 
-TEST(NichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
+TEST(NotenNichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
     Schueler s = test::TypischerSchueler();
     s.z.AbiWahl[AbiNW1] = 0;
     s.z.AbiWahl[AbiSp] = 1;
@@ -154,7 +154,7 @@ TEST(NichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
     EXPECT_EQ(s.nb.satz.W.PunkteLK, erst.PunkteLK);
 }
 
-TEST(NichtBelegt, ZweiBesteEinesFachsMitEinemHalbjahr) {
+TEST(NotenNichtBelegt, ZweiBesteEinesFachsMitEinemHalbjahr) {
     // Geschichte as first elective, dropped after Q1.1: one taken half-year only.
     Schueler s = test::TypischerSchueler();
     s.z.PKArt = 1;
@@ -173,7 +173,7 @@ TEST(NichtBelegt, ZweiBesteEinesFachsMitEinemHalbjahr) {
     EXPECT_EQ(s.nb.satz.W.PflichtZahl, erst.PflichtZahl);
 }
 
-TEST(KeinErgebnis, ZuWenigeGrundkurseZeigenKeineVeralteteNote) {
+TEST(NotenKeinErgebnis, ZuWenigeGrundkurseZeigenKeineVeralteteNote) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 12, 11);
     AbiturNoteBerechnenButClick(s.z, s.nb);
@@ -208,7 +208,7 @@ TEST(KeinErgebnis, ZuWenigeGrundkurseZeigenKeineVeralteteNote) {
               "mindestens 27 nötig.");
 }
 
-TEST(KeinErgebnis, FehlendesPruefungsfachErfindetKeineNote) {
+TEST(NotenKeinErgebnis, FehlendesPruefungsfachErfindetKeineNote) {
     Schueler s = test::TypischerSchueler();
     s.z.AbiWahl[AbiGW] = 0;
     s.Aufbauen();
@@ -222,7 +222,7 @@ TEST(KeinErgebnis, FehlendesPruefungsfachErfindetKeineNote) {
     EXPECT_FALSE(KeinErgebnisText(s.nb.ergebnis).empty());
 }
 
-TEST(Klassifikation, FehlerUndHinweiseWerdenGesammelt) {
+TEST(NotenKlassifikation, FehlerUndHinweiseWerdenGesammelt) {
     Schueler s = test::TypischerSchueler();
     s.z.ErsatzfachAktiv = 1;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;

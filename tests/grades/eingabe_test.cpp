@@ -10,7 +10,7 @@ using test::Schueler;
 
 std::pair<int, int> Marke(const Schueler& s) { return {s.nb.ansicht.MarkeKurs, s.nb.ansicht.MarkeSlot}; }
 
-TEST(Marke, LaeuftUeberNichtBelegteZellenHinweg) {
+TEST(NotenMarke, LaeuftUeberNichtBelegteZellenHinweg) {
     Schueler s = test::TypischerSchueler();  // 11 entries; 10 = project course (Q1), 11 = additional course (Q2)
     StartzustandSetzen(s.z, s.nb);
     EingabeStartButClick(s.z, s.nb);
@@ -35,7 +35,7 @@ TEST(Marke, LaeuftUeberNichtBelegteZellenHinweg) {
     EXPECT_EQ(s.nb.ansicht.FehlendeNoten, 0);
 }
 
-TEST(Marke, LetzteNoteGibtBerechnenFreiUndJedeNoteMachtSchaetzungUngueltig) {
+TEST(NotenMarke, LetzteNoteGibtBerechnenFreiUndJedeNoteMachtSchaetzungUngueltig) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 10);
     s.z.Noten[3][10] = -1;  // Q2.2 of the additional course, the last taken cell
@@ -75,7 +75,7 @@ TEST_P(Mausklick, KlickSetztMarke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Mausklick,
+    Noten, Mausklick,
     ::testing::Values(Klick{320, 100, false, 3, 2},        // on the grid line
                       Klick{330, 70, false, 3, 2},         // on the grid line
                       Klick{321, 71, true, 1, 1},          // first cell
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Klick{700, 100, false, 3, 2}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
-TEST(Marke, LetztesNichtBelegtesHalbjahrFuehrtZumAnfang) {
+TEST(NotenMarke, LetztesNichtBelegtesHalbjahrFuehrtZumAnfang) {
     Schueler s = test::TypischerSchueler();
     s.z.PKArt = 1;  // entry 10 = first elective, no additional course afterwards
     s.d.ZKAnzahl = 0;
@@ -98,7 +98,7 @@ TEST(Marke, LetztesNichtBelegtesHalbjahrFuehrtZumAnfang) {
     EXPECT_EQ(Marke(s), std::make_pair(1, 1));
 }
 
-TEST(Marke, VierzehnterEintragNurPerWeiterschalten) {
+TEST(NotenMarke, VierzehnterEintragNurPerWeiterschalten) {
     Schueler s = test::VierzehnFaecher();
     Treffer t = Trefferpruefung(s.z, 330, 71 + 13 * 30);
     EXPECT_EQ(t.kurs, 0);
@@ -110,7 +110,7 @@ TEST(Marke, VierzehnterEintragNurPerWeiterschalten) {
     EXPECT_EQ(s.nb.ansicht.Edit1.text, "x: 330 y: 75 x1: 1 y1: 1");
 }
 
-TEST(Marke, TabelleOhneBelegteZelleHaeltAn) {
+TEST(NotenMarke, TabelleOhneBelegteZelleHaeltAn) {
     Schueler s;
     s.z.NotenKursZahl = 2;  // two entries, nothing taken anywhere
     for (auto& slot : s.z.NotenZaehlArt) slot.fill(ZählartTyp::nichtbelegt);
@@ -122,7 +122,7 @@ TEST(Marke, TabelleOhneBelegteZelleHaeltAn) {
     EXPECT_FALSE(ZeichenflaecheMouseDown(Schueler{}.z, s.nb, 330, 80));  // empty table: no entry to hit
 }
 
-TEST(Fenster, StartzustandOhneFehlendeNoten) {
+TEST(NotenFenster, StartzustandOhneFehlendeNoten) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(9, 9, 9);
     NotenfensterAktivieren(s.nb);
@@ -139,7 +139,7 @@ TEST(Fenster, StartzustandOhneFehlendeNoten) {
     EXPECT_FALSE(v.FreudeImage.sichtbar || v.TrauerImage.sichtbar);
 }
 
-TEST(Fenster, StartEingabeAuswertungUndZurueck) {
+TEST(NotenFenster, StartEingabeAuswertungUndZurueck) {
     Schueler s = test::TypischerSchueler();
     StartzustandSetzen(s.z, s.nb);
     NotenAnsicht& v = s.nb.ansicht;
@@ -190,7 +190,7 @@ TEST(Fenster, StartEingabeAuswertungUndZurueck) {
     EXPECT_EQ(Marke(s), marke);
 }
 
-TEST(Fenster, NichtBestandenZeigtTrauer) {
+TEST(NotenFenster, NichtBestandenZeigtTrauer) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 3);
     AbiturNoteBerechnenButClick(s.z, s.nb);
@@ -199,7 +199,7 @@ TEST(Fenster, NichtBestandenZeigtTrauer) {
     EXPECT_EQ(s.z.NotenBerechnet, 1);
 }
 
-TEST(Fenster, AlleNotenLoeschenNurNachJa) {
+TEST(NotenFenster, AlleNotenLoeschenNurNachJa) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 10);
     AbiturNoteBerechnenButClick(s.z, s.nb);

@@ -12,7 +12,7 @@ namespace {
 
 // States as a damaged or foreign file could deliver them: every field anywhere in its
 // byte or integer range. The whole grade path must stay inside its tables.
-TEST(Robustheit, BeliebigeZustaendeLaufenDurch) {
+TEST(NotenRobustheit, BeliebigeZustaendeLaufenDurch) {
     std::mt19937 zufall(2028);
     auto wert = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(zufall); };
     for (int runde = 0; runde < 400; ++runde) {
