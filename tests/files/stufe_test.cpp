@@ -273,3 +273,29 @@ TEST_F(Stufe, AuswahlOhneSchuelerdatei) {
 
 }  // namespace
 }  // namespace kl
+
+#include "core/ereignisse.h"
+#include "files/dateiereignisse.h"
+
+namespace kl {
+namespace {
+
+TEST_F(Stufe, SchaltflaechenUeberDieEreignisverteilung) {
+    Liste(Zeile("EF", "Alpha", "Anna"));
+    Schueler("Alpha_Anna.abi", "Alpha");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    std::vector<std::string> meldungen;
+    DateiEreignisseEintragen(s, fenster, [&](const std::string& m) { meldungen.push_back(m); });
+    ASSERT_TRUE(Klicken(p, "NaechsterSchuelerBut"));
+    EXPECT_EQ(p.z.Nachname, "Alpha");
+    ASSERT_TRUE(Klicken(p, "ScanBut"));
+    EXPECT_TRUE(p.v.ScanPanel.sichtbar);
+    fs::remove(ef / "Alpha_Anna.abi");
+    s.AktSchueler = 0;
+    ASSERT_TRUE(Klicken(p, "NaechsterSchuelerBut"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("konnte nicht geöffnet werden"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kl
