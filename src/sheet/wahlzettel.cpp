@@ -76,12 +76,16 @@ string PaarText(const Abgeleitet& d, int a, int b) {
     return "(" + Zahl(x) + "/" + Zahl(y) + ")";
 }
 
+// Fixed notation with one decimal. Written by hand rather than by printf,
+// whose decimal point follows the process locale that the window side sets.
 string EinNachkomma(long double wert, char dezimaltrenner) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1Lf", wert);
-    string s = buf;
-    for (char& c : s)
-        if (c == '.') c = dezimaltrenner;
+    if (!std::isfinite(wert) || std::fabs(wert) >= 1e15L) return "0";
+    const long long zehntel = std::llround(wert * 10.0L);
+    const long long betrag = zehntel < 0 ? -zehntel : zehntel;
+    string s = zehntel < 0 ? "-" : "";
+    s += Zahl(betrag / 10);
+    s += dezimaltrenner;
+    s += static_cast<char>('0' + betrag % 10);
     return s;
 }
 

@@ -664,6 +664,8 @@ TEST(Wahlzettel, DruckzeitUndZahlen) {
     EXPECT_EQ(FliessKommaText(34, ','), "34");
     EXPECT_EQ(FliessKommaText(33.5L, ','), "33,5");
     EXPECT_EQ(FliessKommaText(-1.5L, ','), "-1,5");
+    EXPECT_EQ(FliessKommaText(-0.5L, ','), "-0,5");
+    EXPECT_EQ(FliessKommaText(104.5L, '.'), "104.5");
 }
 
 }  // namespace
