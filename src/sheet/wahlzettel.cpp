@@ -42,17 +42,25 @@ bool IstAbwahl(int wert) { return wert == 2 || wert == 3; }
 
 // The subject that holds Abitur field `feld`: the last of the eleven entries with it.
 string AbiFach(const LaufbahnZustand& z, int feld) {
-    static constexpr RasterTyp zeilen[AbiFeldAnzahl] = {RasterTyp::De, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Ma,
-                                                       RasterTyp::NW1, RasterTyp::NW2, RasterTyp::GW,  RasterTyp::Et,
-                                                       RasterTyp::KM,  RasterTyp::Sp,  RasterTyp::Wa1};
+    static constexpr RasterTyp zeilen[AbiFeldAnzahl] = {RasterTyp::De,  RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Ma,
+                                                        RasterTyp::NW1, RasterTyp::NW2, RasterTyp::GW,  RasterTyp::Et,
+                                                        RasterTyp::KM,  RasterTyp::Sp,  RasterTyp::Wa1};
     string name;
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
         if (z.AbiWahl[static_cast<std::size_t>(i)] != feld) continue;
         switch (i) {
-        case AbiDe: name = L(FachTyp::Deu); break;
-        case AbiMa: name = L(FachTyp::Mat); break;
-        case AbiSp: name = L(FachTyp::Spo); break;
-        default: name = L(F(z, zeilen[i])); break;
+            case AbiDe:
+                name = L(FachTyp::Deu);
+                break;
+            case AbiMa:
+                name = L(FachTyp::Mat);
+                break;
+            case AbiSp:
+                name = L(FachTyp::Spo);
+                break;
+            default:
+                name = L(F(z, zeilen[i]));
+                break;
         }
     }
     return name;
@@ -61,10 +69,14 @@ string AbiFach(const LaufbahnZustand& z, int feld) {
 // The ending of the continued first elective by its deselection.
 string Wa1Ende(int abwahl) {
     switch (abwahl) {
-    case 0: return ", soll bis zum Ende der Q2 fortgeführt werden)";
-    case 1: return ", soll am Ende des 1. Halbjahres der Q1 abgewählt werden)";
-    case 2: return ", soll am Ende des 2. Halbjahres der Q1 abgewählt werden)";
-    case 3: return ", soll am Ende des 1. Halbjahres der Q2 abgewählt werden)";
+        case 0:
+            return ", soll bis zum Ende der Q2 fortgeführt werden)";
+        case 1:
+            return ", soll am Ende des 1. Halbjahres der Q1 abgewählt werden)";
+        case 2:
+            return ", soll am Ende des 2. Halbjahres der Q1 abgewählt werden)";
+        case 3:
+            return ", soll am Ende des 1. Halbjahres der Q2 abgewählt werden)";
     }
     return ")";  // a value no option produces (read from a file): no ending
 }
@@ -108,9 +120,15 @@ void Kopf(Blatt& b, const Planer& p) {
     b.Textout1(2.0L, 1.0L, "Wendrakisches Gymnasium Torvenau");
     string titel;
     switch (a.Wahlphase) {
-    case 1: titel = "Wahlzettel für die Fächer der kommenden Jahrgangsstufe EF (11)"; break;
-    case 2: titel = "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 1. Hj."; break;
-    default: titel = "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 2. Hj."; break;
+        case 1:
+            titel = "Wahlzettel für die Fächer der kommenden Jahrgangsstufe EF (11)";
+            break;
+        case 2:
+            titel = "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 1. Hj.";
+            break;
+        default:
+            titel = "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 2. Hj.";
+            break;
     }
     b.Textout1(2.0L, 1.8L, titel);
     b.Schrift(12, true);
@@ -145,8 +163,7 @@ std::string OffenhaltungsText(const LaufbahnZustand& z) {
         if (z.AbwahlWa1 == 0 || z.AbwahlWa1 == 3) return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         return "(" + wort + " Schwerpunkt wird bis in JgSt Q1 offengehalten)";
     }
-    if (inS(wa1) ||
-        (inS(wa2) && (z.VK10Art == 0 || z.VK10Art == 1 || (z.VK10Art == 2 && z.AbwahlEF == 0))) ||
+    if (inS(wa1) || (inS(wa2) && (z.VK10Art == 0 || z.VK10Art == 1 || (z.VK10Art == 2 && z.AbwahlEF == 0))) ||
         (inS(vk1) && z.VK10Art == 1 && z.AbwahlEF == 0))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF offengehalten)";
     if ((inS(wa2) && z.VK10Art < 3) || (inS(vk1) && z.VK10Art == 1))
@@ -286,16 +303,16 @@ void FaecherEF(Blatt& b, const Planer& p) {
     if (z.VK10Art == 2 && z.AbwahlEF == 1) {
         fruehAbgewaehlt(4, RasterTyp::Wa2);
     } else {
-        b.Textout1(2.0L, y(4),
-                   nummer() + L(F(z, RasterTyp::Wa2)) + " (" + m(S(z, RasterTyp::Wa2)) +
-                       ", wird am Ende der EF abgewählt)");
+        b.Textout1(
+            2.0L, y(4),
+            nummer() + L(F(z, RasterTyp::Wa2)) + " (" + m(S(z, RasterTyp::Wa2)) + ", wird am Ende der EF abgewählt)");
     }
     if (z.VK10Art == 1 && z.AbwahlEF == 1) {
         fruehAbgewaehlt(5, RasterTyp::VK1);
     } else if (z.VK10Art == 1) {
-        b.Textout1(2.0L, y(5),
-                   nummer() + L(F(z, RasterTyp::VK1)) + " (" + m(S(z, RasterTyp::VK1)) +
-                       ", wird am Ende der EF abgewählt)");
+        b.Textout1(
+            2.0L, y(5),
+            nummer() + L(F(z, RasterTyp::VK1)) + " (" + m(S(z, RasterTyp::VK1)) + ", wird am Ende der EF abgewählt)");
     } else if (z.VK10Art != 0) {
         b.Textout1(2.0L, y(5), nummer() + L(F(z, RasterTyp::VK1)) + " (mündl., wird am Ende der EF abgewählt)");
     }
@@ -356,10 +373,17 @@ void PlanQ(Blatt& b, const Planer& p) {
     }
     const char* statt = nullptr;
     switch (z.KMErsatzQ2) {
-    case 1: statt = "das Fach Literatur"; break;
-    case 2: statt = "ein vokalpraktischer Grundkurs"; break;
-    case 3: statt = "ein instrumentalpraktischer Grundkurs"; break;
-    default: break;  // 0, or a value no option produces
+        case 1:
+            statt = "das Fach Literatur";
+            break;
+        case 2:
+            statt = "ein vokalpraktischer Grundkurs";
+            break;
+        case 3:
+            statt = "ein instrumentalpraktischer Grundkurs";
+            break;
+        default:
+            break;  // 0, or a value no option produces
     }
     if (statt != nullptr)
         b.Textout1(2.0L, y(), "In JgSt Q2 soll statt " + L(F(z, RasterTyp::KM)) + " " + statt + " gewählt werden.");
@@ -372,8 +396,8 @@ void StundenUndUnterschrift(Blatt& b, const Planer& p, const DruckZeitpunkt& jet
     b.Schrift(10, false);
     b.Textout1(2.0L, 22.6L,
                "Damit haben Sie in 45-Minuten-Stunden gerechnet insgesamt " +
-                   FliessKommaText(d.StdEF + d.StdQ1 + d.StdQ2, t) + " Wochenstunden (EF: " +
-                   FliessKommaText(d.StdEF, t) + ", Q1: " + FliessKommaText(d.StdQ1, t) +
+                   FliessKommaText(d.StdEF + d.StdQ1 + d.StdQ2, t) +
+                   " Wochenstunden (EF: " + FliessKommaText(d.StdEF, t) + ", Q1: " + FliessKommaText(d.StdQ1, t) +
                    ", Q2: " + FliessKommaText(d.StdQ2, t) + ") belegt.");
     b.Textout1(2.0L, 23.15L,
                "Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt " + Zahl(d.KurseQ) +
@@ -454,12 +478,19 @@ void Notenkasten(Blatt& b, Zeichenflaeche& f, const Planer& p) {
         const long double y = 4.5L + 0.5L * static_cast<long double>(e + 1);
         string vorsatz;
         switch (z.NotenFachArt[i]) {
-        case FachArtTyp::LKs: vorsatz = "LK "; break;
-        case FachArtTyp::Pjku: vorsatz = "PK "; break;
-        case FachArtTyp::Zk: vorsatz = "ZK "; break;
-        case FachArtTyp::Ab3:
-        case FachArtTyp::Ab4:
-        case FachArtTyp::Gk: break;
+            case FachArtTyp::LKs:
+                vorsatz = "LK ";
+                break;
+            case FachArtTyp::Pjku:
+                vorsatz = "PK ";
+                break;
+            case FachArtTyp::Zk:
+                vorsatz = "ZK ";
+                break;
+            case FachArtTyp::Ab3:
+            case FachArtTyp::Ab4:
+            case FachArtTyp::Gk:
+                break;
         }
         b.Textout1(13.5L, y, vorsatz + z.NotenKursName[i]);
         for (int c = 1; c <= NotenSlots; ++c) {

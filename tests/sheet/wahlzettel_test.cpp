@@ -88,8 +88,7 @@ std::string TextAn(const AufzeichnendeFlaeche& f, long double x, long double y) 
 
 bool HatLinie(const AufzeichnendeFlaeche& f, long double x1, long double y1, long double x2, long double y2) {
     for (const auto& a : f.aufrufe)
-        if (a.art == Aufruf::Linie && a.x1 == Px(x1) && a.y1 == Px(y1) && a.x2 == Px(x2) && a.y2 == Px(y2))
-            return true;
+        if (a.art == Aufruf::Linie && a.x1 == Px(x1) && a.y1 == Px(y1) && a.x2 == Px(x2) && a.y2 == Px(y2)) return true;
     return false;
 }
 
@@ -113,19 +112,25 @@ struct PhasenFall {
 };
 
 const PhasenFall kPhasen[] = {
-    {1, "Wahlzettel für die Fächer der kommenden Jahrgangsstufe EF (11)",
-     "gültig für das kommende Schuljahr 2025/26  Abiturjahrgang 2028", "Klasse :",
+    {1,
+     "Wahlzettel für die Fächer der kommenden Jahrgangsstufe EF (11)",
+     "gültig für das kommende Schuljahr 2025/26  Abiturjahrgang 2028",
+     "Klasse :",
      "Die angegebene Klausurwahl gilt für das 1. Halbjahr der EF:",
      {"Abgabe bis Freitag, ", "9. Mai, beim", "Klassenlehrer bzw.", "für Schüler", "anderer Schulen ",
       "im Sekretariat."},
      "Die Klausurwahl kann in der 1. Woche des kommenden Halbjahres auf Wunsch umgewählt werden."},
-    {2, "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 1. Hj.",
-     "gültig für das  Schuljahr 2025/26  Abiturjahrgang 2028", "Stufe EF (11)",
+    {2,
+     "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 1. Hj.",
+     "gültig für das  Schuljahr 2025/26  Abiturjahrgang 2028",
+     "Stufe EF (11)",
      "Die angegebene Klausurwahl gilt für das 1. Halbjahr der EF:",
      {"Abgabe bis Dienstag, ", "2. September, im", "Oberstufenbriefkasten", "oder bei den", "Beratungslehrern"},
      "Die Klausurwahl für das 2. Halbjahr kann auf Wunsch im 2. Quartal umgewählt werden."},
-    {3, "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 2. Hj.",
-     "gültig für das  Schuljahr 2025/26  Abiturjahrgang 2028", "Stufe EF (11)",
+    {3,
+     "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (11), 2. Hj.",
+     "gültig für das  Schuljahr 2025/26  Abiturjahrgang 2028",
+     "Stufe EF (11)",
      "Die angegebene Klausurwahl gilt für das 2. Halbjahr der EF:",
      {"Abgabe bis Donnerstag, ", "18. Dezember, im", "Oberstufenbriefkasten", "oder bei den", "Beratungslehrern"},
      nullptr},
@@ -245,8 +250,7 @@ TEST(Wahlzettel, StandardblattZeileFuerZeile) {
 TEST(Wahlzettel, ZeichenfolgeEmblemStrichcodeTexteRahmen) {
     const auto f = Zeichne(BeispielPlaner(1));
     ASSERT_FALSE(f.aufrufe.empty());
-    std::size_t bild = SIZE_MAX, ersterBalken = SIZE_MAX, ersterText = SIZE_MAX, rahmen = SIZE_MAX,
-                kennung = SIZE_MAX;
+    std::size_t bild = SIZE_MAX, ersterBalken = SIZE_MAX, ersterText = SIZE_MAX, rahmen = SIZE_MAX, kennung = SIZE_MAX;
     for (std::size_t i = 0; i < f.aufrufe.size(); ++i) {
         const auto& a = f.aufrufe[i];
         if (a.art == Aufruf::Bild && bild == SIZE_MAX) bild = i;
@@ -290,7 +294,8 @@ TEST(Wahlzettel, ZeichenfolgeEmblemStrichcodeTexteRahmen) {
         EXPECT_EQ(l.y2, Px(r[i + 1][1]));
     }
     // Lines use the default pen: black, one device pixel.
-    const auto stift = std::find_if(f.aufrufe.begin(), f.aufrufe.end(), [](const Aufruf& a) { return a.art == Aufruf::Stift; });
+    const auto stift =
+        std::find_if(f.aufrufe.begin(), f.aufrufe.end(), [](const Aufruf& a) { return a.art == Aufruf::Stift; });
     ASSERT_NE(stift, f.aufrufe.end());
     EXPECT_EQ(stift->farbe, farben::Schwarz);
     EXPECT_EQ(stift->breite, 1);
@@ -450,8 +455,7 @@ TEST(Wahlzettel, OffenhaltungsTexte) {
         z.Fach(RasterTyp::Wa2) = fall.wa2;
         z.Fach(RasterTyp::VK1) = fall.vk1;
         EXPECT_EQ(OffenhaltungsText(z), fall.text)
-            << "Wa1 " << FachLangName(fall.wa1) << ", Wa2 " << FachLangName(fall.wa2) << ", VK10Art "
-            << int(fall.vk10);
+            << "Wa1 " << FachLangName(fall.wa1) << ", Wa2 " << FachLangName(fall.wa2) << ", VK10Art " << int(fall.vk10);
     }
 }
 
@@ -468,11 +472,17 @@ TEST(Wahlzettel, VertiefungAbwahlenUndLiteratur) {
         {0, 2, 3, 0, {"kath. Religion wird am Ende der  Q1, 2. Hj. und Kunst wird am Ende der Q2, 1. Hj. abgewählt."}},
         {0, 0, 2, 0, {"Kunst wird am Ende der  Q1, 2. Hj. abgewählt."}},
         {0, 3, 0, 0, {"kath. Religion wird am Ende der  Q2, 1. Hj. abgewählt."}},
-        {1, 2, 0, 1,
+        {1,
+         2,
+         0,
+         1,
          {"In JgSt Q2.2 ist der Vertiefungskurs Mathematik geplant.",
           "kath. Religion wird am Ende der  Q1, 2. Hj. abgewählt.",
           "In JgSt Q2 soll statt Kunst das Fach Literatur gewählt werden."}},
-        {1, 0, 0, 2,
+        {1,
+         0,
+         0,
+         2,
          {"In JgSt Q2.2 ist der Vertiefungskurs Mathematik geplant.",
           "In JgSt Q2 soll statt Kunst ein vokalpraktischer Grundkurs gewählt werden."}},
         {0, 0, 0, 3, {"In JgSt Q2 soll statt Kunst ein instrumentalpraktischer Grundkurs gewählt werden."}},
@@ -653,8 +663,8 @@ TEST(Wahlzettel, EinheitIstZwanzigstelDerBreiteMitRundungZurGeradenZahl) {
 
     AufzeichnendeFlaeche g(100, 141);
     Blatt b(g);
-    EXPECT_EQ(b.Pixel(0.5L), 2);   // 2.5 -> 2
-    EXPECT_EQ(b.Pixel(0.7L), 4);   // 3.5 -> 4
+    EXPECT_EQ(b.Pixel(0.5L), 2);  // 2.5 -> 2
+    EXPECT_EQ(b.Pixel(0.7L), 4);  // 3.5 -> 4
     EXPECT_EQ(b.Pixel(2.0L), 10);
 }
 

@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <string>
 
 #include "check/pruefansicht.h"
@@ -111,9 +110,9 @@ std::string ErwarteteSymbole(const LaufbahnZustand& z) {
 
 // The page as a 300 dpi grey image, the way the school's scanner sees it.
 QString Rastern(const QString& pdf, const QString& ziel) {
-    const Ausgabe a = Werkzeug(QStringLiteral("pdftoppm"),
-                               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ziel});
+    const Ausgabe a =
+        Werkzeug(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ziel});
     EXPECT_EQ(a.rc, 0) << a.err.toStdString();
     return ziel + QStringLiteral(".png");
 }
@@ -228,7 +227,8 @@ TEST_F(WahlzettelPdf, SchriftTimesNewRomanWirdLiberationSerif) {
                   ui::SchriftFamilie(QStringLiteral("Times New Roman")) == QStringLiteral("Times New Roman"),
               true);
     QFont f(ui::SchriftFamilie(QStringLiteral("Times New Roman")));
-    EXPECT_TRUE(QFontInfo(f).family().contains(QStringLiteral("Liberation Serif"))) << QFontInfo(f).family().toStdString();
+    EXPECT_TRUE(QFontInfo(f).family().contains(QStringLiteral("Liberation Serif")))
+        << QFontInfo(f).family().toStdString();
 }
 
 TEST_F(WahlzettelPdf, NichtBeschreibbarerPfadMeldetFehler) {
@@ -299,7 +299,8 @@ TEST_F(WahlzettelPdf, DruckenAusDerNamenseingabe) {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(pdf);
     int vorbereitet = 0;
-    ui::DialogWahlzettelDrucker seam(nullptr, [&](Planer&) { ++vorbereitet; }, &drucker);
+    ui::DialogWahlzettelDrucker seam(
+        nullptr, [&](Planer&) { ++vorbereitet; }, &drucker);
 
     DialogBeantworten(true, nullptr);
     EXPECT_TRUE(DruckenButClick(p, v, seam));
