@@ -36,6 +36,11 @@ void AktivierungBeobachten() {
     });
 }
 
+void AktivierungZuruecksetzen() {
+    gAktuell = nullptr;
+    gAktuellDialog = gVorherDialog = false;
+}
+
 bool AktivierungZaehlt(const QWidget* fenster) {
     QWindow* eigen = fenster ? fenster->windowHandle() : nullptr;
     // The focus signal may come before or after the activation event.

@@ -2,12 +2,34 @@
 
 #include <QEvent>
 
+#include "files/auswahl.h"
 #include "ui/bausteine.h"
+#include "ui/hauptfenster.h"
 #include "ui/schrift.h"
 
 namespace kl::ui {
 
-Auswahlfenster::Auswahlfenster(Fensterverbund& verbund) : verbund_(verbund) {
+struct Auswahlfenster::Logik {
+    AuswahlAnsicht ansicht;
+};
+
+namespace {
+template <class F> void AuswahlSteuerelemente(const AuswahlAnsicht& v, F&& f) {
+    f("StufenverzeichnisLab", v.StufenverzeichnisLab);
+    f("StufenLab", v.StufenLab);
+    f("SchuelerzahlLab", v.SchuelerzahlLab);
+    f("SchuelerCombo", v.SchuelerCombo);
+    f("OeffnenBut", v.OeffnenBut);
+    f("InAnderenverzeichnissenSuchenBut", v.InAnderenverzeichnissenSuchenBut);
+    f("LehrerModusBut", v.LehrerModusBut);
+    f("SchliessenBut", v.SchliessenBut);
+    f("NichtErkanntBox", v.NichtErkanntBox);
+    f("ListBox1", v.ListBox1);
+}
+}  // namespace
+
+Auswahlfenster::Auswahlfenster(Fensterverbund& verbund) : verbund_(verbund), logik_(std::make_unique<Logik>()) {
+    AuswahlAnsichtStarten(logik_->ansicht);
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Schüler auswählen"));
     SchriftRegistrieren();
@@ -16,6 +38,7 @@ Auswahlfenster::Auswahlfenster(Fensterverbund& verbund) : verbund_(verbund) {
     Bauen();
     EntwuerfeMerken(this);
     spiegel_ = std::make_unique<Spiegel>(this);
+    Spiegeln();
 }
 
 Auswahlfenster::~Auswahlfenster() = default;
@@ -58,9 +81,47 @@ bool Auswahlfenster::event(QEvent* e) {
     return ergebnis;
 }
 
-void Auswahlfenster::Aktiviert() { Spiegeln(); }
-void Auswahlfenster::Spiegeln() {}
-void Auswahlfenster::Klick(const QString&) { Spiegeln(); }
-void Auswahlfenster::Gewaehlt(int) { Spiegeln(); }
+void Auswahlfenster::Aktiviert() {
+    logik_->ansicht.offen = true;
+    AuswahlOnActivate(logik_->ansicht, *verbund_.planer, *verbund_.stufe);
+    Spiegeln();
+}
+
+void Auswahlfenster::Spiegeln() {
+    AuswahlSteuerelemente(logik_->ansicht,
+                          [this](const char* name, const Steuerelement& s) { spiegel_->Spiegeln(name, s); });
+    if (!logik_->ansicht.Fenstertitel.empty()) setWindowTitle(QString::fromStdString(logik_->ansicht.Fenstertitel));
+}
+
+void Auswahlfenster::Klick(const QString& name) {
+    AuswahlAnsicht& v = logik_->ansicht;
+    Planer& p = *verbund_.planer;
+    StufenDaten& s = *verbund_.stufe;
+    if (name == QLatin1String("OeffnenBut")) {
+        OeffnenButClick(v, p, s);
+    } else if (name == QLatin1String("InAnderenverzeichnissenSuchenBut")) {
+        InAnderenverzeichnissenSuchenButClick(v, p, s);
+    } else if (name == QLatin1String("SchliessenBut")) {
+        SchliessenButClick(v, p);
+    } else if (name == QLatin1String("LehrerModusBut")) {
+        LehrerModusButClick(v, p);
+    }
+    Spiegeln();
+    // Each button closes the chooser; the main window carries the action out
+    // when it becomes active again.
+    if (!v.offen) {
+        hide();
+        if (verbund_.haupt) {
+            verbund_.haupt->raise();
+            verbund_.haupt->activateWindow();
+        }
+    }
+}
+
+void Auswahlfenster::Gewaehlt(int index) {
+    logik_->ansicht.SchuelerCombo.index = index;
+    SchuelerComboClick(logik_->ansicht, *verbund_.planer, *verbund_.stufe);
+    Spiegeln();
+}
 
 }  // namespace kl::ui

@@ -30,7 +30,9 @@ private:
     void Klick(const QString& name);
     void Gewaehlt(int index);
 
+    struct Logik;
     Fensterverbund& verbund_;
+    std::unique_ptr<Logik> logik_;
     std::unique_ptr<Spiegel> spiegel_;
 };
 

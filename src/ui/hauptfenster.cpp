@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "files/stufe.h"
 #include "ui/bausteine.h"
 #include "ui/bilder.h"
 #include "ui/infofenster.h"
@@ -96,6 +97,7 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     const QDate heute = QDate::currentDate();
     logik::Erzeugen(p, Datum{heute.day(), heute.month(), heute.year()}, verbund_.bildschirmBreite,
                     verbund_.bildschirmHoehe, Dezimaltrenner());
+    LehrerAnsichtStarten(p.v);
 
     // Other screens: everything is scaled by the smaller of the two ratios,
     // the factor the logic also applies to the widths it sets.
@@ -330,6 +332,7 @@ void Hauptfenster::Klick(const QString& name) {
     if (name == QLatin1String("ScanBut")) return ScanOeffnen();
     if (ProgrammteilKlick(verbund_, this, name)) {
         Spiegeln();
+        if (name == QLatin1String("Button6")) ScanFokus();
         return;
     }
     Schritt([&] { logik::Klicken(*verbund_.planer, S(name)); });
@@ -350,6 +353,8 @@ void Hauptfenster::IndexGewaehlt(const QString& name, int index) {
 void Hauptfenster::Markiert(const QString& name, bool an) {
     if (ProgrammteilMarkiert(verbund_, this, name, an)) {
         Spiegeln();
+        // So that the next scan lands in the scan field again.
+        ScanFokus();
         return;
     }
     Schritt([&] { logik::Markieren(*verbund_.planer, S(name), an); });
@@ -397,7 +402,11 @@ void Hauptfenster::DateiSpeichern() { Schritt([&] { ProgrammteilDateiSpeichern(v
 
 void Hauptfenster::ScanOeffnen() {
     Schritt([&] { ProgrammteilKlick(verbund_, this, QStringLiteral("ScanBut")); });
-    if (QWidget* e = spiegel_->Finde("ScanEdit")) e->setFocus();
+    ScanFokus();
+}
+
+void Hauptfenster::ScanFokus() {
+    if (QWidget* e = spiegel_->Finde("ScanEdit"); e && e->isVisible()) e->setFocus();
 }
 
 }  // namespace kl::ui

@@ -32,6 +32,7 @@ public:
     void DateiSpeichern();
     void InfoZeigen(int thema);
     void ScanOeffnen();
+    void ScanFokus();
 
 protected:
     bool event(QEvent* e) override;

@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "grades/notenausgabe.h"
+#include "grades/notenberechnung.h"
+#include "grades/noteneingabe.h"
+#include "grades/notenmodell.h"
 #include "ui/bausteine.h"
 #include "ui/bilder.h"
 #include "ui/qtflaeche.h"
@@ -32,7 +36,33 @@ const PunktKnopf kPunkte[16] = {
 
 }  // namespace
 
-struct Notenfenster::Logik {};
+struct Notenfenster::Logik {
+    Notenberechnung nb;
+};
+
+namespace {
+// Every control of the grade window's view state by its object name.
+template <class F> void NotenSteuerelemente(const NotenAnsicht& v, F&& f) {
+    f("NotenPanel", v.NotenPanel);
+    f("EingabeStartBut", v.EingabeStartBut);
+    f("NotenAendernBut", v.NotenAendernBut);
+    f("AbiturNoteBerechnenBut", v.AbiturNoteBerechnenBut);
+    f("FreudeImage", v.FreudeImage);
+    f("TrauerImage", v.TrauerImage);
+    f("GewerteteKurseBut", v.GewerteteKurseBut);
+    f("NichtGewerteteKurseBut", v.NichtGewerteteKurseBut);
+    f("DefiziteBut", v.DefiziteBut);
+    f("AbiturPruefungenBut", v.AbiturPruefungenBut);
+    f("NotenLoeschenBut", v.NotenLoeschenBut);
+    f("SchliessBut", v.SchliessBut);
+    f("SpeedButton1", v.SpeedButton1);
+    f("ListBox1", v.ListBox1);
+    f("Edit1", v.Edit1);
+    NotenAnsicht& w = const_cast<NotenAnsicht&>(v);
+    for (int punkte = 0; punkte <= 15; ++punkte)
+        f(QStringLiteral("P%1But").arg(punkte).toStdString(), w.PunkteBut(punkte));
+}
+}  // namespace
 
 Notenflaeche::Notenflaeche(Notenfenster& fenster, QWidget* eltern) : QWidget(eltern), fenster_(fenster) {
     setMouseTracking(true);
@@ -117,7 +147,9 @@ void Notenfenster::Bauen() {
     NeuesFeld(this, "Edit1", 871, 512, 233, 21, 11, true)->hide();
 }
 
-void Notenfenster::Vorbereiten() {}
+void Notenfenster::Vorbereiten() { BerechnungVorbereiten(*verbund_.planer, logik_->nb); }
+
+Notenberechnung& Notenfenster::Berechnung() { return logik_->nb; }
 
 void Notenfenster::Oeffnen() {
     Vorbereiten();
@@ -126,23 +158,80 @@ void Notenfenster::Oeffnen() {
     activateWindow();
 }
 
-void Notenfenster::Spiegeln() {}
-
-void Notenfenster::Zeichnen(QPainter& maler, int breite, int hoehe) {
-    maler.fillRect(0, 0, breite, hoehe, Qt::white);
+void Notenfenster::Spiegeln() {
+    NotenSteuerelemente(logik_->nb.ansicht, [this](const std::string& name, const Steuerelement& s) {
+        spiegel_->Spiegeln(name, s);
+    });
+    flaeche_->update();
 }
 
-void Notenfenster::Mausklick(int, int) {}
-void Notenfenster::Mausbewegung(int, int) {}
+void Notenfenster::Zeichnen(QPainter& maler, int breite, int hoehe) {
+    QtFlaeche flaeche(maler, breite, hoehe);
+    Bildschirmausgabe(flaeche, verbund_.planer->z, logik_->nb, verbund_.planer->a.Dezimaltrenner);
+}
+
+void Notenfenster::Mausklick(int x, int y) {
+    if (ZeichenflaecheMouseDown(verbund_.planer->z, logik_->nb, x, y)) Spiegeln();
+}
+
+void Notenfenster::Mausbewegung(int x, int y) {
+    ZeichenflaecheMouseMove(verbund_.planer->z, logik_->nb, x, y);
+    spiegel_->Spiegeln("Edit1", logik_->nb.ansicht.Edit1);
+}
 
 bool Notenfenster::event(QEvent* e) {
     const bool ergebnis = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) Spiegeln();
+    if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) {
+        NotenfensterAktivieren(logik_->nb);
+        Spiegeln();
+    }
     return ergebnis;
 }
 
-void Notenfenster::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
+void Notenfenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The start state belongs to the window turning visible; later repaints
+    // (another window moved over the table) must not undo the marks' display,
+    // the marker or an evaluation.
+    if (!e->spontaneous()) {
+        StartzustandSetzen(verbund_.planer->z, logik_->nb);
+        Spiegeln();
+    }
+}
 
-void Notenfenster::Klick(const QString&) { Spiegeln(); }
+void Notenfenster::Klick(const QString& name) {
+    LaufbahnZustand& z = verbund_.planer->z;
+    Notenberechnung& nb = logik_->nb;
+    if (name.startsWith(u'P') && name.endsWith(QLatin1String("But"))) {
+        bool ok = false;
+        const int punkte = name.mid(1, name.size() - 4).toInt(&ok);
+        if (ok) NoteSetzen(z, nb, punkte);
+    } else if (name == QLatin1String("EingabeStartBut")) {
+        EingabeStartButClick(z, nb);
+    } else if (name == QLatin1String("NotenAendernBut")) {
+        NotenAendernButClick(nb);
+    } else if (name == QLatin1String("AbiturNoteBerechnenBut")) {
+        const std::string meldung = AbiturNoteBerechnenButClick(z, nb);
+        Spiegeln();
+        if (!meldung.empty())
+            QMessageBox::information(this, windowTitle(), QString::fromStdString(meldung));
+    } else if (name == QLatin1String("GewerteteKurseBut")) {
+        GewerteteKurseButClick(nb);
+    } else if (name == QLatin1String("NichtGewerteteKurseBut")) {
+        NichtGewerteteKurseButClick(nb);
+    } else if (name == QLatin1String("DefiziteBut")) {
+        DefiziteButClick(nb);
+    } else if (name == QLatin1String("AbiturPruefungenBut")) {
+        AbiturPruefungenButClick(nb);
+    } else if (name == QLatin1String("NotenLoeschenBut")) {
+        const auto antwort = QMessageBox::information(
+            this, windowTitle(), QString::fromUtf8(NotenLoeschenFrage.data(), NotenLoeschenFrage.size()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        NotenLoeschenClick(z, nb, antwort == QMessageBox::Yes);
+    } else if (name == QLatin1String("SchliessBut")) {
+        close();
+    }
+    Spiegeln();
+}
 
 }  // namespace kl::ui

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "grades/notenberechnung.h"
 #include "ui/spiegel.h"
 #include "ui/verbund.h"
 
@@ -47,6 +48,8 @@ public:
     void Mausklick(int x, int y);
     void Mausbewegung(int x, int y);
 
+    // The grade logic's state for the student on screen (record, results, view).
+    Notenberechnung& Berechnung();
     struct Logik;
 
 protected:

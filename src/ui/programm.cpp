@@ -33,6 +33,7 @@ void AnwendungEinrichten() {
 Programm::Programm(int bildschirmBreite, int bildschirmHoehe)
     : planer_(std::make_unique<Planer>()), stufe_(std::make_unique<StufenDaten>()) {
     AnwendungEinrichten();
+    AktivierungZuruecksetzen();
     if (bildschirmBreite <= 0 || bildschirmHoehe <= 0) {
         const QSize g = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1280, 800);
         bildschirmBreite = g.width();
@@ -77,6 +78,7 @@ int BildschirmfotosSpeichern(Programm& programm, const QString& verzeichnis) {
     };
     int geschrieben = 0;
     for (const Foto& f : fotos) {
+        if (f.fenster == v.noten) v.noten->Vorbereiten();
         if (f.fenster != v.haupt) f.fenster->show();
         f.fenster->raise();
         f.fenster->activateWindow();

@@ -5,6 +5,8 @@
 
 #include "files/abidatei.h"
 #include "files/fenster.h"
+#include "files/scan.h"
+#include "files/stufe.h"
 #include "ui/auswahlfenster.h"
 #include "ui/hauptfenster.h"
 
@@ -55,10 +57,54 @@ void Melden(QWidget* eltern, const std::optional<std::string>& fehler) {
 
 }  // namespace
 
-bool ProgrammteilKlick(Fensterverbund&, QWidget*, const QString&) { return false; }
-bool ProgrammteilText(Fensterverbund&, QWidget*, const QString&, const QString&) { return false; }
-bool ProgrammteilMarkiert(Fensterverbund&, QWidget*, const QString&, bool) { return false; }
-void ProgrammteilAktivierung(Fensterverbund&, QWidget*) {}
+bool ProgrammteilKlick(Fensterverbund& v, QWidget* eltern, const QString& name) {
+    Planer& p = *v.planer;
+    StufenDaten& s = *v.stufe;
+    if (name == QLatin1String("ScanBut")) {
+        ScanButClick(p, s);
+    } else if (name == QLatin1String("Button6")) {
+        ScanTextLoeschenButClick(p);
+    } else if (name == QLatin1String("Button7")) {
+        ScanOKClick(p);
+    } else if (name == QLatin1String("NaechsterSchuelerBut")) {
+        Melden(eltern, NaechsterSchuelerButClick(p, s));
+    } else if (name == QLatin1String("VorherigerSchuelerBut")) {
+        Melden(eltern, VorherigerSchuelerButClick(p, s));
+    } else if (name == QLatin1String("ImStufenVerzeichnisSuchenBut")) {
+        QtFensterdienste dienste(v, eltern);
+        ImStufenVerzeichnisSuchenButClick(p, s, dienste);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ProgrammteilText(Fensterverbund& v, QWidget* eltern, const QString& name, const QString& text) {
+    if (name != QLatin1String("ScanEdit")) return false;
+    Planer& p = *v.planer;
+    p.v.ScanEdit.text = text.toStdString();
+    Melden(eltern, ScanEditChange(p, *v.stufe));
+    return true;
+}
+
+bool ProgrammteilMarkiert(Fensterverbund& v, QWidget*, const QString& name, bool an) {
+    Planer& p = *v.planer;
+    if (name == QLatin1String("SpeichernCheckBox")) {
+        p.v.SpeichernCheckBox.markiert = an;
+        SpeichernCheckBoxClick(p);
+    } else if (name == QLatin1String("NachScanZurueckCheckBox")) {
+        p.v.NachScanZurueckCheckBox.markiert = an;
+        NachScannZurueckChecked(p);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ProgrammteilAktivierung(Fensterverbund& v, QWidget* eltern) {
+    QtFensterdienste dienste(v, eltern);
+    Melden(eltern, OnActivate(*v.planer, *v.stufe, dienste));
+}
 
 void ProgrammteilDateiLaden(Fensterverbund& v, QWidget* eltern) {
     QtFensterdienste dienste(v, eltern);

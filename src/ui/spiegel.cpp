@@ -151,9 +151,13 @@ void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
         TextSetzen(w, s);
     }
 
-    const int designBreite = w->property(kBreite).isValid() ? w->property(kBreite).toInt() : w->width();
-    const int breite = s.breite > 0 ? s.breite : designBreite;
-    if (w->width() != breite) w->resize(breite, w->height());
+    // A label that grows with its text keeps the width of its text.
+    const bool autoGroesse = w->property(kAutoGroesse).toBool();
+    if (s.breite > 0 || !autoGroesse) {
+        const int designBreite = w->property(kBreite).isValid() ? w->property(kBreite).toInt() : w->width();
+        const int breite = s.breite > 0 ? s.breite : designBreite;
+        if (w->width() != breite) w->resize(breite, w->height());
+    }
 
     FarbenSetzen(w, s);
     if (w->testAttribute(Qt::WA_Disabled) == s.aktiv) w->setEnabled(s.aktiv);

@@ -35,5 +35,7 @@ struct Fensterverbund {
 bool AktivierungZaehlt(const QWidget* fenster);
 // Installs the watcher behind AktivierungZaehlt (once per application).
 void AktivierungBeobachten();
+// Forgets the windows seen so far (a new set of windows is created).
+void AktivierungZuruecksetzen();
 
 }  // namespace kl::ui

@@ -1,0 +1,155 @@
+// Shared support of the window tests: a GoogleTest main with a QApplication
+// (offscreen platform), the program in a temporary working directory, and
+// helpers that answer the modal dialogs the windows open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "ui/auswahlfenster.h"
+#include "ui/hauptfenster.h"
+#include "ui/infofenster.h"
+#include "ui/notenfenster.h"
+#include "ui/programm.h"
+#include "ui/pruefenster.h"
+
+namespace kl::test {
+
+using namespace kl::ui;
+
+// The program with its five windows, run from a fresh temporary directory
+// (the directory the planner looks for its year group in).
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp_.isValid());
+        alt_ = std::filesystem::current_path();
+        std::filesystem::current_path(temp_.path().toStdString());
+    }
+    void TearDown() override {
+        programm_.reset();
+        std::filesystem::current_path(alt_);
+    }
+    // Creates the program for a screen of w x h pixels; `zeigen`: main window shown and active.
+    Programm& Starten(int w = 1280, int h = 800, bool zeigen = true) {
+        programm_ = std::make_unique<Programm>(w, h);
+        if (zeigen) {
+            programm_->Starten();
+            Haupt()->activateWindow();
+            QApplication::processEvents();
+        }
+        return *programm_;
+    }
+    Planer& P() { return programm_->planer(); }
+    Hauptfenster* Haupt() { return programm_->fenster().haupt; }
+    Pruefenster* Pruef() { return programm_->fenster().pruef; }
+    Infofenster* Info() { return programm_->fenster().info; }
+    Notenfenster* Noten() { return programm_->fenster().noten; }
+    Auswahlfenster* Auswahl() { return programm_->fenster().auswahl; }
+    QString Verzeichnis() const { return temp_.path(); }
+
+    template <class T = QWidget> T* W(QWidget* fenster, const char* name) {
+        T* w = fenster->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    template <class T = QWidget> T* H(const char* name) { return W<T>(Haupt(), name); }
+
+    // What a user does: pick an item from a choice box's list.
+    void Waehlen(QWidget* fenster, const char* name, const QString& text) {
+        auto* c = W<QComboBox>(fenster, name);
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << name << ": " << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+    void Waehlen(const char* name, const QString& text) { Waehlen(Haupt(), name, text); }
+    // Types into a choice box's text field, key by key.
+    void Tippen(QWidget* fenster, const char* name, const QString& text) {
+        QWidget* w = W(fenster, name);
+        ASSERT_NE(w, nullptr);
+        if (auto* c = qobject_cast<QComboBox*>(w)) w = c->lineEdit();
+        Eintippen(w, text);
+    }
+    // Key presses carrying their text, so that umlauts arrive as a keyboard types them.
+    static void Eintippen(QWidget* w, const QString& text) {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QApplication::processEvents();
+    }
+    void Klicken(QWidget* fenster, const char* name) {
+        auto* k = W<QAbstractButton>(fenster, name);
+        ASSERT_NE(k, nullptr);
+        ASSERT_TRUE(k->isEnabled()) << name;
+        QTest::mouseClick(k, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void Klicken(const char* name) { Klicken(Haupt(), name); }
+
+    std::unique_ptr<Programm> programm_;
+
+private:
+    QTemporaryDir temp_;
+    std::filesystem::path alt_;
+};
+
+// Runs `antwort` on the next modal dialog of type T as soon as it is open.
+template <class T> void DialogBeantworten(std::function<void(T*)> antwort) {
+    auto* zeit = new QTimer(qApp);
+    zeit->setInterval(20);
+    QObject::connect(zeit, &QTimer::timeout, qApp, [zeit, antwort] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            zeit->stop();
+            zeit->deleteLater();
+            antwort(d);
+        }
+    });
+    zeit->start();
+}
+
+inline void DateiWaehlen(const QString& pfad) {
+    DialogBeantworten<QFileDialog>([pfad](QFileDialog* d) {
+        // Taken as chosen, without the dialog's own checks of the file system.
+        d->selectFile(pfad);
+        d->done(QDialog::Accepted);
+    });
+}
+
+inline void BoxAntworten(QMessageBox::StandardButton knopf, QString* text = nullptr) {
+    DialogBeantworten<QMessageBox>([knopf, text](QMessageBox* m) {
+        if (text) *text = m->text();
+        m->button(knopf)->click();
+    });
+}
+
+}  // namespace kl::test
+
+// Every window test program runs GoogleTest inside a QApplication.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kl::ui::AnwendungEinrichten();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
