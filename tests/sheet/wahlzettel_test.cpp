@@ -394,7 +394,9 @@ TEST(Wahlzettel, DrittesWahlfachUndOptionenDesErstenWahlfachs) {
             EXPECT_EQ(TextBei(f, 2.0L, 13.6L), nullptr);
         }
         // The remark keeps its place at k = 6 whether or not VK1 is printed.
-        if (fall.phase == 1) EXPECT_NE(TextBei(f, 2.0L, 14.15L), nullptr);
+        if (fall.phase == 1) {
+            EXPECT_NE(TextBei(f, 2.0L, 14.15L), nullptr);
+        }
         // Project-course lines only with a project course.
         EXPECT_EQ(TextBei(f, 2.0L, 18.25L) != nullptr, fall.pkArt != 1);
         EXPECT_EQ(TextBei(f, 2.0L, 18.8L) != nullptr, fall.pkArt != 1);

@@ -57,8 +57,12 @@ TEST(ArgumenteLesen, FormenUndFehler) {
     for (const auto& f : faelle) {
         const auto r = ArgumenteLesen(f.args, heute);
         EXPECT_EQ(r.optionen.has_value(), f.ok) << testing::PrintToString(f.args);
-        if (r.optionen) EXPECT_EQ(r.optionen->form, f.form);
-        if (!r.optionen) EXPECT_FALSE(r.fehler.empty());
+        if (r.optionen) {
+            EXPECT_EQ(r.optionen->form, f.form);
+        }
+        if (!r.optionen) {
+            EXPECT_FALSE(r.fehler.empty());
+        }
     }
 }
 

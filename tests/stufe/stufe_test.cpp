@@ -291,7 +291,9 @@ TEST_F(Jahrgang, JsonEnthaeltDieWerteDesPlanersUndDieStatistik) {
     ASSERT_EQ(st.at("LKPaare").size(), 1u);
     EXPECT_EQ(st.at("LKPaare").at(0).at("Anzahl"), 2);
     for (const auto& a : st.at("Abiturfaecher"))
-        if (a.at("Fach") == "Deutsch") EXPECT_EQ(a.at("LKA"), 2);
+        if (a.at("Fach") == "Deutsch") {
+            EXPECT_EQ(a.at("LKA"), 2);
+        }
     ASSERT_EQ(st.at("Abwahlen").size(), 1u);
     EXPECT_EQ(st.at("Abwahlen").at(0).at("Zeitpunkt"), "nach EF.1");
 }
