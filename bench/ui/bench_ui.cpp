@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/darstellen.h"
+#include "ui/auswahlfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/infofenster.h"
 #include "ui/notenfenster.h"

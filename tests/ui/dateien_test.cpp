@@ -24,7 +24,7 @@ TEST_F(UiTest, SpeichernUndOeffnenUeberDieDateidialoge) {
     DateiWaehlen(ziel);
     Klicken("Button5");
     const QString datei = ziel + QStringLiteral(".abi");
-    ASSERT_TRUE(QFile::exists(datei));
+    ASSERT_TRUE(QFile::exists(datei)) << QDir(Verzeichnis()).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_EQ(QFileInfo(datei).size(), 920);
 
     Klicken("Button2");  // "Fächer löschen"
@@ -55,7 +55,7 @@ TEST_F(UiTest, EinLesefehlerErscheintAlsDeutscheMeldung) {
     BoxAntworten(QMessageBox::Ok, &meldung);
     DialogBeantworten<QFileDialog>([kaputt](QFileDialog* d) {
         d->selectFile(kaputt);
-        d->done(QDialog::Accepted);
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     Klicken("Button3");
     QTRY_VERIFY_WITH_TIMEOUT(!meldung.isEmpty(), 2000);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -129,11 +130,21 @@ template <class T> void DialogBeantworten(std::function<void(T*)> antwort) {
 }
 
 inline void DateiWaehlen(const QString& pfad) {
-    DialogBeantworten<QFileDialog>([pfad](QFileDialog* d) {
-        // Taken as chosen, without the dialog's own checks of the file system.
+    auto* zeit = new QTimer(qApp);
+    zeit->setInterval(20);
+    auto takte = std::make_shared<int>(0);
+    QObject::connect(zeit, &QTimer::timeout, qApp, [zeit, pfad, takte] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        // The dialog lists its directory in the background and may still
+        // replace the name; give it a few turns before answering.
         d->selectFile(pfad);
-        d->done(QDialog::Accepted);
+        if (d->selectedFiles().value(0) != pfad && ++*takte < 25) return;
+        zeit->stop();
+        zeit->deleteLater();
+        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
+    zeit->start();
 }
 
 inline void BoxAntworten(QMessageBox::StandardButton knopf, QString* text = nullptr) {
