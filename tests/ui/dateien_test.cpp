@@ -53,10 +53,8 @@ TEST_F(UiTest, EinLesefehlerErscheintAlsDeutscheMeldung) {
     programm_->stufe().StufenverzeichnisAktiv = false;
     QString meldung;
     BoxAntworten(QMessageBox::Ok, &meldung);
-    DialogBeantworten<QFileDialog>([kaputt](QFileDialog* d) {
-        d->selectFile(kaputt);
-        static_cast<QDialog*>(d)->done(QDialog::Accepted);
-    });
+    // Qt's dialog would refuse the broken link itself; the program must meet it.
+    DateiWaehlen(kaputt, DialogPruefung::Ohne);
     Klicken("Button3");
     QTRY_VERIFY_WITH_TIMEOUT(!meldung.isEmpty(), 2000);
     EXPECT_FALSE(meldung.isEmpty());

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -129,20 +130,51 @@ template <class T> void DialogBeantworten(std::function<void(T*)> antwort) {
     zeit->start();
 }
 
-inline void DateiWaehlen(const QString& pfad) {
+// How the chosen file is taken: as the dialog's own Save/Open button takes it,
+// with the dialog's checks (an Open dialog refuses a file that is not there),
+// or as chosen without them, for files a test wants the program itself to meet.
+enum class DialogPruefung : std::uint8_t { Mit, Ohne };
+
+// Chooses `pfad` in the next file dialog as a user does: goes to its directory,
+// types the name into the file-name box and presses the accept button.
+// QFileDialog::selectFile leaves that box alone while it has the keyboard focus,
+// and the box takes the focus when the dialog becomes active, which on the
+// offscreen platform happens at a varying moment; writing the box itself makes
+// the choice the same either way. A dialog that does not take the name within
+// a second is cancelled and the test fails instead of waiting for ever.
+inline void DateiWaehlen(const QString& pfad, DialogPruefung pruefung = DialogPruefung::Mit) {
     auto* zeit = new QTimer(qApp);
     zeit->setInterval(20);
-    auto takte = std::make_shared<int>(0);
-    QObject::connect(zeit, &QTimer::timeout, qApp, [zeit, pfad, takte] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(zeit, &QTimer::timeout, qApp, [zeit, pfad, pruefung, versuche] {
+        QWidget* oben = QApplication::activeModalWidget();
+        // The dialog's own complaint (e.g. "file not found") would block the test.
+        if (auto* m = qobject_cast<QMessageBox*>(oben); m && qobject_cast<QFileDialog*>(m->parentWidget())) {
+            ADD_FAILURE() << "Der Dateidialog lehnte " << pfad.toStdString() << " ab: " << m->text().toStdString();
+            static_cast<QDialog*>(m)->done(QDialog::Rejected);
+            return;
+        }
+        auto* d = qobject_cast<QFileDialog*>(oben);
         if (!d) return;
-        // The dialog lists its directory in the background and may still
-        // replace the name; give it a few turns before answering.
-        d->selectFile(pfad);
-        if (d->selectedFiles().value(0) != pfad && ++*takte < 25) return;
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name && ++*versuche <= 50) {
+            const QFileInfo info(pfad);
+            d->setDirectory(info.absolutePath());
+            name->setText(info.fileName());
+            if (pruefung == DialogPruefung::Ohne) {
+                static_cast<QDialog*>(d)->done(QDialog::Accepted);
+            } else {
+                // Through QDialog: the file dialog's own accept() (its checks) is protected but virtual.
+                static_cast<QDialog*>(d)->accept();
+            }
+            if (d->isVisible()) return;
+        } else {
+            ADD_FAILURE() << "Der Dateidialog nahm " << pfad.toStdString() << " nicht an"
+                          << (name ? "" : " (kein Dateinamenfeld)");
+            d->reject();
+        }
         zeit->stop();
         zeit->deleteLater();
-        static_cast<QDialog*>(d)->done(QDialog::Accepted);
     });
     zeit->start();
 }
@@ -159,6 +191,8 @@ inline void BoxAntworten(QMessageBox::StandardButton knopf, QString* text = null
 // Every window test program runs GoogleTest inside a QApplication.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own file dialog on every platform, so that the tests can type into it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     kl::ui::AnwendungEinrichten();
     ::testing::InitGoogleTest(&argc, argv);
