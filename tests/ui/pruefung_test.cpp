@@ -151,8 +151,10 @@ TEST_F(PruefTest, NoteneingabeMitPunktknoepfenUndMaus) {
     EXPECT_EQ(v.MarkeKurs, 1);
     EXPECT_EQ(v.MarkeSlot, 1);
 
-    // Every missing mark entered: "Abiturnote berechnen" becomes available.
+    // Every missing mark entered: "Abiturnote berechnen" becomes available. The
+    // last click put the marker back on Q1.1 of entry 1, so the first 10 replaces the 12.
     for (int i = 0; i < 200 && v.FehlendeNoten > 0; ++i) Klicken(Noten(), "P10But");
+    EXPECT_EQ(P().z.Noten[0][0], 10);
     EXPECT_EQ(v.FehlendeNoten, 0);
     ASSERT_TRUE(N("AbiturNoteBerechnenBut")->isEnabled());
     Klicken(Noten(), "AbiturNoteBerechnenBut");
@@ -172,7 +174,7 @@ TEST_F(PruefTest, NoteneingabeMitPunktknoepfenUndMaus) {
     BoxAntworten(QMessageBox::No, &frage);
     Klicken(Noten(), "NotenLoeschenBut");
     EXPECT_EQ(frage, QStringLiteral("Wollen Sie wirklich alle Noten löschen ?"));
-    EXPECT_EQ(P().z.Noten[0][0], 12);
+    EXPECT_EQ(P().z.Noten[0][0], 10);
     BoxAntworten(QMessageBox::Yes);
     Klicken(Noten(), "NotenLoeschenBut");
     EXPECT_EQ(P().z.Noten[0][0], -1);
