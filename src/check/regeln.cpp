@@ -1,5 +1,7 @@
 #include "check/regeln.h"
 
+#include "core/stunden.h"
+
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -354,33 +356,8 @@ bool EnglischOderGeschichteReferenz(const LaufbahnZustand& z) {
 }
 
 std::string FliessKomma(long double Zahl, char dezimaltrenner) {
-    // to_chars, not printf: the program shell may have switched the C locale, and
-    // the separator must be exactly the injected one.
-    char puffer[64];
-    char* ende = puffer;
-    const long double zehntel = Zahl * 10;
-    if (std::isfinite(zehntel) && std::fabs(zehntel) < 1e17L && zehntel == std::trunc(zehntel)) {
-        // Hours come in halves: exact tenths take the integer path.
-        long long t = static_cast<long long>(zehntel);
-        if (t < 0) {
-            *ende++ = '-';
-            t = -t;
-        }
-        ende = std::to_chars(ende, puffer + sizeof puffer, t / 10).ptr;
-        if (t % 10 != 0) {
-            *ende++ = dezimaltrenner;
-            *ende++ = static_cast<char>('0' + t % 10);
-        }
-        return std::string(puffer, ende);
-    }
-    const bool ganz = std::isfinite(Zahl) && Zahl == std::trunc(Zahl);
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, Zahl, std::chars_format::fixed, ganz ? 0 : 1);
-    if (ergebnis.ec != std::errc{}) return "?";  // only for absurd magnitudes beyond 60 digits
-    std::string text(puffer, ergebnis.ptr);
-    for (char& c : text) {
-        if (c == '.') c = dezimaltrenner;
-    }
-    return text;
+    // The same rule as the hours on the main window: no decimals when whole, else one.
+    return ZahlText(Zahl, dezimaltrenner);
 }
 
 }  // namespace kl

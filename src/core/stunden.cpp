@@ -598,10 +598,13 @@ void StundenzahlBerechnen(Planer& p) {
 
 std::string ZahlText(long double wert, char dezimaltrenner) {
     if (!std::isfinite(wert)) return "0";
-    constexpr long double grenze = 1e15L;  // far beyond any hour count; keeps the conversion defined
-    if (wert > grenze) wert = grenze;
-    if (wert < -grenze) wert = -grenze;
     std::string s;
+    constexpr long double grenze = 1e15L;  // far beyond any hour count; beyond it no tenths are left to show
+    if (std::fabs(wert) > grenze) {
+        char puffer[64];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, std::nearbyint(wert), std::chars_format::fixed, 0);
+        return r.ec == std::errc{} ? std::string(puffer, r.ptr) : std::string("0");
+    }
     if (wert == std::floor(wert)) {
         ZahlAnhaengen(s, std::llround(wert));
         return s;

@@ -1,5 +1,7 @@
 #include "sheet/wahlzettel.h"
 
+#include "core/stunden.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -180,10 +182,7 @@ std::string DruckZeitText(const DruckZeitpunkt& jetzt) {
     return s;
 }
 
-std::string FliessKommaText(long double zahl, char dezimaltrenner) {
-    if (std::fabs(zahl) < 1e15L && zahl == std::trunc(zahl)) return Zahl(static_cast<long long>(zahl));
-    return EinNachkomma(zahl, dezimaltrenner);
-}
+std::string FliessKommaText(long double zahl, char dezimaltrenner) { return ZahlText(zahl, dezimaltrenner); }
 
 Blatt::Blatt(Zeichenflaeche& f) : f_(f), einheit_(static_cast<long double>(f.Breite()) / 20.0L) {}
 

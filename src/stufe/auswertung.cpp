@@ -11,6 +11,7 @@
 #include "files/stufe.h"
 #include "grades/bestehen.h"
 #include "grades/notenberechnung.h"
+#include "grades/noteneingabe.h"
 #include "grades/notenmodell.h"
 
 namespace kl::stufe {
@@ -155,10 +156,7 @@ NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswert
     }
     // The project course carries its Q1.2 mark for both half-years, as the grade
     // window sets it before every evaluation.
-    if (z.PKArt == 0 || z.PKArt == 2) {
-        const std::size_t pk = z.PKArt == 0 ? 9 : 10;
-        z.Noten[0][pk] = z.Noten[1][pk];
-    }
+    ProjektkursNoteAngleichen(z);
     AbiturAuswerten(z, nb);
     if (nb.ergebnis.Stand != Auswertungsstand::Berechnet) {
         n.Hinweis = KeinErgebnisText(nb.ergebnis);

@@ -465,7 +465,7 @@ TEST(FliessKomma, WholeWithoutDecimalsElseOne) {
     };
     for (F f : {F{34, ',', "34"}, F{33.5L, ',', "33,5"}, F{0, ',', "0"}, F{-1.5L, ',', "-1,5"}, F{101.5L, '.', "101.5"},
                 F{1e6L, ',', "1000000"}, F{-0.5L, ',', "-0,5"}, F{1e20L, ',', "100000000000000000000"},
-                F{0.25L, ',', "0,2"}}) {
+                F{0.25L, ',', "0,3"}}) {
         EXPECT_EQ(FliessKomma(f.zahl, f.trenner), f.text) << static_cast<double>(f.zahl);
     }
 }
