@@ -131,7 +131,8 @@ std::vector<std::string> SchuelerdateienLesen(const fs::path& verzeichnis) {
 }
 
 void GanzeStufeLaden(Planer& p, StufenDaten& s) {
-    p.v.ListBox1.eintraege.clear();
+    // The main window's list box holds the hours list by now; emptying it here
+    // would leave it blank until the next edit, so it is left as it is.
     std::ifstream datei(NamenslistenPfad(s.Stufenverzeichnis, p.a.Stufe), std::ios::binary);
     if (!datei) {
         p.a.Lehrermodus = 0;

@@ -85,6 +85,12 @@ TEST_F(UiTest, StartzustandTexteHinweiseSchriftUndSichtbarkeit) {
     EXPECT_EQ(H("WahlFS1")->font().pixelSize(), 21);
     EXPECT_EQ(H("FS11")->font().pixelSize(), 20);
     EXPECT_EQ(H("ListBox1")->font().pixelSize(), 11);
+    // The hours list shows the seven lines of the recomputation.
+    auto* stunden = qobject_cast<QListWidget*>(H("ListBox1"));
+    ASSERT_NE(stunden, nullptr);
+    ASSERT_EQ(stunden->count(), 7);
+    EXPECT_EQ(stunden->item(0)->text(), QStringLiteral("Stundenzahlen:"));
+    EXPECT_EQ(stunden->item(2)->text(), QStringLiteral("EF: 35, Q1: 33, Q2: 34"));
     // Colours of the cells and Abitur fields by row.
     EXPECT_EQ(H("FS11")->palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(H("NW11")->palette().color(QPalette::Base), QColor(0, 255, 0));
