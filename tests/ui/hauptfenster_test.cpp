@@ -51,8 +51,12 @@ TEST_F(UiTest, JedesSteuerelementStehtAnSeinemEntwurfsplatz) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->x(), s.x) << s.name;
         EXPECT_EQ(w->y(), s.y) << s.name;
-        if (s.b) EXPECT_EQ(w->width(), s.b) << s.name;
-        if (s.h) EXPECT_EQ(w->height(), s.h) << s.name;
+        if (s.b) {
+            EXPECT_EQ(w->width(), s.b) << s.name;
+        }
+        if (s.h) {
+            EXPECT_EQ(w->height(), s.h) << s.name;
+        }
     }
     EXPECT_EQ(Haupt()->Flaeche()->size(), QSize(1276, 756));
     // Eleven info buttons of 110 x 25 from top to bottom in the panel's order.
