@@ -130,6 +130,23 @@ std::vector<std::string> SchuelerdateienLesen(const fs::path& verzeichnis) {
     return namen;
 }
 
+StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintrag>& liste, std::string dateiname) {
+    const DateinamenTeile t = DateinameZerlegen(dateiname);
+    StufenSchuelerEintrag e;
+    const int nr = NamenslisteSuchen(liste, t.Nachname, t.Vorname);
+    if (nr > 0) {
+        e.Nachname = liste[static_cast<std::size_t>(nr - 1)].Nachname;
+        e.Vorname = liste[static_cast<std::size_t>(nr - 1)].Vorname;
+    } else {
+        e.Nachname = AufZeichenKuerzen(t.Nachname, 50);
+        e.Vorname = AufZeichenKuerzen(t.Vorname, 50);
+    }
+    e.Dateiname = std::move(dateiname);
+    e.ListenNr = nr;
+    e.InListe = nr > 0 ? 1 : 0;
+    return e;
+}
+
 void GanzeStufeLaden(Planer& p, StufenDaten& s) {
     // The main window's list box holds the hours list by now; emptying it here
     // would leave it blank until the next edit, so it is left as it is.
@@ -144,20 +161,7 @@ void GanzeStufeLaden(Planer& p, StufenDaten& s) {
         s.Namensliste = NamenslisteLesen(inhalt);
         s.StufenSchueler.clear();
         for (std::string& datei_name : SchuelerdateienLesen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe))) {
-            const DateinamenTeile t = DateinameZerlegen(datei_name);
-            StufenSchuelerEintrag e;
-            const int nr = NamenslisteSuchen(s.Namensliste, t.Nachname, t.Vorname);
-            if (nr > 0) {
-                e.Nachname = s.Namensliste[static_cast<std::size_t>(nr - 1)].Nachname;
-                e.Vorname = s.Namensliste[static_cast<std::size_t>(nr - 1)].Vorname;
-            } else {
-                e.Nachname = AufZeichenKuerzen(t.Nachname, 50);
-                e.Vorname = AufZeichenKuerzen(t.Vorname, 50);
-            }
-            e.Dateiname = std::move(datei_name);
-            e.ListenNr = nr;
-            e.InListe = nr > 0 ? 1 : 0;
-            s.StufenSchueler.push_back(std::move(e));
+            s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, std::move(datei_name)));
         }
         s.StufenverzeichnisAktiv = true;
         p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;

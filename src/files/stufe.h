@@ -33,6 +33,9 @@ DateinamenTeile DateinameZerlegen(std::string_view dateiname);
 // an empty name matches nothing); 0 when none.
 int NamenslisteSuchen(const std::vector<NamenslistenEintrag>& liste, std::string_view nachname,
                       std::string_view vorname);
+// A student-table entry for a student file: the names of the list entry that
+// matches the file name, else the parts of the file name.
+StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintrag>& liste, std::string dateiname);
 // The "*.abi" files of a directory, sorted ignoring case, at most 250.
 std::vector<std::string> SchuelerdateienLesen(const std::filesystem::path& verzeichnis);
 

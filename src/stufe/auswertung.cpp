@@ -215,25 +215,6 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
 
 namespace {
 
-// The table of student files with the names teacher mode gives them: the list
-// entry where one matches, else the parts of the file name.
-StufenSchuelerEintrag Eintrag(const std::vector<NamenslistenEintrag>& liste, std::string dateiname) {
-    const DateinamenTeile t = DateinameZerlegen(dateiname);
-    StufenSchuelerEintrag e;
-    const int nr = NamenslisteSuchen(liste, t.Nachname, t.Vorname);
-    if (nr > 0) {
-        e.Nachname = liste[static_cast<std::size_t>(nr - 1)].Nachname;
-        e.Vorname = liste[static_cast<std::size_t>(nr - 1)].Vorname;
-    } else {
-        e.Nachname = AufZeichenKuerzen(t.Nachname, 50);
-        e.Vorname = AufZeichenKuerzen(t.Vorname, 50);
-    }
-    e.Dateiname = std::move(dateiname);
-    e.ListenNr = nr;
-    e.InListe = nr > 0 ? 1 : 0;
-    return e;
-}
-
 bool IstAbiName(const fs::path& p) {
     std::string endung = p.extension().string();
     for (char& c : endung) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -273,7 +254,7 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
         } else {
             namen = SchuelerdateienLesen(quelle.dateiVerzeichnis);
         }
-        for (auto& n : namen) s.StufenSchueler.push_back(Eintrag(s.Namensliste, std::move(n)));
+        for (auto& n : namen) s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, std::move(n)));
     }
     ergebnis.ListeGelesen = basis.a.Lehrermodus == 1;
     ergebnis.NamenslisteZahl = s.NamenslisteZahl();
