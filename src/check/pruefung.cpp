@@ -67,7 +67,6 @@ void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, c
     v.Textfeld.farbe = farben::Hellgruen;
 
     const char t = a.Dezimaltrenner;
-    const std::string halb{t, '5'};
     FehlerSetzen(v, "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
     FehlerSetzen(v, "nach Abgabe des Wahlzettels von der Schule nochmals geprüft. Bei weiteren Fragen");
     FehlerSetzen(v, "erhalten Sie Auskunft bei den Jahrgangsstufenleitern oder dem Oberstufenkoordinator.");
@@ -88,9 +87,10 @@ void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, c
                            std::to_string(d.KurseQ), " Kurse belegt. 38 Kurse sind mindestens notwendig."));
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
-    // With an in-depth course in Q2.2 the second Q2 figure carries half an hour more.
+    // With an in-depth course in Q2.2 the second Q2 figure carries half an hour more;
+    // the ",5" is part of the fixed text and does not follow the decimal separator.
     const std::string q2 = z.VK12Ja == 1
-                               ? Verbinden("(", std::to_string(d.Std60[5]), "/", std::to_string(d.Std60[6]), halb, ")")
+                               ? Verbinden("(", std::to_string(d.Std60[5]), "/", std::to_string(d.Std60[6]), ",5)")
                                : Paar(d, 5, 6);
     Anhaengen(v, Verbinden("JgSt EF: ", Paar(d, 1, 2), " Stunden  JgSt Q1: ", Paar(d, 3, 4), " Stunden  JgSt Q2: ", q2,
                            " Stunden."));
