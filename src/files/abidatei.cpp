@@ -47,11 +47,6 @@ void SchreibeI32(AbiDateiSatz& s, std::size_t off, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     for (std::size_t i = 0; i < 4; ++i) s[off + i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
-std::int32_t LiesI32(const AbiDateiSatz& s, std::size_t off) {
-    std::uint32_t u = 0;
-    for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(s[off + i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
 void SchreibeText(AbiDateiSatz& s, std::size_t off, std::size_t feld, const std::string& utf8) {
     std::string t = Utf8NachCp1252(utf8);
     if (t.size() > feld) t.resize(feld);
@@ -93,6 +88,12 @@ std::FILE* Oeffnen(const fs::path& p, const char* modus) {
 }
 
 }  // namespace
+
+std::int32_t LiesI32(const AbiDateiSatz& s, std::size_t off) {
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(s[off + i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
 
 // ---- 80-bit extended -------------------------------------------------------------
 
@@ -310,10 +311,14 @@ std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const 
     std::fclose(f);
     // A read error leaves the state as it was: nothing half-read is taken over.
     if (fehler != 0) return Meldung("gelesen", pfad, Systemgrund(fehler));
-    if (letzter) SatzUebernehmen(*letzter, p.z);
+    SatzLaden(p, s, letzter ? &*letzter : nullptr);
+    return std::nullopt;
+}
+
+void SatzLaden(Planer& p, const StufenDaten& s, const AbiDateiSatz* satz) {
+    if (satz) SatzUebernehmen(*satz, p.z);
     LadeKorrekturen(p.z);
     DarstellenNachLaden(p, s);
-    return std::nullopt;
 }
 
 std::string LehrerKopf(const Planer& p, const StufenDaten& s) {

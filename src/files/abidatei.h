@@ -65,6 +65,8 @@ static_assert(abisatz::NotenKursName + 15 * (1 + abisatz::KursNameLaenge) == abi
 std::array<std::uint8_t, 10> ExtendedKodieren(long double wert);
 long double ExtendedDekodieren(std::span<const std::uint8_t, 10> bytes);
 
+// A signed 32-bit field of the record (little-endian).
+std::int32_t LiesI32(const AbiDateiSatz& s, std::size_t off);
 AbiDateiSatz SatzBilden(const LaufbahnZustand& z);
 // Copies every field of the record into the state; texts whose length byte
 // exceeds the field are taken as the whole field.
@@ -86,6 +88,10 @@ std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const std::fi
 // applies the load repairs and rebuilds the main window. On an I/O error the
 // state and the window stay untouched and a German message is returned.
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const std::filesystem::path& pfad);
+
+// The part of loading after the read: takes the record over (none: the state stays,
+// as with a file shorter than one record), applies the load repairs, rebuilds the view.
+void SatzLaden(Planer& p, const StufenDaten& s, const AbiDateiSatz* satz);
 
 // The rebuild after loading or decoding: LaufbahnDarstellen with the teacher-mode
 // heading of the version label (the current student's name or file name).

@@ -38,12 +38,6 @@ std::variant<AbiDateiSatz, std::string> SatzLesen(const fs::path& pfad) {
     return satz;
 }
 
-std::int32_t Int32(const AbiDateiSatz& s, std::size_t o) {
-    const std::uint32_t u = static_cast<std::uint32_t>(s[o]) | static_cast<std::uint32_t>(s[o + 1]) << 8 |
-                            static_cast<std::uint32_t>(s[o + 2]) << 16 | static_cast<std::uint32_t>(s[o + 3]) << 24;
-    return static_cast<std::int32_t>(u);
-}
-
 std::string Feldfehler(const std::string& feld, long long wert) {
     return "Das Feld " + feld + " hat den unmöglichen Wert " + std::to_string(wert) + ".";
 }
@@ -58,7 +52,7 @@ std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
             return Feldfehler("RasterFach[" + std::string(RasterTitel(static_cast<RasterTyp>(r))) + "]", f);
     }
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        const auto w = Int32(s, o::AbiWahl + 4 * static_cast<std::size_t>(i));
+        const auto w = LiesI32(s, o::AbiWahl + 4 * static_cast<std::size_t>(i));
         if (w < 0 || w > 4) return Feldfehler("AbiWahl[" + std::to_string(i) + "]", w);
     }
     struct Byte {
@@ -90,12 +84,12 @@ std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
     for (std::size_t i = 0; i < 13; ++i)
         if (s[o::Schriftlich + i] > 1) return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
     for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i) {
-        const auto n = Int32(s, o::Noten + 4 * i);
+        const auto n = LiesI32(s, o::Noten + 4 * i);
         if (n < -1 || n > 15) return Feldfehler("Noten[" + std::to_string(i / NotenEintraege + 1) + "][" +
                                                     std::to_string(i % NotenEintraege + 1) + "]",
                                                 n);
     }
-    const auto kurse = Int32(s, o::NotenKursZahl);
+    const auto kurse = LiesI32(s, o::NotenKursZahl);
     if (kurse < 0 || kurse > NotenEintraege) return Feldfehler("NotenKursZahl", kurse);
     for (std::size_t i = 0; i < NotenEintraege; ++i) {
         if (s[o::NotenFachArt + i] >= FachArtTypAnzahl)
@@ -185,16 +179,15 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
         e.Fehler = *f;
         return e;
     }
-    if (const auto f = SatzPruefen(std::get<AbiDateiSatz>(satz))) {
+    const auto& gelesen = std::get<AbiDateiSatz>(satz);
+    if (const auto f = SatzPruefen(gelesen)) {
         e.Fehler = "Die Datei ist beschädigt: " + *f;
         return e;
     }
 
+    // The record is read already: load it as the planner does, without reading the file again.
     Planer p = basis;
-    if (const auto f = SchuelerLaden(p, s, pfad)) {
-        e.Fehler = *f;
-        return e;
-    }
+    SatzLaden(p, s, &gelesen);
     e.Geladen = true;
     e.z = p.z;
     e.d = p.d;

@@ -1,5 +1,7 @@
 #include "stufe/statistik.h"
 
+#include "laufbahnen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,26 +10,7 @@
 namespace kl::stufe {
 namespace {
 
-// A planned path with every row filled: science focus, EF option 2, project course.
-LaufbahnZustand Grundlaufbahn() {
-    LaufbahnZustand z;
-    z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    z.Fach(RasterTyp::NW2) = FachTyp::Ph;
-    z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    z.Fach(RasterTyp::Et) = FachTyp::kR;
-    z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    z.Fach(RasterTyp::Wa1) = FachTyp::F7;
-    z.Fach(RasterTyp::Wa2) = FachTyp::Sw;
-    z.Fach(RasterTyp::VK1) = FachTyp::VKD;
-    z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    z.Fach(RasterTyp::VK3) = FachTyp::VKM;
-    z.AbiWahl[AbiDe] = 1;
-    z.AbiWahl[AbiNW1] = 2;
-    z.AbiWahl[AbiFS1] = 3;
-    z.AbiWahl[AbiGW] = 4;
-    return z;
-}
+using test::Grundlaufbahn;
 
 // Half-years of the course named `fach` as a string of six flags, "111111" = EF.1..Q2.2.
 std::string Halbjahre(const LaufbahnZustand& z, const Abgeleitet& d, const std::string& fach) {

@@ -29,6 +29,8 @@
 #include "stufe/auswertung.h"
 #include "stufe/programm.h"
 
+#include "laufbahnen.h"
+
 namespace kl::stufe {
 namespace {
 
@@ -38,23 +40,8 @@ using Json = nlohmann::json;
 const Datum kHeute{5, 3, 2026};
 
 LaufbahnZustand GueltigeLaufbahn() {
-    LaufbahnZustand z;
-    z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    z.Fach(RasterTyp::NW2) = FachTyp::Ph;
-    z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    z.Fach(RasterTyp::Et) = FachTyp::kR;
-    z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    z.Fach(RasterTyp::Wa1) = FachTyp::F7;
-    z.Fach(RasterTyp::Wa2) = FachTyp::Sw;
-    z.Fach(RasterTyp::VK1) = FachTyp::VKD;
-    z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    z.Fach(RasterTyp::VK3) = FachTyp::VKM;
+    LaufbahnZustand z = test::Grundlaufbahn();
     z.VK12Ja = 1;
-    z.AbiWahl[AbiDe] = 1;
-    z.AbiWahl[AbiNW1] = 2;
-    z.AbiWahl[AbiFS1] = 3;
-    z.AbiWahl[AbiGW] = 4;
     z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
     z.Schriftlich[Nr(RasterTyp::GW)] = 1;
     z.Schriftlich[Nr(RasterTyp::Wa1)] = 1;
