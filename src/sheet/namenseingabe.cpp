@@ -1,5 +1,7 @@
 #include "sheet/namenseingabe.h"
 
+#include "files/zeichensatz.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -62,20 +64,6 @@ char32_t NaechstesZeichen(std::string_view s, std::size_t& i) {
     }
     i += static_cast<std::size_t>(laenge);
     return c;
-}
-
-// Characters of the single-byte code page the files use (Windows-1252); the five
-// bytes it leaves undefined keep their control characters.
-bool Einzelbyte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-    constexpr char32_t weitere[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
-                                    0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C,
-                                    0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
-                                    0x0153, 0x017E, 0x0178, 0x0081, 0x008D, 0x008F, 0x0090, 0x009D};
-    for (char32_t w : weitere) {
-        if (c == w) return true;
-    }
-    return false;
 }
 
 bool Grossbuchstabe(char32_t c) { return (c >= U'A' && c <= U'Z') || c == U'Ä' || c == U'Ö' || c == U'Ü'; }
@@ -283,19 +271,9 @@ std::string_view DruckFehler(const LaufbahnZustand& z, std::string_view vorname,
 }
 
 std::string NameSpeichern(std::string_view eingabe) {
-    std::string name;
-    name.reserve(eingabe.size());
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < eingabe.size() && zeichen < 50; ++zeichen) {
-        const std::size_t anfang = i;
-        const char32_t c = NaechstesZeichen(eingabe, i);
-        if (c == Ungueltig || !Einzelbyte(c)) {
-            name += '?';
-        } else {
-            name.append(eingabe.substr(anfang, i - anfang));
-        }
-    }
-    return name;
+    // Only what the course-path file can hold is stored, so the stored name and the
+    // saved one never differ.
+    return AufZeichenKuerzen(Cp1252NachUtf8(Utf8NachCp1252(eingabe)), 50);
 }
 
 bool DruckenButClick(Planer& p, PruefAnsicht& v, WahlzettelDrucker& drucker) {
