@@ -137,16 +137,12 @@ NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswert
     Notenberechnung nb;
     // The grade table as the check window builds it before the grade window opens.
     BerechnungVorbereiten(z, d, a, nb.satz);
-    const int kurse = std::clamp(z.NotenKursZahl, 0, NotenEintraege);
-    for (int slot = 0; slot < NotenSlots; ++slot) {
-        for (int e = 0; e < kurse; ++e) {
-            const auto i = static_cast<std::size_t>(slot), j = static_cast<std::size_t>(e);
-            if (z.NotenZaehlArt[i][j] != ZählartTyp::nichtbelegt && z.Noten[i][j] == -1) {
-                n.NotenFehlen = true;
-                n.Hinweis = "Es fehlen Noten.";
-                return n;
-            }
-        }
+    // The grade window offers the evaluation only with every taken cell marked.
+    FehlendeNotenZaehlen(z, nb.ansicht);
+    if (nb.ansicht.FehlendeNoten > 0) {
+        n.NotenFehlen = true;
+        n.Hinweis = "Es fehlen Noten.";
+        return n;
     }
     // The project course carries its Q1.2 mark for both half-years, as the grade
     // window sets it before every evaluation.
