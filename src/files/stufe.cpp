@@ -224,6 +224,25 @@ void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste
     fenster.SchuelerauswahlZeigen();
 }
 
+void StufenverzeichnisWaehlen(Planer& p, StufenDaten& s, const fs::path& verzeichnis) {
+    s.Arbeitsverzeichnis = verzeichnis;
+    s.Stufenverzeichnis.clear();
+    s.StufenverzeichnisAktiv = false;
+    s.Namensliste.clear();
+    s.StufenSchueler.clear();
+    s.AktSchueler = 0;
+    s.AktDateiPfad.clear();
+    s.AktDateiName.clear();
+    // An earlier directory without a list hid these; the new one decides again.
+    for (Steuerelement* st : {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut, &p.v.DatumLab,
+                              &p.v.LehrerVersionsLab, &p.v.KennungsLab})
+        st->sichtbar = true;
+    p.v.ImStufenVerzeichnisSuchenBut.text = "in Verzeichnis EF suchen";
+    p.v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
+    p.a.Lehrermodus = 0;
+    p.a.StartModus = 0;
+}
+
 std::string Fenstertitel(const Arbeitswerte& a) {
     static constexpr std::array<std::string_view, 3> kJgSt{"EF (11)", "Q1 (12)", "Q2 (13)"};
     const std::size_t stufe = a.Stufe >= 0 && a.Stufe <= 2 ? static_cast<std::size_t>(a.Stufe) : 0;

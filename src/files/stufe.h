@@ -49,6 +49,14 @@ std::optional<std::string> NaechsterSchuelerButClick(Planer& p, StufenDaten& s);
 std::optional<std::string> VorherigerSchuelerButClick(Planer& p, StufenDaten& s);
 void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste& fenster);
 
+// For a shell where the teacher picks the year-group directory after start-up
+// (the web page): afterwards the program behaves as if it had been started in
+// `verzeichnis`. The year group of an earlier directory is dropped, the teacher
+// controls get their start-up state back, and the next activation (StartModus
+// 0) reads the list and the student files and decides teacher mode. The current
+// course path and the scan counter stay.
+void StufenverzeichnisWaehlen(Planer& p, StufenDaten& s, const std::filesystem::path& verzeichnis);
+
 std::string Fenstertitel(const Arbeitswerte& a);
 // Design state of the teacher-mode and scan controls of the main window
 // (captions, hidden scan panel, "automatisch speichern" checked).

@@ -1,5 +1,6 @@
 #include "stufe/programm.h"
 
+#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -109,6 +110,16 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
         allesGut = allesGut && e.Geladen && e.Gueltig;
     }
     return allesGut ? ExitOk : ExitUngueltig;
+}
+
+Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute,
+                                  const ZettelSchreiber& schreiber) {
+    std::ostringstream out, err;
+    Programmausgabe a;
+    a.status = StufeProgramm(args, heute, out, err, schreiber);
+    a.aus = out.str();
+    a.fehler = err.str();
+    return a;
 }
 
 }  // namespace kl::stufe

@@ -27,6 +27,16 @@ using ZettelSchreiber =
 int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
                   const ZettelSchreiber& schreiber = {});
 
+// A run with both channels caught as text, for a shell without a terminal (the
+// web page): exactly what the program prints, and its exit status.
+struct Programmausgabe {
+    int status = ExitAufruf;
+    std::string aus;     // standard output: the report
+    std::string fehler;  // standard error: messages on unreadable files and on the call
+};
+Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute,
+                                  const ZettelSchreiber& schreiber = {});
+
 // Name of the sheet for a student file: ".pdf" in place of the ".abi" ending
 // (any case), otherwise appended.
 std::string PdfName(const std::string& dateiname);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "core/start.h"
 #include "files/abidatei.h"
 #include "files/auswahl.h"
@@ -255,6 +258,76 @@ TEST_F(Stufe, AuswahlfensterUndStartmodi) {
     EXPECT_FALSE(p.v.ScanBut.sichtbar);
     EXPECT_FALSE(p.v.NaechsterSchuelerBut.sichtbar);
     EXPECT_FALSE(p.v.VorherigerSchuelerBut.sichtbar);
+}
+
+// The web page starts without a directory (student mode) and lets the teacher
+// choose the year group later: from then on everything must be as on a desktop
+// started in that directory, the view included, and a second choice replaces
+// the first year group.
+TEST_F(Stufe, SpaeterGewaehltesVerzeichnisWieBeimStartDarin) {
+    Liste(Zeile("EF", "Alpha", "Anna"));
+    Schueler("Alpha_Anna.abi", "Alpha");
+    Schueler("Beta_Bob.abi", "Beta");
+
+    // The desktop, started in the directory.
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    ASSERT_EQ(p.a.Lehrermodus, 1);
+
+    // The page: started in an empty directory, the year group chosen afterwards.
+    test::TempVerzeichnis leer;
+    Planer w;
+    StufenDaten ws;
+    HauptfensterErzeugen(w, Datum{5, 3, 2026}, 1920, 1080, ',');
+    LehrerAnsichtStarten(w.v);
+    ws.Arbeitsverzeichnis = leer.pfad;
+    ASSERT_FALSE(OnActivate(w, ws, fenster));
+    ASSERT_EQ(w.a.Lehrermodus, 0);
+    ASSERT_FALSE(w.v.ScanBut.sichtbar);
+    StufenverzeichnisWaehlen(w, ws, t.pfad);
+    ASSERT_FALSE(OnActivate(w, ws, fenster));
+
+    EXPECT_EQ(w.a.Lehrermodus, 1);
+    EXPECT_EQ(w.a.StartModus, 3);
+    EXPECT_EQ(ws.Stufenverzeichnis, s.Stufenverzeichnis);
+    EXPECT_TRUE(ws.StufenverzeichnisAktiv);
+    EXPECT_EQ(ws.NamenslisteZahl(), 1);
+    ASSERT_EQ(ws.StufenSchuelerZahl(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& a = s.StufenSchueler[static_cast<std::size_t>(i)];
+        const auto& b = ws.StufenSchueler[static_cast<std::size_t>(i)];
+        EXPECT_EQ(std::tie(a.Nachname, a.Vorname, a.Dateiname, a.ListenNr, a.InListe),
+                  std::tie(b.Nachname, b.Vorname, b.Dateiname, b.ListenNr, b.InListe));
+    }
+    EXPECT_EQ(w.v.Fenstertitel, p.v.Fenstertitel);
+    HauptAnsicht desktop = p.v;
+    std::map<std::string, std::pair<bool, std::string>> erwartet;
+    desktop.FuerAlle([&](std::string_view n, const Steuerelement& st) {
+        erwartet[std::string(n)] = {st.sichtbar, st.text};
+    });
+    w.v.FuerAlle([&](std::string_view n, const Steuerelement& st) {
+        EXPECT_EQ(std::make_pair(st.sichtbar, st.text), erwartet[std::string(n)]) << n;
+    });
+
+    // Stepping and the chooser work on the chosen directory.
+    ASSERT_FALSE(NaechsterSchuelerButClick(w, ws));
+    EXPECT_EQ(w.z.Nachname, "Alpha");
+    EXPECT_EQ(ws.AktDateiPfad, ef / "Alpha_Anna.abi");
+    AuswahlAnsicht a;
+    AuswahlAnsichtStarten(a);
+    AuswahlOnActivate(a, w, ws);
+    EXPECT_EQ(a.SchuelerCombo.eintraege, (std::vector<std::string>{"Anna Alpha", "* Bob Beta"}));
+
+    // A directory without a list: student mode again, nothing of the first year group left.
+    StufenverzeichnisWaehlen(w, ws, leer.pfad);
+    ASSERT_FALSE(OnActivate(w, ws, fenster));
+    EXPECT_EQ(w.a.Lehrermodus, 0);
+    EXPECT_FALSE(ws.StufenverzeichnisAktiv);
+    EXPECT_EQ(ws.StufenSchuelerZahl(), 0);
+    EXPECT_EQ(ws.AktSchueler, 0);
+    EXPECT_FALSE(w.v.ScanBut.sichtbar);
+    EXPECT_FALSE(w.v.NaechsterSchuelerBut.sichtbar);
+    EXPECT_FALSE(NaechsterSchuelerButClick(w, ws));
+    EXPECT_EQ(w.z.Nachname, "Alpha") << "the course path on screen stays";
 }
 
 TEST_F(Stufe, AuswahlOhneSchuelerdatei) {

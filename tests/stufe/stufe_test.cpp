@@ -435,6 +435,28 @@ TEST_F(Jahrgang, ProgrammRueckgabewerteWieBeschrieben) {
     EXPECT_EQ(Json::parse(j.out).at("Stichtag"), "18.12.2025");
 }
 
+// The web page runs the evaluation through StufeProgrammText: what it shows and
+// offers for download must be byte for byte what the program prints.
+TEST_F(Jahrgang, TextlaufGleichDerProgrammausgabe) {
+    for (const char* form : {"--json", "--csv", ""}) {
+        for (const fs::path& dir : {wurzel_ / "stufe", ef_, ef_ / "kaputt.abi"}) {
+            std::vector<std::string> args{"--datum", "18.12.2025", dir.string()};
+            if (*form) args.insert(args.begin(), form);
+            SCOPED_TRACE(testing::PrintToString(args));
+            const Ausgabe programm = Programm(std::string(form) + " --datum 18.12.2025 '" + dir.string() + "'");
+            const Programmausgabe text = StufeProgrammText(args, Datum{1, 1, 2000});
+            EXPECT_EQ(text.status, programm.status);
+            EXPECT_EQ(text.aus, programm.out);
+        }
+    }
+    const Programmausgabe falsch = StufeProgrammText({"--json", "--csv", ef_.string()}, kHeute);
+    EXPECT_EQ(falsch.status, ExitAufruf);
+    EXPECT_TRUE(falsch.aus.empty());
+    EXPECT_NE(falsch.fehler.find("schließen einander aus"), std::string::npos);
+    const Programmausgabe kaputt = StufeProgrammText({ef_.string()}, kHeute);
+    EXPECT_NE(kaputt.fehler.find("kaputt.abi nicht lesbar: Die Datei ist zu kurz"), std::string::npos) << kaputt.fehler;
+}
+
 TEST_F(Jahrgang, ProgrammSchreibtWahlzettelAlsPdfMitDemStichtag) {
     ASSERT_EQ(std::system("command -v pdftotext > /dev/null"), 0) << "pdftotext (poppler-utils) fehlt";
     const auto vorher = Abbild(wurzel_ / "stufe");
