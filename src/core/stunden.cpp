@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/zahlen.h"
+
 namespace kl {
 namespace {
 
@@ -601,9 +603,9 @@ std::string ZahlText(long double wert, char dezimaltrenner) {
     std::string s;
     constexpr long double grenze = 1e15L;  // far beyond any hour count; beyond it no tenths are left to show
     if (std::fabs(wert) > grenze) {
-        char puffer[64];
-        const auto r = std::to_chars(puffer, puffer + sizeof puffer, std::nearbyint(wert), std::chars_format::fixed, 0);
-        return r.ec == std::errc{} ? std::string(puffer, r.ptr) : std::string("0");
+        // Digits that would not fit the 64 characters of the old buffer show as "0", as they always did.
+        std::string ganz = FestkommaExakt(std::nearbyint(wert), 0, dezimaltrenner);
+        return ganz.size() <= 64 ? ganz : std::string("0");
     }
     if (wert == std::floor(wert)) {
         ZahlAnhaengen(s, std::llround(wert));

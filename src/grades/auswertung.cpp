@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/zahlen.h"
+
 namespace kl {
 
 Suchstand Sichern(const NotenSatz& s) {
@@ -620,8 +622,8 @@ void AuswertungBeenden(NotenSatz& s, Suchspeicher& m, int wertungszahl) {
 
         Wertungsfelder& r = s.W;
         const std::int32_t summe = r.PunkteGK + r.PunkteLK;
-        r.Block1Schnitt = static_cast<long double>(summe) / static_cast<long double>(zahl + 16);
-        r.PunkteBlock1 = static_cast<std::int32_t>(RundeHalbGerade(r.Block1Schnitt * 40.0L));
+        r.Block1Schnitt = ErweitertQuotient(summe, zahl + 16);
+        r.PunkteBlock1 = static_cast<std::int32_t>(RundeHalbGerade(ErweitertProdukt(r.Block1Schnitt, 40.0L)));
         r.PflichtZahl = pflicht;
         r.GKGewertet = zahl;
         r.WahlGewertet = zahl - pflicht;

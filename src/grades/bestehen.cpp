@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/zahlen.h"
 #include "grades/auswertung.h"
 #include "grades/notenberechnung.h"
 
@@ -10,7 +11,7 @@ namespace kl {
 long double AbiNoteAusPunkten(std::int32_t punkteGesamt) {
     std::int32_t zehntel = (1020 - punkteGesamt) / 18;
     if (zehntel < 10) zehntel = 10;
-    return static_cast<long double>(zehntel) / 10.0L;
+    return ErweitertQuotient(zehntel, 10);
 }
 
 std::int32_t VornoteZehntel(std::int32_t punkteBlock1) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/zahlen.h"
 #include "grades/bestehen.h"
 
 namespace kl {
@@ -65,7 +66,7 @@ std::string Zehntel(std::int32_t zehntel, char sep) {
 }
 
 std::string AbiNoteText(const Pruefungsergebnis& r, char sep) {
-    const auto zehntel = static_cast<std::int32_t>(r.AbiNote * 10 + 0.5L);
+    const auto zehntel = static_cast<std::int32_t>(ErweitertProdukt(r.AbiNote, 10) + 0.5L);
     return Zehntel(zehntel, sep);
 }
 
@@ -278,20 +279,13 @@ long double AktuellerSchnitt(const LaufbahnZustand& z, int k) {
         summe += note;
         ++zahl;
     }
-    return zahl > 0 ? static_cast<long double>(summe) / zahl : 0;
+    return zahl > 0 ? ErweitertQuotient(summe, zahl) : 0;
 }
 
 }  // namespace
 
 std::string FestKomma(long double wert, int stellen, char dezimaltrenner) {
-    char buf[64];
-    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, stellen);
-    if (fehler != std::errc{}) return {};
-    std::string s(buf, ende);
-    for (char& c : s) {
-        if (c == '.') c = dezimaltrenner;
-    }
-    return s;
+    return FestkommaExakt(wert, stellen, dezimaltrenner);
 }
 
 Farbe GruppenFarbe(std::int32_t code) {
