@@ -1,0 +1,191 @@
+// The "Stufenauswertung" section: what kurslotse-stufe prints for the chosen
+// year group, as sortable tables and two charts. The student table shows the
+// cells of the CSV report (numbers formatted by the C++ report, as in the
+// download); the statistics come from the JSON report of the same run.
+import { lkMatrix, nachfrageDiagramm, type Abiturfach, type Belegung, type LKPaar } from "./diagramme";
+import { csvLesen, sortierbareTabelle, type Spalte } from "./tabelle";
+
+interface FachZahl {
+  Fach: string;
+  Anzahl: number;
+}
+export interface StufenJson {
+  Stichtag: string;
+  Verzeichnis: string;
+  Schuelerliste: boolean;
+  NamenslisteZahl: number;
+  NichtAusgewertet: number;
+  Schueler: { Datei: string; geladen: boolean; gueltig: boolean; Fehler: string | null }[];
+  Statistik: {
+    Dateien: number;
+    NichtLesbar: number;
+    Gueltig: number;
+    Ungueltig: number;
+    Belegung: Belegung[];
+    SchriftlichEF: FachZahl[];
+    Abiturfaecher: (Abiturfach & { Abi3: number; Abi4: number })[];
+    LKPaare: LKPaar[];
+    ProjektkursErstwahl: FachZahl[];
+    ProjektkursAlternativ: FachZahl[];
+    Zusatzkurse: FachZahl[];
+    ZusatzkursAnzahl: number[];
+    VertiefungEF: FachZahl[];
+    VertiefungQ22: FachZahl[];
+    Abwahlen: { Art: string; Zeitpunkt: string; Fach: string; Anzahl: number }[];
+  };
+}
+
+export const Halbjahre = ["EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"];
+
+// Columns of the student table: CSV column(s) and the heading shown.
+const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
+  { csv: ["Datei"], spalte: { titel: "Datei" } },
+  { csv: ["Nachname"], spalte: { titel: "Nachname" } },
+  { csv: ["Vorname"], spalte: { titel: "Vorname" } },
+  { csv: ["ImListe"], spalte: { titel: "in Schülerliste" } },
+  { csv: ["gueltig"], spalte: { titel: "gültig" } },
+  { csv: ["Meldungen"], spalte: { titel: "Meldungen", zeilenweise: true, klasse: "meldungen" } },
+  { csv: ["StdEF"], spalte: { titel: "Std. EF", klasse: "zahl" } },
+  { csv: ["StdQ1"], spalte: { titel: "Std. Q1", klasse: "zahl" } },
+  { csv: ["StdQ2"], spalte: { titel: "Std. Q2", klasse: "zahl" } },
+  { csv: ["StdDiffQ"], spalte: { titel: "Bilanz Q1/Q2", klasse: "zahl" } },
+  { csv: ["KurseQ"], spalte: { titel: "Kurse Q1/Q2", klasse: "zahl" } },
+  { csv: ["ZKAnzahl"], spalte: { titel: "Zusatzkurse", klasse: "zahl" } },
+  { csv: ["KennungTyp", "KennungAbwahl"], spalte: { titel: "Kennung" } },
+  { csv: ["Auswahlcode"], spalte: { titel: "Auswahlcode", klasse: "code" } },
+  { csv: ["AbiNote"], spalte: { titel: "Abiturnote (Schätzung)", klasse: "zahl" } },
+  { csv: ["Fehler"], spalte: { titel: "nicht lesbar, weil", klasse: "fehler" } },
+];
+
+// The student table's rows from the CSV report: one per student file, in the report's order.
+export function schuelerZeilen(csv: string): { spalten: Spalte[]; zeilen: string[][] } {
+  const [kopf, ...zeilen] = csvLesen(csv);
+  if (!kopf) return { spalten: schuelerSpalten.map((s) => s.spalte), zeilen: [] };
+  const index = (n: string) => {
+    const i = kopf.indexOf(n);
+    if (i < 0) throw new Error(`Spalte ${n} fehlt im Bericht`);
+    return i;
+  };
+  const quellen = schuelerSpalten.map((s) => s.csv.map(index));
+  return {
+    spalten: schuelerSpalten.map((s) => s.spalte),
+    zeilen: zeilen.map((z) => quellen.map((q) => q.map((i) => z[i] ?? "").join(""))),
+  };
+}
+
+function ueberschrift(doc: Document, ebene: "h3" | "h4", text: string): HTMLElement {
+  const h = doc.createElement(ebene);
+  h.textContent = text;
+  return h;
+}
+
+function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[]): HTMLElement[] {
+  const teile: HTMLElement[] = [ueberschrift(doc, "h4", titel)];
+  if (liste.length === 0) {
+    const p = doc.createElement("p");
+    p.textContent = "keine";
+    teile.push(p);
+  } else {
+    teile.push(
+      sortierbareTabelle(
+        doc,
+        id,
+        [{ titel: "Fach" }, { titel: "Anzahl", klasse: "zahl" }],
+        liste.map((f) => [f.Fach, String(f.Anzahl)]),
+      ),
+    );
+  }
+  return teile;
+}
+
+// Fills `ziel` with the whole evaluation.
+export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: string): void {
+  const doc = ziel.ownerDocument;
+  const s = json.Statistik;
+  const teile: (HTMLElement | SVGSVGElement)[] = [];
+
+  const kopf = doc.createElement("p");
+  kopf.id = "StufeKopf";
+  const liste = json.Schuelerliste
+    ? `Schülerliste: ${json.NamenslisteZahl} Namen`
+    : "Schülerliste: nicht vorhanden, Namen aus den Dateinamen";
+  kopf.textContent =
+    `Stand ${json.Stichtag} · ${liste} · Dateien: ${s.Dateien}, nicht lesbar: ${s.NichtLesbar}, ` +
+    `gültige Laufbahnen: ${s.Gueltig}, ungültige Laufbahnen: ${s.Ungueltig}`;
+  teile.push(kopf);
+  if (json.NichtAusgewertet > 0) {
+    const p = doc.createElement("p");
+    p.className = "hinweis";
+    p.textContent =
+      `Hinweis: ${json.NichtAusgewertet} weitere .abi-Dateien wurden nicht ausgewertet ` +
+      "(wie im Lehrermodus höchstens 250 Dateien).";
+    teile.push(p);
+  }
+
+  const sch = schuelerZeilen(csv);
+  teile.push(ueberschrift(doc, "h3", "Schülerinnen und Schüler"));
+  teile.push(sortierbareTabelle(doc, "StufeSchuelerTabelle", sch.spalten, sch.zeilen));
+
+  teile.push(ueberschrift(doc, "h3", "Statistik (nur gültige Laufbahnen)"));
+  teile.push(ueberschrift(doc, "h4", "Kursnachfrage je Fach und Halbjahr"));
+  teile.push(nachfrageDiagramm(doc, s.Belegung, Halbjahre));
+  teile.push(
+    sortierbareTabelle(
+      doc,
+      "StufeBelegungTabelle",
+      [{ titel: "Fach" }, ...Halbjahre.map((h) => ({ titel: h, klasse: "zahl" }))],
+      s.Belegung.map((b) => [b.Fach, ...Halbjahre.map((h) => String(b.Halbjahre[h] ?? 0))]),
+    ),
+  );
+  teile.push(...fachTabelle(doc, "StufeSchriftlichTabelle", "Schriftliche Fächer in der EF", s.SchriftlichEF));
+  teile.push(ueberschrift(doc, "h4", "Abiturfächer"));
+  teile.push(
+    sortierbareTabelle(
+      doc,
+      "StufeAbiturTabelle",
+      [
+        { titel: "Fach" },
+        { titel: "LK A", klasse: "zahl" },
+        { titel: "LK B", klasse: "zahl" },
+        { titel: "3.", klasse: "zahl" },
+        { titel: "4.", klasse: "zahl" },
+      ],
+      s.Abiturfaecher.map((f) => [f.Fach, String(f.LKA), String(f.LKB), String(f.Abi3), String(f.Abi4)]),
+    ),
+  );
+  teile.push(ueberschrift(doc, "h4", "LK-Paare (LK A + LK B)"));
+  teile.push(lkMatrix(doc, s.Abiturfaecher, s.LKPaare));
+  teile.push(
+    sortierbareTabelle(
+      doc,
+      "StufeLKPaarTabelle",
+      [{ titel: "LK A" }, { titel: "LK B" }, { titel: "Anzahl", klasse: "zahl" }],
+      s.LKPaare.map((p) => [p.LKA, p.LKB, String(p.Anzahl)]),
+    ),
+  );
+  teile.push(...fachTabelle(doc, "StufePKErstTabelle", "Projektkurse (Erstwahl)", s.ProjektkursErstwahl));
+  teile.push(...fachTabelle(doc, "StufePKAltTabelle", "Projektkurse (Alternativwahl)", s.ProjektkursAlternativ));
+  teile.push(...fachTabelle(doc, "StufeZKTabelle", "Zusatzkurse in Q2", s.Zusatzkurse));
+  const zk = doc.createElement("p");
+  zk.id = "StufeZusatzkursAnzahl";
+  zk.textContent = `Schüler mit 0 / 1 / 2 Zusatzkursen: ${s.ZusatzkursAnzahl.join(" / ")}`;
+  teile.push(zk);
+  teile.push(...fachTabelle(doc, "StufeVKEFTabelle", "Vertiefungskurse in der EF", s.VertiefungEF));
+  teile.push(...fachTabelle(doc, "StufeVKQ2Tabelle", "Vertiefungskurse in Q2.2", s.VertiefungQ22));
+  teile.push(ueberschrift(doc, "h4", "Abwahlen"));
+  if (s.Abwahlen.length === 0) {
+    const p = doc.createElement("p");
+    p.textContent = "keine";
+    teile.push(p);
+  } else {
+    teile.push(
+      sortierbareTabelle(
+        doc,
+        "StufeAbwahlTabelle",
+        [{ titel: "Art" }, { titel: "Zeitpunkt" }, { titel: "Fach" }, { titel: "Anzahl", klasse: "zahl" }],
+        s.Abwahlen.map((a) => [a.Art, a.Zeitpunkt, a.Fach, String(a.Anzahl)]),
+      ),
+    );
+  }
+  ziel.replaceChildren(...teile);
+}

@@ -1,0 +1,115 @@
+// Teacher mode on the web page: choosing the year-group directory, carrying
+// the files a scan saves back into its folder "EF", and the year-group
+// evaluation with its downloads. The planner itself (start modes, chooser,
+// stepping, scan) runs in the C++ code on the copy in the module's memory;
+// this file only moves bytes between that copy and the teacher's folder.
+import { zipSync } from "fflate";
+import { auswertungZeigen, type StufenJson } from "./auswertung";
+import { abbild, efPfad, geschrieben, inMemfs, type Abbild, type EmFS } from "./memfs";
+import { ordnerWaehlen, StufenordnerFehler, type Stufenordner } from "./verzeichnis";
+
+// What the evaluation returns: the bytes the program prints and its exit status.
+export interface Programmausgabe {
+  status: number;
+  aus: Uint8Array;
+  fehler: string;
+}
+
+export interface Lehrerdienste {
+  fs: EmFS;
+  // The directory in the module's memory that stands for the teacher's folder.
+  wurzel: string;
+  // The planner takes `wurzel` as its year-group directory (as if started there).
+  stufeWaehlen(wurzel: string): void;
+  // kurslotse-stufe with these arguments on the date given.
+  programm(args: string[], heute: Date): Programmausgabe;
+  // The selection sheets of all valid students as PDF files (name, bytes).
+  zettel(wurzel: string, jetzt: Date): Promise<{ name: string; bytes: Uint8Array }[]>;
+  herunterladen(name: string, bytes: Uint8Array, typ: string): void;
+  meldung(text: string): void;
+  jetzt(): Date;
+}
+
+export const CsvName = "Stufenauswertung EF.csv";
+export const ZipName = "Wahlzettel EF.zip";
+
+export class Lehrerseite {
+  ordner: Stufenordner | null = null;
+  private stand: Abbild = new Map();
+
+  constructor(private readonly d: Lehrerdienste) {}
+
+  // Takes a chosen folder: copies it into the module's memory and lets the planner start in it.
+  uebernehmen(ordner: Stufenordner): void {
+    inMemfs(this.d.fs, this.d.wurzel, ordner);
+    this.ordner = ordner;
+    this.stand = abbild(this.d.fs, efPfad(this.d.wurzel));
+    this.d.stufeWaehlen(this.d.wurzel);
+  }
+
+  // "Stufenverzeichnis öffnen". False when the teacher cancelled or the folder is unusable.
+  async oeffnen(): Promise<boolean> {
+    let ordner: Stufenordner | null;
+    try {
+      ordner = await ordnerWaehlen((name, bytes) => this.d.herunterladen(name, bytes, "application/octet-stream"));
+    } catch (e) {
+      this.d.meldung(
+        e instanceof StufenordnerFehler ? e.message : `Das Stufenverzeichnis kann nicht gelesen werden: ${String(e)}`,
+      );
+      return false;
+    }
+    if (!ordner) return false;
+    this.uebernehmen(ordner);
+    return true;
+  }
+
+  // After every event of the planner: the files the logic wrote into "EF" (a
+  // scan's automatic save) go to the teacher's folder, each as a whole file.
+  async abgleichen(): Promise<string[]> {
+    if (!this.ordner) return [];
+    const ef = efPfad(this.d.wurzel);
+    const neu = geschrieben(this.d.fs, ef, this.stand);
+    this.stand = abbild(this.d.fs, ef);
+    const namen: string[] = [];
+    for (const datei of neu) {
+      try {
+        await this.ordner.schreiben(datei.name, datei.bytes);
+        namen.push(datei.name);
+      } catch (e) {
+        this.d.meldung(`Die Datei "${datei.name}" konnte nicht im Ordner EF gespeichert werden: ${String(e)}`);
+      }
+    }
+    return namen;
+  }
+
+  private ausfuehren(args: string[]): Programmausgabe {
+    return this.d.programm([...args, this.d.wurzel], this.d.jetzt());
+  }
+
+  // The evaluation as JSON and CSV of the same directory.
+  auswerten(ziel: HTMLElement): { json: StufenJson; csv: string; fehler: string } {
+    const j = this.ausfuehren(["--json"]);
+    const c = this.ausfuehren(["--csv"]);
+    const text = new TextDecoder();
+    const json = JSON.parse(text.decode(j.aus)) as StufenJson;
+    const csv = text.decode(c.aus);
+    auswertungZeigen(ziel, json, csv);
+    return { json, csv, fehler: j.fehler };
+  }
+
+  csvHerunterladen(): void {
+    this.d.herunterladen(CsvName, this.ausfuehren(["--csv"]).aus, "text/csv;charset=utf-8");
+  }
+
+  async zettelZip(): Promise<number> {
+    const zettel = await this.d.zettel(this.d.wurzel, this.d.jetzt());
+    if (zettel.length === 0) {
+      this.d.meldung("Es gibt keine gültige Laufbahn, für die ein Wahlzettel gedruckt werden kann.");
+      return 0;
+    }
+    const inhalt: Record<string, Uint8Array> = {};
+    for (const z of zettel) inhalt[z.name] = z.bytes;
+    this.d.herunterladen(ZipName, zipSync(inhalt, { level: 6 }), "application/zip");
+    return zettel.length;
+  }
+}

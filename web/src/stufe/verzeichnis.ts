@@ -1,0 +1,192 @@
+// The year-group directory on the teacher's device or the school's share, as
+// the page can reach it: with the File System Access API (Chromium, Edge) read
+// and write, elsewhere read-only through a directory input. Only the year
+// level's folder "EF" is read, and only the student list and the student
+// files in it; the only write is a whole student file into that folder.
+
+export const Stufenordnername = "EF";
+export const Namenslistenname = "Schüler EF.txt";
+
+export interface Stufendatei {
+  // The name as the logic sees it (Unicode NFC, as the desktop's files are named).
+  name: string;
+  bytes: Uint8Array;
+}
+
+export interface Stufenordner {
+  // The folder the teacher chose (holding "EF", or "EF" itself), for messages.
+  anzeigename: string;
+  dateien: Stufendatei[];
+  // True when saved files go straight into "EF"; false: they are downloaded.
+  schreibbar: boolean;
+  // Replaces or creates the file `name` in "EF" as a whole.
+  schreiben(name: string, bytes: Uint8Array): Promise<void>;
+}
+
+// What the page needs of the File System Access API (not yet in TypeScript's DOM types everywhere).
+export interface Dateigriff {
+  kind: "file";
+  name: string;
+  getFile(): Promise<File>;
+  createWritable(optionen?: { keepExistingData?: boolean }): Promise<{
+    write(daten: Uint8Array | Blob): Promise<void>;
+    close(): Promise<void>;
+    abort?(): Promise<void>;
+  }>;
+}
+export interface Ordnergriff {
+  kind: "directory";
+  name: string;
+  values(): AsyncIterable<Dateigriff | Ordnergriff>;
+  getDirectoryHandle(name: string, optionen?: { create?: boolean }): Promise<Ordnergriff>;
+  getFileHandle(name: string, optionen?: { create?: boolean }): Promise<Dateigriff>;
+  queryPermission?(d: { mode: "read" | "readwrite" }): Promise<PermissionState>;
+  requestPermission?(d: { mode: "read" | "readwrite" }): Promise<PermissionState>;
+}
+type OrdnerWaehler = (optionen?: { mode?: "read" | "readwrite"; id?: string }) => Promise<Ordnergriff>;
+
+export class StufenordnerFehler extends Error {}
+
+function istStudentendatei(name: string): boolean {
+  return name.toLowerCase().endsWith(".abi");
+}
+// Only what the logic reads: the list and the ".abi" files (any case of the ending).
+export function wirdGelesen(name: string): boolean {
+  return name.normalize("NFC") === Namenslistenname || istStudentendatei(name);
+}
+
+export function hatOrdnerwahl(w: Window = window): boolean {
+  return typeof (w as unknown as { showDirectoryPicker?: unknown }).showDirectoryPicker === "function";
+}
+
+// The chosen handle may be the year-group folder or "EF" itself.
+export async function efGriff(gewaehlt: Ordnergriff): Promise<Ordnergriff> {
+  for await (const e of gewaehlt.values()) {
+    if (e.kind === "directory" && e.name.normalize("NFC") === Stufenordnername) return e;
+  }
+  if (gewaehlt.name.normalize("NFC") === Stufenordnername) return gewaehlt;
+  throw new StufenordnerFehler(
+    `Im Ordner "${gewaehlt.name}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
+      `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
+  );
+}
+
+// Reads the folder through a handle (File System Access API). With `schreibbar`
+// the handle must carry write permission; saved files replace their namesakes
+// only when complete (the browser writes a swap file and swaps on close).
+export async function ausOrdnergriff(
+  gewaehlt: Ordnergriff,
+  schreibbar: boolean,
+  herunterladen: (name: string, bytes: Uint8Array) => void,
+): Promise<Stufenordner> {
+  const ef = await efGriff(gewaehlt);
+  const dateien: Stufendatei[] = [];
+  // The name each file has on the device, for writing back to the same file.
+  const echteNamen = new Map<string, string>();
+  for await (const e of ef.values()) {
+    if (e.kind !== "file" || !wirdGelesen(e.name)) continue;
+    const datei = await e.getFile();
+    const name = e.name.normalize("NFC");
+    echteNamen.set(name, e.name);
+    dateien.push({ name, bytes: new Uint8Array(await datei.arrayBuffer()) });
+  }
+  return {
+    anzeigename: gewaehlt.name,
+    dateien,
+    schreibbar,
+    async schreiben(name: string, bytes: Uint8Array) {
+      if (!schreibbar) {
+        herunterladen(name, bytes);
+        return;
+      }
+      const griff = await ef.getFileHandle(echteNamen.get(name) ?? name, { create: true });
+      const strom = await griff.createWritable({ keepExistingData: false });
+      try {
+        await strom.write(bytes);
+      } catch (e) {
+        await strom.abort?.();
+        throw e;
+      }
+      await strom.close();
+      echteNamen.set(name, griff.name);
+    },
+  };
+}
+
+// Reads the folder from a directory input (read-only): saved files are downloaded.
+export async function ausDateiliste(
+  liste: ArrayLike<File>,
+  herunterladen: (name: string, bytes: Uint8Array) => void,
+): Promise<Stufenordner> {
+  const alle = Array.from(liste);
+  if (alle.length === 0) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
+  const teile = (f: File) => (f.webkitRelativePath || f.name).split("/").map((t) => t.normalize("NFC"));
+  const wurzel = teile(alle[0])[0];
+  // "<wurzel>/EF/<datei>" when the year-group folder was chosen, "<wurzel>/<datei>" for EF itself.
+  const mitEf = alle.some((f) => {
+    const t = teile(f);
+    return t.length === 3 && t[1] === Stufenordnername;
+  });
+  if (!mitEf && wurzel !== Stufenordnername) {
+    throw new StufenordnerFehler(
+      `Im Ordner "${wurzel}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
+        `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
+    );
+  }
+  const dateien: Stufendatei[] = [];
+  for (const f of alle) {
+    const t = teile(f);
+    const imEf = mitEf ? t.length === 3 && t[1] === Stufenordnername : t.length === 2;
+    if (!imEf || !wirdGelesen(t[t.length - 1])) continue;
+    dateien.push({ name: t[t.length - 1], bytes: new Uint8Array(await f.arrayBuffer()) });
+  }
+  return {
+    anzeigename: wurzel,
+    dateien,
+    schreibbar: false,
+    async schreiben(name: string, bytes: Uint8Array) {
+      herunterladen(name, bytes);
+    },
+  };
+}
+
+// Asks the teacher for the folder: the browser's folder dialog with write
+// permission where there is one, otherwise the directory input. Null when the
+// teacher cancels.
+export async function ordnerWaehlen(
+  herunterladen: (name: string, bytes: Uint8Array) => void,
+  w: Window = window,
+): Promise<Stufenordner | null> {
+  if (hatOrdnerwahl(w)) {
+    const waehler = (w as unknown as { showDirectoryPicker: OrdnerWaehler }).showDirectoryPicker;
+    let griff: Ordnergriff;
+    try {
+      griff = await waehler.call(w, { mode: "readwrite", id: "kurslotse-stufe" });
+    } catch (e) {
+      if (e instanceof DOMException && e.name === "AbortError") return null;
+      throw e;
+    }
+    let schreibbar = true;
+    if (griff.queryPermission && (await griff.queryPermission({ mode: "readwrite" })) !== "granted") {
+      schreibbar = (await griff.requestPermission?.({ mode: "readwrite" })) === "granted";
+    }
+    return ausOrdnergriff(griff, schreibbar, herunterladen);
+  }
+  const dateien = await new Promise<FileList | null>((fertig) => {
+    const input = w.document.createElement("input");
+    input.type = "file";
+    input.webkitdirectory = true;
+    input.multiple = true;
+    input.style.display = "none";
+    const ende = (f: FileList | null) => {
+      input.remove();
+      fertig(f);
+    };
+    input.addEventListener("change", () => ende(input.files));
+    input.addEventListener("cancel", () => ende(null));
+    w.document.body.appendChild(input);
+    input.click();
+  });
+  if (!dateien || dateien.length === 0) return null;
+  return ausDateiliste(dateien, herunterladen);
+}

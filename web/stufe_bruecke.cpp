@@ -1,0 +1,77 @@
+// The year-group evaluation for the page: kurslotse-stufe's own run on the
+// year group the page copied into the module's memory, its report bytes, and
+// the selection sheets of the valid students as recorded drawing calls that
+// the page turns into PDF files. The same library as the command-line tool.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "aufzeichnung.h"
+#include "files/stufendaten.h"
+#include "sheet/wahlzettel.h"
+#include "stufe/programm.h"
+
+using emscripten::val;
+namespace fs = std::filesystem;
+
+namespace kl::web {
+namespace {
+
+// Where the sheets would go; the writer below records them instead, and the
+// tool's own check keeps this outside the evaluated directory.
+const fs::path kZettelZiel = "/kurslotse/zettel";
+
+// A4 portrait at 600 dpi, as the planner's sheet.
+constexpr double kZettelBreite = 4960;
+constexpr double kZettelHoehe = 7016;
+
+val Bytes(const std::string& s) {
+    return val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const std::uint8_t*>(s.data())))
+        .call<val>("slice");
+}
+
+val Ausgabe(const stufe::Programmausgabe& a) {
+    val o = val::object();
+    o.set("status", a.status);
+    o.set("aus", Bytes(a.aus));
+    o.set("fehler", a.fehler);
+    return o;
+}
+
+// kurslotse-stufe with these arguments, as if run on that day.
+val StufeProgramm(val args, int tag, int monat, int jahr) {
+    const auto liste = emscripten::vecFromJSArray<std::string>(args);
+    return Ausgabe(stufe::StufeProgrammText(liste, Datum{tag, monat, jahr}));
+}
+
+// "--wahlzettel" for the page: { status, fehler, zettel: [{ name, aufzeichnung }] }
+// with one sheet per valid student, named as the tool names its PDF files.
+val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, int stunde, int minute) {
+    val zettel = val::array();
+    const DruckZeitpunkt jetzt{Datum{tag, monat, jahr}, stunde, minute};
+    const stufe::ZettelSchreiber schreiber = [&](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+        Aufzeichnung a(kZettelBreite, kZettelHoehe, val::undefined());
+        WahlZettelDruck(a, p, jetzt);
+        val z = val::object();
+        z.set("name", PfadUtf8(ziel.filename()));
+        z.set("aufzeichnung", a.Ergebnis());
+        zettel.call<void>("push", z);
+        return std::nullopt;
+    };
+    const auto a = stufe::StufeProgrammText({"--wahlzettel", kZettelZiel.string(), verzeichnis}, Datum{tag, monat, jahr},
+                                            schreiber);
+    val o = Ausgabe(a);
+    o.set("zettel", zettel);
+    return o;
+}
+
+}  // namespace
+}  // namespace kl::web
+
+EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
+    emscripten::function("stufeProgramm", &kl::web::StufeProgramm);
+    emscripten::function("stufeZettel", &kl::web::StufeZettel);
+}
