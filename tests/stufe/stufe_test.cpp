@@ -29,7 +29,7 @@
 #include "stufe/auswertung.h"
 #include "stufe/programm.h"
 
-#include "laufbahnen.h"
+#include "jahrgang.h"
 
 namespace kl::stufe {
 namespace {
@@ -39,14 +39,7 @@ using Json = nlohmann::json;
 
 const Datum kHeute{5, 3, 2026};
 
-LaufbahnZustand GueltigeLaufbahn() {
-    LaufbahnZustand z = test::Grundlaufbahn();
-    z.VK12Ja = 1;
-    z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
-    z.Schriftlich[Nr(RasterTyp::GW)] = 1;
-    z.Schriftlich[Nr(RasterTyp::Wa1)] = 1;
-    return z;
-}
+using test::GueltigeLaufbahn;
 
 void Schreiben(const fs::path& p, const std::string& inhalt) {
     std::ofstream f(p, std::ios::binary);
@@ -89,48 +82,7 @@ protected:
         ef_ = wurzel_ / "stufe" / "EF";
         fs::create_directories(ef_);
 
-        Schreiben(ef_ / "Schüler EF.txt",
-                  Utf8NachCp1252("Nr;Klasse;Kurs;Stufe;Art;Nachname;Vorname;Geburtsdatum\r\n"
-                                 "1;\"10a\";\"x\";\"EF\";\"S\";\"Müller\";\"Anna\";\"01.02.2010\"\r\n"
-                                 "2;\"10a\";\"x\";\"EF\";\"S\";\"Schmidt\";\"Jonas\";\"03.04.2010\"\r\n"
-                                 "3;\"10b\";\"x\";\"EF\";\"S\";\"Özdemir\";\"Elif\";\"05.06.2010\"\r\n"));
-
-        LaufbahnZustand anna = GueltigeLaufbahn();
-        anna.Nachname = "Müller";
-        anna.Vorname = "Anna";
-        ASSERT_FALSE(SatzSchreiben(SatzBilden(anna), ef_ / "Mülle_Anna.abi"));
-
-        LaufbahnZustand jonas = GueltigeLaufbahn();
-        jonas.Fach(RasterTyp::FS1) = FachTyp::leer;
-        ASSERT_FALSE(SatzSchreiben(SatzBilden(jonas), ef_ / "Schmi_Jonas.abi"));
-
-        // Paul: not in the list, second elective dropped after EF.1 (half hours),
-        // every mark entered, the project course with 0 points in Q1.1 (the grade
-        // window takes its Q1.2 mark for both), and an estimate stored in the file.
-        LaufbahnZustand paul = GueltigeLaufbahn();
-        paul.AbwahlEF = 1;
-        paul.Nachname = "Fremd";
-        paul.Vorname = "Paul";
-        ASSERT_FALSE(SatzSchreiben(SatzBilden(paul), ef_ / "Fremd_Paul.abi"));
-        {
-            Referenz r = ReferenzLaden(ef_ / "Fremd_Paul.abi", ',');
-            NotenSatz satz;
-            BerechnungVorbereiten(r.p.z, r.p.d, r.p.a, satz);
-            for (int slot = 0; slot < NotenSlots; ++slot)
-                for (int e = 0; e < r.p.z.NotenKursZahl; ++e)
-                    if (r.p.z.NotenZaehlArt[slot][e] != ZählartTyp::nichtbelegt) r.p.z.Noten[slot][e] = 10;
-            r.p.z.Noten[0][9] = 0;  // PKArt 0: the project course is entry 10
-            r.p.z.NotenBerechnet = 1;
-            r.p.z.ZulassungErreicht = 1;
-            r.p.z.PruefungBestanden = 1;
-            r.p.z.AbiNote = 2.3L;
-            ASSERT_FALSE(SatzSchreiben(SatzBilden(r.p.z), ef_ / "Fremd_Paul.abi"));
-        }
-
-        Schreiben(ef_ / "kaputt.abi", std::string(100, 'x'));
-        AbiDateiSatz defekt = SatzBilden(GueltigeLaufbahn());
-        defekt[abisatz::RasterFach + 7] = 200;
-        ASSERT_FALSE(SatzSchreiben(defekt, ef_ / "Defekt_X.abi"));
+        ASSERT_FALSE(test::JahrgangAnlegen(ef_, kHeute));
     }
     void TearDown() override {
         if (std::getenv("KL_STUFE_BEHALTEN") == nullptr) fs::remove_all(wurzel_);
