@@ -1,5 +1,6 @@
 // Any 27-character scan text through the scan panel: decoding, name completion,
-// the rebuild and the automatic save, which must stay inside the year-level directory.
+// the rebuild and the automatic save, which must stay inside the year-level
+// directory and visible there.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Nothing may be written anywhere but directly into <root>/EF.
     for (const auto& e : fs::recursive_directory_iterator(u.wurzel)) {
         if (e.path().parent_path() != u.wurzel / "EF" && e.path() != u.wurzel / "EF") __builtin_trap();
+        // ... and never as a hidden file.
+        if (e.path().filename().string().front() == '.') __builtin_trap();
         if (e.is_regular_file()) fs::remove(e.path());
     }
     if (s.AktSchueler < 0 || s.AktSchueler > s.StufenSchuelerZahl()) __builtin_trap();

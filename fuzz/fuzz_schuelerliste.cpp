@@ -1,8 +1,10 @@
-// Any content as the year group's student list "Schüler EF.txt".
+// Any content as the year group's student list "Schüler EF.txt", and as a
+// name cleaned for saving.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "files/scan.h"
 #include "files/stufe.h"
 #include "files/zeichensatz.h"
 
@@ -16,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const auto teile = kl::DateinameZerlegen(e.Nachname + "_" + e.Vorname + ".abi");
         const int nr = kl::NamenslisteSuchen(liste, teile.Nachname, teile.Vorname);
         if (nr < 0 || nr > static_cast<int>(liste.size())) __builtin_trap();
+    }
+    // The same bytes as a name for a saved file: never leaving the directory, never hidden.
+    if (const auto name = kl::DateinameBereinigen(kl::Cp1252NachUtf8(inhalt.substr(0, 64)))) {
+        if (name->empty() || name->front() == '.' || name->find('/') != std::string::npos) __builtin_trap();
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/ersetzen.h"
 #include "files/zeichensatz.h"
 
 #if __has_include("core/darstellen.h")
@@ -253,34 +254,8 @@ void LadeKorrekturen(LaufbahnZustand& z) {
 // ---- files ---------------------------------------------------------------------------
 
 std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const fs::path& dateiname) {
-    // A name of our own in the same directory, so that the rename stays on one file system.
-    std::random_device zufall;
-    char kennung[32];
-    std::snprintf(kennung, sizeof kennung, ".kl-%08x%08x.tmp", zufall(), zufall());
-    const fs::path verzeichnis = dateiname.parent_path();
-    const fs::path tmp = verzeichnis.empty() ? fs::path(kennung) : verzeichnis / kennung;
-
-    errno = 0;
-    std::FILE* f = Oeffnen(tmp, "wbx");
-    if (f == nullptr) return Meldung("gespeichert", dateiname, Systemgrund(errno ? errno : EIO));
-    int fehler = 0;
-    if (std::fwrite(satz.data(), 1, satz.size(), f) != satz.size()) fehler = errno ? errno : EIO;
-    if (fehler == 0 && std::fflush(f) != 0) fehler = errno ? errno : EIO;
-#ifdef __unix__
-    if (fehler == 0 && ::fsync(fileno(f)) != 0) fehler = errno ? errno : EIO;
-#endif
-    if (std::fclose(f) != 0 && fehler == 0) fehler = errno ? errno : EIO;
-    std::error_code ec;
-    if (fehler != 0) {
-        fs::remove(tmp, ec);
-        return Meldung("gespeichert", dateiname, Systemgrund(fehler));
-    }
-    fs::rename(tmp, dateiname, ec);
-    if (ec) {
-        std::error_code weg;
-        fs::remove(tmp, weg);
-        return Meldung("gespeichert", dateiname, ec.message());
-    }
+    const std::string_view bytes(reinterpret_cast<const char*>(satz.data()), satz.size());
+    if (auto grund = DateiErsetzen(dateiname, bytes)) return Meldung("gespeichert", dateiname, *grund);
     return std::nullopt;
 }
 

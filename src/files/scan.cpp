@@ -25,6 +25,8 @@ std::optional<std::string> DateinameBereinigen(std::string_view utf8) {
             c = '_';
     }
     if (t.find_first_not_of('.') == std::string::npos) return std::nullopt;  // "", ".", "..", ...
+    // A leading dot would hide the saved file from the teacher's file list.
+    for (std::size_t i = 0; i < t.size() && t[i] == '.'; ++i) t[i] = '_';
     return t;
 }
 

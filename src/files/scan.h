@@ -32,7 +32,8 @@ std::string ScanVerzeichnisText(const Installation& inst, int stufe);
 // A file name made from outside input (scanned names): characters a file name
 // cannot hold or that would leave the directory ("/", "\", ":", control
 // characters, and the other characters Windows refuses) become "_"; an empty
-// name or one of dots only is refused. Names of letters stay as they are.
+// name or one of dots only is refused; leading dots become "_" (no hidden
+// files). Names of letters stay as they are.
 std::optional<std::string> DateinameBereinigen(std::string_view utf8);
 
 }  // namespace kl

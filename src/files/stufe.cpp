@@ -1,11 +1,13 @@
 #include "stufe.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "files/abidatei.h"
+#include "files/ersetzen.h"
 #include "files/zeichensatz.h"
 
 namespace kl {
@@ -107,27 +109,46 @@ int NamenslisteSuchen(const std::vector<NamenslistenEintrag>& liste, std::string
     return treffer;
 }
 
-std::vector<std::string> SchuelerdateienLesen(const fs::path& verzeichnis) {
+Schuelerdateien SchuelerdateienSuchen(const fs::path& verzeichnis) {
+    Schuelerdateien ergebnis;
     std::vector<std::string> namen;
     std::error_code ec;
     fs::directory_iterator it(verzeichnis, ec);
-    if (ec) return namen;
-    for (const fs::directory_iterator ende; it != ende; it.increment(ec)) {
-        if (ec) break;
+    for (const fs::directory_iterator ende; !ec && it != ende; it.increment(ec)) {
+        if (!IstAbiDatei(it->path())) continue;
         std::error_code ec2;
-        if (!it->is_regular_file(ec2) || !IstAbiDatei(it->path())) continue;
-        namen.push_back(Text(it->path().filename()));
+        const auto status = fs::status(it->path(), ec2);
+        if (fs::is_regular_file(status)) {
+            namen.push_back(Text(it->path().filename()));
+            continue;
+        }
+        // A link whose target is gone or that leads in a circle is a student's
+        // file that cannot be read: named, never silently left out.
+        std::string grund;
+        const int fehler = ec2.value();
+        if (fehler == ELOOP) grund = "ein Verweis, der im Kreis führt";
+        else if (fehler == ENOENT || fehler == ENOTDIR) grund = "ein Verweis auf ein fehlendes Ziel";
+        else if (ec2) grund = "nicht lesbar (" + ec2.message() + ")";
+        else if (fs::is_directory(status)) grund = "ein Verzeichnis";
+        else grund = "keine gewöhnliche Datei";
+        ergebnis.Uebersprungen.push_back(Text(it->path().filename()) + " ist " + grund + ".");
     }
+    if (ec)
+        ergebnis.Fehler = "Das Verzeichnis \"" + Text(verzeichnis) + "\" kann nicht gelesen werden (" + ec.message() + ").";
+    ergebnis.AbiDateien = static_cast<int>(namen.size());
     std::vector<std::pair<std::string, std::string>> sortiert;
     sortiert.reserve(namen.size());
     for (auto& n : namen) sortiert.emplace_back(Sortierschluessel(n), std::move(n));
     std::sort(sortiert.begin(), sortiert.end());
-    namen.clear();
     for (auto& [schluessel, n] : sortiert) {
-        if (static_cast<int>(namen.size()) == StufenSchuelerMax) break;
-        namen.push_back(std::move(n));
+        if (static_cast<int>(ergebnis.Namen.size()) == StufenSchuelerMax) break;
+        ergebnis.Namen.push_back(std::move(n));
     }
-    return namen;
+    return ergebnis;
+}
+
+std::vector<std::string> SchuelerdateienLesen(const fs::path& verzeichnis) {
+    return SchuelerdateienSuchen(verzeichnis).Namen;
 }
 
 StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintrag>& liste, std::string dateiname) {
@@ -147,26 +168,36 @@ StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintra
     return e;
 }
 
-void GanzeStufeLaden(Planer& p, StufenDaten& s) {
+std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
     // The main window's list box holds the hours list by now; emptying it here
     // would leave it blank until the next edit, so it is left as it is.
-    std::ifstream datei(NamenslistenPfad(s.Stufenverzeichnis, p.a.Stufe), std::ios::binary);
-    if (!datei) {
+    const fs::path listenpfad = NamenslistenPfad(s.Stufenverzeichnis, p.a.Stufe);
+    const KleineDatei liste = KleineDateiLesen(listenpfad, NamenslisteBytesMax);
+    p.a.StartModus = 3;
+    if (std::holds_alternative<KleineDateiFehlt>(liste)) {
         p.a.Lehrermodus = 0;
         s.StufenverzeichnisAktiv = false;
         p.v.ScanBut.sichtbar = false;
-    } else {
-        p.a.Lehrermodus = 1;
-        const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-        s.Namensliste = NamenslisteLesen(inhalt);
-        s.StufenSchueler.clear();
-        for (std::string& datei_name : SchuelerdateienLesen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe))) {
-            s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, std::move(datei_name)));
-        }
-        s.StufenverzeichnisAktiv = true;
-        p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+        return std::nullopt;
     }
-    p.a.StartModus = 3;
+    // The list is there: the teacher means teacher mode, even when it cannot be read.
+    std::optional<std::string> meldung;
+    p.a.Lehrermodus = 1;
+    s.Namensliste.clear();
+    if (const auto* inhalt = std::get_if<std::string>(&liste)) {
+        s.Namensliste = NamenslisteLesen(*inhalt);
+    } else {
+        meldung = "Die Schülerliste \"" + Text(listenpfad) + "\" kann nicht gelesen werden: " +
+                  std::get<KleineDateiFehler>(liste).grund + " Die Namen werden aus den Dateinamen genommen.";
+    }
+    const Schuelerdateien dateien = SchuelerdateienSuchen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe));
+    if (dateien.Fehler) meldung = (meldung ? *meldung + "\n" : std::string()) + *dateien.Fehler;
+    s.StufenSchueler.clear();
+    for (const std::string& datei_name : dateien.Namen)
+        s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, datei_name));
+    s.StufenverzeichnisAktiv = true;
+    p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+    return meldung;
 }
 
 std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
@@ -174,7 +205,7 @@ std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste&
     switch (p.a.StartModus) {
     case 0:
         s.Stufenverzeichnis = s.Arbeitsverzeichnis;
-        GanzeStufeLaden(p, s);
+        fehler = GanzeStufeLaden(p, s);
         break;
     case 1:
         // Carried out once: repeating it on every activation would reload the file

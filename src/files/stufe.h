@@ -39,9 +39,23 @@ StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintra
 // The "*.abi" files of a directory, sorted ignoring case, at most 250.
 std::vector<std::string> SchuelerdateienLesen(const std::filesystem::path& verzeichnis);
 
+// The same, with everything that stood in the way.
+struct Schuelerdateien {
+    std::vector<std::string> Namen;          // as SchuelerdateienLesen
+    int AbiDateien = 0;                      // every regular "*.abi" file, beyond the 250 too
+    std::vector<std::string> Uebersprungen;  // German lines: "*.abi" entries that are no regular file
+    std::optional<std::string> Fehler;       // German: the directory cannot be listed (completely)
+};
+Schuelerdateien SchuelerdateienSuchen(const std::filesystem::path& verzeichnis);
+
+// The student list is a small text file (200 names); anything larger is no list.
+inline constexpr std::size_t NamenslisteBytesMax = 1u << 20;
+
 // Reads the list and the student files of s.Stufenverzeichnis and decides teacher
-// mode (a missing list means student mode, without a message).
-void GanzeStufeLaden(Planer& p, StufenDaten& s);
+// mode (a missing list means student mode, without a message). A list that is
+// there but cannot be read, or a directory that cannot be listed, still gives
+// teacher mode with what could be read, and a German message.
+std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s);
 
 // The main window's activation: start modes, teacher controls, caption.
 std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster);

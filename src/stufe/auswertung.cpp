@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
 #include "check/pruefung.h"
 #include "core/start.h"
 #include "files/auswahlcode.h"
+#include "files/ersetzen.h"
 #include "files/stufe.h"
 #include "grades/bestehen.h"
 #include "grades/notenberechnung.h"
@@ -112,7 +114,16 @@ std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
 std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
     std::error_code ec;
     const auto status = fs::status(dir, ec);
-    if (!fs::exists(status)) return "Das Verzeichnis \"" + dir.string() + "\" gibt es nicht.";
+    if (!fs::exists(status)) {
+        // Say what stands there, not only that nothing usable does.
+        std::error_code lec;
+        const bool verweis = fs::is_symlink(fs::symlink_status(dir, lec));
+        if (ec.value() == ELOOP) return "\"" + dir.string() + "\" ist ein Verweis, der im Kreis führt.";
+        if (verweis) return "\"" + dir.string() + "\" ist ein Verweis auf ein fehlendes Ziel.";
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+            return "\"" + dir.string() + "\" kann nicht gelesen werden (" + ec.message() + ").";
+        return "Das Verzeichnis \"" + dir.string() + "\" gibt es nicht.";
+    }
     Stufenquelle q;
     if (fs::is_regular_file(status)) {
         q.dateiVerzeichnis = dir.parent_path().empty() ? fs::path(".") : dir.parent_path();
@@ -120,6 +131,9 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
         return q;
     }
     if (!fs::is_directory(status)) return "\"" + dir.string() + "\" ist weder ein Verzeichnis noch eine Datei.";
+    // A directory that cannot be listed would look like an empty year group.
+    fs::directory_iterator probe(dir, ec);
+    if (ec) return "Das Verzeichnis \"" + dir.string() + "\" kann nicht gelesen werden (" + ec.message() + ").";
     const fs::path ef = dir / StufenKurzname(0);
     q.dateiVerzeichnis = fs::is_directory(ef, ec) ? ef : dir;
     return q;
@@ -202,15 +216,6 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
     return e;
 }
 
-namespace {
-
-bool IstAbiName(const fs::path& p) {
-    std::string endung = p.extension().string();
-    for (char& c : endung) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return endung == ".abi";
-}
-
-}  // namespace
 
 StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptionen& o,
                               const LadeBeobachter& beobachter) {
@@ -220,43 +225,44 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
     Planer basis = PlanerFuerStichtag(o.stichtag, o.dezimaltrenner);
     StufenDaten s;
     const fs::path liste = quelle.dateiVerzeichnis / NamenslistenPfad({}, basis.a.Stufe).filename();
-    std::error_code ec;
     const bool efVerzeichnis = quelle.dateiVerzeichnis.filename() == StufenKurzname(basis.a.Stufe);
 
-    if (efVerzeichnis && !quelle.einzelDatei && fs::is_regular_file(liste, ec)) {
-        // The year-group layout: read it exactly as the planner's teacher mode does.
+    // Only a regular file is read as the list, and only up to a sane size: a
+    // FIFO or a device there must not stop the evaluation.
+    const KleineDatei listenDatei = KleineDateiLesen(liste, NamenslisteBytesMax);
+    const bool listeDa = !std::holds_alternative<KleineDateiFehlt>(listenDatei);
+    if (const auto* f = std::get_if<KleineDateiFehler>(&listenDatei))
+        ergebnis.Probleme.push_back("Die Schülerliste \"" + PfadUtf8(liste) + "\" kann nicht gelesen werden: " +
+                                    f->grund + " Die Namen werden aus den Dateinamen genommen.");
+    const Schuelerdateien dateien =
+        quelle.einzelDatei ? Schuelerdateien{} : SchuelerdateienSuchen(quelle.dateiVerzeichnis);
+    if (dateien.Fehler) ergebnis.Probleme.push_back(*dateien.Fehler);
+    for (const auto& u : dateien.Uebersprungen) ergebnis.Probleme.push_back(u + " Nicht ausgewertet.");
+
+    if (efVerzeichnis && !quelle.einzelDatei && listeDa) {
+        // The year-group layout: read it exactly as the planner's teacher mode
+        // does (its message is the one collected above).
         s.Arbeitsverzeichnis = quelle.dateiVerzeichnis.parent_path();
         s.Stufenverzeichnis = s.Arbeitsverzeichnis;
         GanzeStufeLaden(basis, s);
     } else {
-        std::ifstream datei(liste, std::ios::binary);
-        if (datei) {
-            const std::string inhalt{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-            s.Namensliste = NamenslisteLesen(inhalt);
-        }
-        basis.a.Lehrermodus = datei ? 1 : 0;
-        s.StufenverzeichnisAktiv = static_cast<bool>(datei);
+        if (const auto* inhalt = std::get_if<std::string>(&listenDatei)) s.Namensliste = NamenslisteLesen(*inhalt);
+        basis.a.Lehrermodus = listeDa ? 1 : 0;
+        s.StufenverzeichnisAktiv = listeDa;
         s.Stufenverzeichnis = quelle.dateiVerzeichnis.parent_path();
         std::vector<std::string> namen;
         if (quelle.einzelDatei) {
-            namen.push_back(quelle.einzelDatei->filename().string());
+            namen.push_back(PfadUtf8(quelle.einzelDatei->filename()));
         } else {
-            namen = SchuelerdateienLesen(quelle.dateiVerzeichnis);
+            namen = dateien.Namen;
         }
         for (auto& n : namen) s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, std::move(n)));
     }
-    ergebnis.ListeGelesen = basis.a.Lehrermodus == 1;
+    ergebnis.ListeGelesen = std::holds_alternative<std::string>(listenDatei);
     ergebnis.NamenslisteZahl = s.NamenslisteZahl();
 
     // Teacher mode takes at most 250 files; the rest are named, not silently lost.
-    if (!quelle.einzelDatei) {
-        int abiDateien = 0;
-        for (fs::directory_iterator it(quelle.dateiVerzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
-            std::error_code ec2;
-            if (it->is_regular_file(ec2) && IstAbiName(it->path())) ++abiDateien;
-        }
-        ergebnis.NichtAusgewertet = std::max(0, abiDateien - s.StufenSchuelerZahl());
-    }
+    if (!quelle.einzelDatei) ergebnis.NichtAusgewertet = std::max(0, dateien.AbiDateien - s.StufenSchuelerZahl());
 
     ergebnis.Schueler.reserve(s.StufenSchueler.size());
     for (std::size_t i = 0; i < s.StufenSchueler.size(); ++i) {

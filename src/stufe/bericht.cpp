@@ -1,6 +1,7 @@
 #include "stufe/bericht.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -78,18 +79,18 @@ std::string NotenText(const NotenSchaetzung& n) {
 }
 
 void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
-    o << Anzeigename(e) << " (" << e.Datei << ")";
+    o << Sichtbar(Anzeigename(e)) << " (" << Sichtbar(e.Datei) << ")";
     if (e.Geladen && !e.ImListe) o << " - nicht in der Schülerliste";
     o << "\n";
     if (!e.Geladen) {
-        o << "  nicht lesbar: " << e.Fehler << "\n";
+        o << "  nicht lesbar: " << Sichtbar(e.Fehler) << "\n";
         return;
     }
     if (e.Gueltig) {
         o << "  gültig\n";
     } else {
         o << "  ungültig:\n";
-        for (const auto& m : e.Meldungen) o << "    " << m << "\n";
+        for (const auto& m : e.Meldungen) o << "    " << Sichtbar(m) << "\n";
     }
     const Abgeleitet& d = e.d;
     o << "  Stunden (45 Min.): EF " << ZahlText(d.StdEF, ',') << ", Q1 " << ZahlText(d.StdQ1, ',') << ", Q2 "
@@ -256,6 +257,7 @@ Json SchuelerJson(const SchuelerErgebnis& e) {
     return j;
 }
 
+// Quoted when it holds the separator, a quote or a line break.
 std::string CsvFeld(const std::string& s) {
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
     std::string q = "\"";
@@ -268,6 +270,80 @@ std::string CsvFeld(const std::string& s) {
 
 }  // namespace
 
+std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
+    std::string r;
+    r.reserve(t.size());
+    const auto hex = [&](const char* vorsatz, unsigned wert, int stellen) {
+        char puffer[16];
+        std::snprintf(puffer, sizeof puffer, "%s%0*X", vorsatz, stellen, wert);
+        r += puffer;
+    };
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && !(zeilenumbruch && b == '\n')) || b == 0x7F) hex("\\x", b, 2);
+            else r += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // One UTF-8 sequence: its length, the smallest value of that length, and
+        // the first byte's bits; overlong forms, surrogates and values beyond
+        // U+10FFFF are no UTF-8.
+        std::size_t n = 0;
+        char32_t cp = 0, kleinster = 0;
+        if (b >= 0xC2 && b <= 0xDF) n = 2, cp = b & 0x1F, kleinster = 0x80;
+        else if (b >= 0xE0 && b <= 0xEF) n = 3, cp = b & 0x0F, kleinster = 0x800;
+        else if (b >= 0xF0 && b <= 0xF4) n = 4, cp = b & 0x07, kleinster = 0x10000;
+        bool gut = n > 0 && i + n <= t.size();
+        for (std::size_t k = 1; gut && k < n; ++k) {
+            const auto f = static_cast<unsigned char>(t[i + k]);
+            if ((f & 0xC0) != 0x80) gut = false;
+            cp = (cp << 6) | (f & 0x3F);
+        }
+        gut = gut && cp >= kleinster && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!gut) {
+            r += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+            continue;
+        }
+        if (cp >= 0x80 && cp <= 0x9F) hex("\\u", static_cast<unsigned>(cp), 4);
+        else r.append(t.substr(i, n));
+        i += n;
+    }
+    return r;
+}
+
+std::string CsvText(std::string_view text) {
+    // Only invalid bytes are replaced: control characters stay (the cell is quoted).
+    std::string r;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t naechstes = std::min(text.size(), i + 1);
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            r += text[i];
+            i = naechstes;
+            continue;
+        }
+        // A valid sequence comes through Sichtbar unchanged unless it is a C1
+        // control, which is kept here as it is.
+        std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        n = std::min(n, text.size() - i);
+        const std::string geprueft = Sichtbar(text.substr(i, n));
+        if (geprueft == text.substr(i, n) || geprueft.rfind("\\u", 0) == 0) {
+            r.append(text.substr(i, n));
+            i += n;
+        } else {
+            r += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    if (!r.empty() && (r[0] == '=' || r[0] == '+' || r[0] == '-' || r[0] == '@' || r[0] == '\t' || r[0] == '\r'))
+        r.insert(0, 1, '\'');
+    return r;
+}
+
 std::string DatumText(Datum d) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
@@ -277,12 +353,14 @@ std::string DatumText(Datum d) {
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
     std::ostringstream o;
     o << "Stufenauswertung EF, Stand " << DatumText(stichtag) << "\n";
-    o << "Verzeichnis: " << e.Verzeichnis << "\n";
+    o << "Verzeichnis: " << Sichtbar(e.Verzeichnis) << "\n";
     if (e.ListeGelesen) {
         o << "Schülerliste: " << e.NamenslisteZahl << " Namen\n";
     } else {
         o << "Schülerliste: nicht vorhanden, Namen aus den Dateinamen\n";
     }
+    for (const auto& p : e.Probleme) o << "Fehler: " << Sichtbar(p) << "\n";
+    for (const auto& h : e.Hinweise) o << "Hinweis: " << Sichtbar(h) << "\n";
     if (e.NichtAusgewertet > 0)
         o << "Hinweis: " << e.NichtAusgewertet
           << " weitere .abi-Dateien wurden nicht ausgewertet (wie im Lehrermodus höchstens 250 Dateien).\n";
@@ -292,7 +370,9 @@ std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
         o << "\n";
     }
     StatistikText(o, s);
-    return o.str();
+    // Whatever else came from the files (subject names of a damaged list, ...)
+    // reaches the terminal only in visible form.
+    return Sichtbar(o.str(), true);
 }
 
 std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
@@ -302,6 +382,8 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     j["Schuelerliste"] = e.ListeGelesen;
     j["NamenslisteZahl"] = e.NamenslisteZahl;
     j["NichtAusgewertet"] = e.NichtAusgewertet;
+    j["Probleme"] = e.Probleme;
+    j["Hinweise"] = e.Hinweise;
     Json sch = Json::array();
     for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x));
     j["Schueler"] = sch;
@@ -321,12 +403,12 @@ std::string CsvBericht(const StufenErgebnis& e) {
     for (const auto& x : e.Schueler) {
         std::string meldungen;
         for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : " | ") + m;
-        o << CsvFeld(x.Datei) << ';' << CsvFeld(x.Nachname) << ';' << CsvFeld(x.Vorname) << ';'
+        o << CsvFeld(CsvText(x.Datei)) << ';' << CsvFeld(CsvText(x.Nachname)) << ';' << CsvFeld(CsvText(x.Vorname)) << ';'
           << (x.ImListe ? "ja" : "nein") << ';' << (x.Geladen ? "ja" : "nein") << ';'
-          << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(meldungen);
+          << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(CsvText(meldungen));
         if (!x.Geladen) {
             // The 27 value columns stay empty; the reason goes into the last one.
-            o << std::string(27, ';') << ';' << CsvFeld(x.Fehler) << "\n";
+            o << std::string(27, ';') << ';' << CsvFeld(CsvText(x.Fehler)) << "\n";
             continue;
         }
         const Abgeleitet& d = x.d;
@@ -335,8 +417,8 @@ std::string CsvBericht(const StufenErgebnis& e) {
         for (int h = 1; h <= 6; ++h) o << ';' << d.Std60[static_cast<std::size_t>(h)];
         o << ';' << d.KurseQ;
         for (int h = 1; h <= 6; ++h) o << ';' << d.GKZahl[static_cast<std::size_t>(h)];
-        o << ';' << d.ZKAnzahl << ';' << CsvFeld(d.KennungTyp) << ';' << CsvFeld(d.KennungAbwahl) << ';'
-          << CsvFeld(x.AuswahlcodeText);
+        o << ';' << d.ZKAnzahl << ';' << CsvFeld(CsvText(d.KennungTyp)) << ';' << CsvFeld(CsvText(d.KennungAbwahl)) << ';'
+          << CsvFeld(CsvText(x.AuswahlcodeText));
         if (x.Noten.vorhanden) {
             o << ';' << x.Noten.PunkteBlock1 << ';' << x.Noten.PunkteBlock2 << ';' << x.Noten.PunkteGesamt << ';'
               << EineStelle(x.Noten.AbiNote, ',') << ';' << (x.Noten.ZulassungErreicht ? "ja" : "nein") << ';'

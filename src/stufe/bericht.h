@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/zustand.h"
 #include "stufe/ergebnis.h"
@@ -13,6 +14,16 @@ namespace kl::stufe {
 
 // "05.03.2026"
 std::string DatumText(Datum d);
+
+// Text as it may reach a terminal: bytes that are no UTF-8 become U+FFFD,
+// control characters (escape sequences included) are shown as "\x1B" or
+// "\u0085"; a line break stays one when `zeilenumbruch` is set.
+std::string Sichtbar(std::string_view text, bool zeilenumbruch = false);
+
+// A text cell for spreadsheets: valid UTF-8, and text that a spreadsheet would
+// take for a formula (beginning with "=", "+", "-", "@", tab or carriage
+// return) behind a "'".
+std::string CsvText(std::string_view text);
 
 // Decimal comma throughout, as the planner shows numbers.
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);

@@ -46,6 +46,8 @@ struct StufenErgebnis {
     bool ListeGelesen = false;      // "Schüler EF.txt" could be read
     int NamenslisteZahl = 0;
     int NichtAusgewertet = 0;       // ".abi" files beyond the 250 that teacher mode takes
+    std::vector<std::string> Probleme;  // German: what could not be read (list, directory, links)
+    std::vector<std::string> Hinweise;  // German: what the tool did differently (renamed sheets)
     std::vector<SchuelerErgebnis> Schueler;
 };
 

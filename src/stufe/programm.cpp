@@ -1,5 +1,7 @@
 #include "stufe/programm.h"
 
+#include <cerrno>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -31,6 +33,23 @@ bool Innerhalb(const fs::path& pfad, const fs::path& basis) {
 }
 
 
+// ASCII and the Latin-1 capitals of UTF-8 in lower case: the names a
+// case-insensitive file system takes for one.
+std::string Faltung(const std::string& name) {
+    std::string r = name;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto b = static_cast<unsigned char>(r[i]);
+        if (b >= 'A' && b <= 'Z') {
+            r[i] = static_cast<char>(b + 32);
+        } else if (b == 0xC3 && i + 1 < r.size()) {
+            const auto f = static_cast<unsigned char>(r[i + 1]);
+            if (f >= 0x80 && f <= 0x9E && f != 0x97) r[i + 1] = static_cast<char>(f + 32);
+            ++i;
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 std::string PdfName(const std::string& dateiname) {
@@ -55,7 +74,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
 
     const auto quelle = QuelleBestimmen(o.verzeichnis);
     if (const auto* f = std::get_if<std::string>(&quelle)) {
-        err << "kurslotse-stufe: " << *f << "\n";
+        err << "kurslotse-stufe: " << Sichtbar(*f) << "\n";
         return ExitAufruf;
     }
     const Stufenquelle& q = std::get<Stufenquelle>(quelle);
@@ -78,36 +97,62 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     }
 
     bool zettelFehler = false;
+    std::vector<std::string> hinweise;
+    // Sheet names already given, folded as a case-insensitive file system would
+    // compare them: two students never share one sheet.
+    std::set<std::string> vergeben;
     LadeBeobachter beobachter;
     if (o.wahlzettelVerzeichnis) {
         beobachter = [&](const Planer& p, SchuelerErgebnis& e) {
             if (!e.Geladen || !e.Gueltig) return;
-            const fs::path ziel = zettelZiel / PdfName(e.Datei);
+            const std::string name = PdfName(e.Datei);
+            std::string gewaehlt = name;
+            for (int n = 2; !vergeben.insert(Faltung(gewaehlt)).second; ++n)
+                gewaehlt = name.substr(0, name.size() - 4) + " (" + std::to_string(n) + ").pdf";
+            if (gewaehlt != name)
+                hinweise.push_back("Der Wahlzettel für " + e.Datei + " heißt " + gewaehlt + ", weil " + name +
+                                   " schon für eine andere Datei vergeben ist.");
+            // The name's own bytes, whatever their encoding: no round trip through text.
+            const fs::path ziel = zettelZiel / fs::path(gewaehlt);
             if (const auto f = schreiber(p, ziel)) {
                 zettelFehler = true;
-                err << "kurslotse-stufe: Wahlzettel für " << e.Datei << " nicht geschrieben: " << *f << "\n";
+                err << "kurslotse-stufe: Wahlzettel für " << Sichtbar(e.Datei) << " nicht geschrieben (\""
+                    << Sichtbar(ziel.string()) << "\"): " << Sichtbar(*f) << "\n";
             }
         };
     }
 
     const Auswertungsoptionen ao{o.stichtag, o.form == Ausgabeform::Json ? '.' : ','};
-    const StufenErgebnis ergebnis = StufeAuswerten(q, ao, beobachter);
+    StufenErgebnis ergebnis = StufeAuswerten(q, ao, beobachter);
+    ergebnis.Hinweise = std::move(hinweise);
     const Statistik statistik = StatistikBilden(ergebnis.Schueler);
 
+    errno = 0;
     switch (o.form) {
         case Ausgabeform::Text: out << TextBericht(ergebnis, statistik, o.stichtag); break;
         case Ausgabeform::Json: out << JsonBericht(ergebnis, statistik, o.stichtag); break;
         case Ausgabeform::Csv: out << CsvBericht(ergebnis); break;
     }
     out.flush();
+    // A report cut short by a full disk or a closed output is no success.
+    const bool berichtGeschrieben = static_cast<bool>(out);
+    const int berichtFehler = errno;
 
-    bool allesGut = !zettelFehler && ergebnis.NichtAusgewertet == 0;
+    bool allesGut = !zettelFehler && ergebnis.NichtAusgewertet == 0 && ergebnis.Probleme.empty();
+    for (const auto& p : ergebnis.Probleme) err << "kurslotse-stufe: " << Sichtbar(p) << "\n";
+    for (const auto& h : ergebnis.Hinweise) err << "kurslotse-stufe: " << Sichtbar(h) << "\n";
     if (ergebnis.NichtAusgewertet > 0)
         err << "kurslotse-stufe: " << ergebnis.NichtAusgewertet
             << " weitere .abi-Dateien nicht ausgewertet (höchstens 250 wie im Lehrermodus).\n";
     for (const auto& e : ergebnis.Schueler) {
-        if (!e.Geladen) err << "kurslotse-stufe: " << e.Datei << " nicht lesbar: " << e.Fehler << "\n";
+        if (!e.Geladen) err << "kurslotse-stufe: " << Sichtbar(e.Datei) << " nicht lesbar: " << Sichtbar(e.Fehler) << "\n";
         allesGut = allesGut && e.Geladen && e.Gueltig;
+    }
+    if (!berichtGeschrieben) {
+        err << "kurslotse-stufe: Der Bericht konnte nicht vollständig geschrieben werden"
+            << (berichtFehler != 0 ? " (" + std::system_category().message(berichtFehler) + ")" : std::string())
+            << ".\n";
+        return ExitUngueltig;
     }
     return allesGut ? ExitOk : ExitUngueltig;
 }

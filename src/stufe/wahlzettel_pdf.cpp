@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <memory>
-#include <system_error>
 
 #include "ui/druck.h"
 
@@ -27,23 +26,12 @@ ZettelSchreiber PdfZettel::Schreiber() {
         DruckZeitpunkt jetzt = ui::JetztZeitpunkt();
         jetzt.datum = Datum{p.a.HeuteTag, p.a.HeuteMonat, p.a.HeuteJahr};
 
-        // Drawn beside the target and renamed over it, so an old sheet is only
-        // replaced by a complete new one.
-        fs::path tmp = ziel;
-        tmp += ".entsteht";
+        // Drawn in memory and written through the checked writer: an old sheet
+        // is only replaced by a new one that is on disk completely.
         QString fehler;
-        const auto e = ui::WahlzettelAlsPdf(p, QString::fromStdString(tmp.string()), jetzt, &fehler);
-        std::error_code ec;
-        if (e != ui::DruckErgebnis::Gedruckt) {
-            fs::remove(tmp, ec);
+        if (ui::WahlzettelAlsPdf(p, ziel, jetzt, &fehler) != ui::DruckErgebnis::Gedruckt)
             return fehler.isEmpty() ? std::string("Die PDF-Datei kann nicht geschrieben werden.")
                                     : fehler.toStdString();
-        }
-        fs::rename(tmp, ziel, ec);
-        if (ec) {
-            fs::remove(tmp, ec);
-            return "Die PDF-Datei kann nicht angelegt werden (" + ec.message() + ").";
-        }
         return std::nullopt;
     };
 }

@@ -1,6 +1,8 @@
 #include "ui/druck.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "files/ersetzen.h"
 #include "ui/qtflaeche.h"
 
 namespace kl::ui {
@@ -26,6 +29,41 @@ QString OeffnenFehler(const QString& ziel) {
     return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(ziel);
 }
 
+// The PDF is drawn into memory and then written through the checked writer:
+// the painter does not report write errors, so a file it wrote itself could
+// be cut short by a full disk without a word.
+DruckErgebnis PdfSchreiben(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
+                           const QPageLayout& seite, int dpi, QString* fehler) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    const QString name = QFile::decodeName(QByteArray::fromStdString(pfad.string()));
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setCreator(QStringLiteral("Kurslotse"));
+        pdf.setTitle(QStringLiteral("Wahlzettel"));
+        pdf.setResolution(dpi > 0 ? dpi : 600);
+        pdf.setPageLayout(seite);
+        QPainter maler;
+        if (!maler.begin(&pdf)) {
+            if (fehler) *fehler = OeffnenFehler(name);
+            return DruckErgebnis::Fehler;
+        }
+        SeiteZeichnen(maler, pdf.width(), pdf.height(), p, jetzt);
+        if (!maler.end()) {
+            if (fehler) *fehler = OeffnenFehler(name);
+            return DruckErgebnis::Fehler;
+        }
+    }
+    if (const auto grund = DateiErsetzen(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                          .arg(name, QString::fromStdString(*grund));
+        return DruckErgebnis::Fehler;
+    }
+    return DruckErgebnis::Gedruckt;
+}
+
 }  // namespace
 
 DruckZeitpunkt JetztZeitpunkt() {
@@ -38,6 +76,12 @@ DruckZeitpunkt JetztZeitpunkt() {
 }
 
 DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt, QString* fehler) {
+    // "Print to file" gets the same complete-write check as every other file.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        const std::string bytes = QFile::encodeName(drucker.outputFileName()).toStdString();
+        return PdfSchreiben(p, std::filesystem::path(bytes), jetzt, drucker.pageLayout(), drucker.resolution(),
+                            fehler);
+    }
     QPainter maler;
     if (!maler.begin(&drucker)) {
         if (fehler) *fehler = OeffnenFehler(drucker.outputFileName());
@@ -85,24 +129,16 @@ bool DialogWahlzettelDrucker::Drucken(Planer& p) {
     return e == DruckErgebnis::Gedruckt;
 }
 
+DruckErgebnis WahlzettelAlsPdf(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
+                               QString* fehler, int dpi) {
+    return PdfSchreiben(p, pfad, jetzt,
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), dpi,
+                        fehler);
+}
+
 DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt, QString* fehler,
                                int dpi) {
-    QPdfWriter pdf(pfad);
-    pdf.setCreator(QStringLiteral("Kurslotse"));
-    pdf.setTitle(QStringLiteral("Wahlzettel"));
-    pdf.setResolution(dpi > 0 ? dpi : 600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter maler;
-    if (!maler.begin(&pdf)) {
-        if (fehler) *fehler = OeffnenFehler(pfad);
-        return DruckErgebnis::Fehler;
-    }
-    SeiteZeichnen(maler, pdf.width(), pdf.height(), p, jetzt);
-    if (!maler.end()) {
-        if (fehler) *fehler = OeffnenFehler(pfad);
-        return DruckErgebnis::Fehler;
-    }
-    return DruckErgebnis::Gedruckt;
+    return WahlzettelAlsPdf(p, std::filesystem::path(QFile::encodeName(pfad).toStdString()), jetzt, fehler, dpi);
 }
 
 }  // namespace kl::ui

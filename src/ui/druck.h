@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -41,8 +42,13 @@ DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const Druc
 DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern = nullptr);
 
 // Writes the sheet as a one-page A4 portrait PDF (fonts embedded) at the given
-// resolution; at 600 dpi the page is 4960 device pixels wide.
+// resolution; at 600 dpi the page is 4960 device pixels wide. The file is only
+// replaced when the new one is on disk completely (see files/ersetzen.h).
 DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt,
+                               QString* fehler = nullptr, int dpi = 600);
+// The same PDF written to the file given by its own bytes (names that are no
+// UTF-8 stay as they are).
+DruckErgebnis WahlzettelAlsPdf(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
                                QString* fehler = nullptr, int dpi = 600);
 
 // The printing seam of the name entry ("Drucken" on the check window): the grade

@@ -183,8 +183,10 @@ TEST(Scan, GefaelschterBogenSchreibtNichtAusserhalbDesVerzeichnisses) {
         const char* vorname;
         const char* datei;
     };
-    for (const Fall f : {Fall{"../..", "x", ".._.._x.abi"}, Fall{"..", "..", ".._...abi"},
-                         Fall{"a/b", "c\\d", "a_b_c_d.abi"}, Fall{"\\", "/", "___.abi"}}) {
+    // Nor may it be hidden: a name that would begin with a dot begins with "_".
+    for (const Fall f : {Fall{"../..", "x", "___.._x.abi"}, Fall{"..", "..", "___...abi"},
+                         Fall{"a/b", "c\\d", "a_b_c_d.abi"}, Fall{"\\", "/", "___.abi"},
+                         Fall{".prof", "x", "_prof_x.abi"}}) {
         LaufbahnZustand z = Bogen();
         z.Nachname = f.nachname;
         z.Vorname = f.vorname;
@@ -206,6 +208,9 @@ TEST(Scan, DateinameBereinigen) {
     EXPECT_FALSE(DateinameBereinigen(""));
     EXPECT_FALSE(DateinameBereinigen("."));
     EXPECT_FALSE(DateinameBereinigen(".."));
+    EXPECT_EQ(DateinameBereinigen(".._..__tmp_"), "___..__tmp_");
+    EXPECT_EQ(DateinameBereinigen(".abi"), "_abi");
+    EXPECT_EQ(DateinameBereinigen("a..b.abi"), "a..b.abi");
 }
 
 TEST(Scan, FehlgeschlagenesSpeichernWirdGemeldetUndDasPanelBleibtOffen) {

@@ -10,6 +10,9 @@
 #include "files/abidatei.h"
 #include "files/auswahl.h"
 #include "files/zeichensatz.h"
+#include <sys/stat.h>
+
+#include "gemeinsam/kindprozess.h"
 #include "hilfen.h"
 
 namespace kl {
@@ -125,6 +128,82 @@ TEST_F(Stufe, NurKopfzeileSchaltetLehrermodusEin) {
     EXPECT_EQ(s.StufenSchueler[0].Vorname, "Anna");
     EXPECT_TRUE(p.v.ScanBut.sichtbar);
     EXPECT_EQ(p.v.LehrerVersionsLab.text, " G9 - Version 25.2");
+}
+
+// A list that is there but cannot be read still means teacher mode: the files
+// are listed with names from their file names, and the teacher is told why.
+struct KaputteListe {
+    const char* name;
+    std::function<void(const fs::path&)> anlegen;
+    const char* grund;
+};
+class StufeMitKaputterListe : public Stufe, public testing::WithParamInterface<KaputteListe> {};
+
+TEST_P(StufeMitKaputterListe, LehrermodusMitMeldungUndAllenDateien) {
+    Schueler("Meier_Anna.abi", "Meier");
+    Schueler("Otto_Ben.abi", "Otto");
+    GetParam().anlegen(ef / Utf8Pfad("Schüler EF.txt"));
+    std::optional<std::string> meldung;
+    const auto kind = test::ImKind(test::OhneRootrechte(), [&] {
+        ::alarm(10);
+        meldung = OnActivate(p, s, fenster);
+        if (!meldung) return 1;
+        std::fprintf(stderr, "%s", meldung->c_str());
+        return p.a.Lehrermodus == 1 && s.StufenSchuelerZahl() == 2 && s.StufenSchueler[1].Vorname == "Ben" ? 0 : 2;
+    });
+    ASSERT_NE(kind.status, test::KindOhneBedingungen) << "cannot drop root's rights";
+    EXPECT_EQ(kind.status, 0) << kind.err << " signal " << kind.signal;
+    EXPECT_NE(kind.err.find("Die Schülerliste"), std::string::npos) << kind.err;
+    EXPECT_NE(kind.err.find(GetParam().grund), std::string::npos) << kind.err;
+    EXPECT_NE(kind.err.find("Die Namen werden aus den Dateinamen genommen."), std::string::npos) << kind.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StufeMitKaputterListe,
+    testing::Values(
+        KaputteListe{"OhneLeserecht",
+                     [](const fs::path& p) {
+                         test::DateiSchreiben(p, std::string("Kopf\r\n"));
+                         fs::permissions(p, fs::perms::none);
+                     },
+                     "Permission denied"},
+        KaputteListe{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
+        KaputteListe{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                     "keine gewöhnliche Datei"},
+        KaputteListe{"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                     "keine gewöhnliche Datei"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Stufe, UnlesbaresStufenverzeichnisWirdGemeldet) {
+    Liste("");
+    Schueler("Meier_Anna.abi", "Meier");
+    fs::permissions(ef, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    const auto kind = test::ImKind(test::OhneRootrechte(), [&] {
+        const auto meldung = OnActivate(p, s, fenster);
+        if (!meldung) return 1;
+        std::fprintf(stderr, "%s", meldung->c_str());
+        return p.a.Lehrermodus == 1 && s.StufenSchuelerZahl() == 0 ? 0 : 2;
+    });
+    fs::permissions(ef, fs::perms::owner_all);
+    ASSERT_NE(kind.status, test::KindOhneBedingungen) << "cannot drop root's rights";
+    EXPECT_EQ(kind.status, 0) << kind.err;
+    EXPECT_NE(kind.err.find("Das Verzeichnis"), std::string::npos) << kind.err;
+    EXPECT_NE(kind.err.find("kann nicht gelesen werden"), std::string::npos) << kind.err;
+}
+
+TEST_F(Stufe, HaengendeUndKreisendeVerweiseWerdenGenannt) {
+    Schueler("Meier_Anna.abi", "Meier");
+    fs::create_symlink(ef / "weg.abi", ef / "Tot_Link.abi");
+    fs::create_symlink(ef / "Kreis_X.abi", ef / "Kreis_X.abi");
+    ASSERT_EQ(::mkfifo((ef / "Rohr_Y.abi").c_str(), 0644), 0);
+    const Schuelerdateien d = SchuelerdateienSuchen(ef);
+    EXPECT_FALSE(d.Fehler);
+    EXPECT_EQ(d.Namen, std::vector<std::string>{"Meier_Anna.abi"});
+    std::vector<std::string> ueber = d.Uebersprungen;
+    std::sort(ueber.begin(), ueber.end());
+    EXPECT_EQ(ueber, (std::vector<std::string>{"Kreis_X.abi ist ein Verweis, der im Kreis führt.",
+                                               "Rohr_Y.abi ist keine gewöhnliche Datei.",
+                                               "Tot_Link.abi ist ein Verweis auf ein fehlendes Ziel."}));
 }
 
 TEST_F(Stufe, DateienSortiertUndMitDerListeVerbunden) {

@@ -3,6 +3,7 @@
 // and a damaged file. The report's values are compared with what the planner's
 // own loading, check, selection code and grade evaluation give for each file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,10 @@
 #include "grades/notenmodell.h"
 #include "grades/notensatz.h"
 #include "stufe/auswertung.h"
+#include "stufe/bericht.h"
 #include "stufe/programm.h"
 
+#include "gemeinsam/kindprozess.h"
 #include "jahrgang.h"
 
 namespace kl::stufe {
@@ -344,6 +347,178 @@ TEST(SatzPruefen, JedesFeldAusserhalbSeinesBereichsIstBeschaedigt) {
     EXPECT_FALSE(SatzPruefen(s));
 }
 
+// What the evaluation runs into beside the student files: each case in a child
+// process (a hang ends there by alarm), as an ordinary user where rights matter.
+struct Nachbar {
+    const char* name;
+    std::function<void(const fs::path& wurzel, const fs::path& ef)> anlegen;
+    std::function<std::vector<std::string>(const fs::path& wurzel, const fs::path& ef)> args;
+    int status;
+    std::vector<std::string> erwartet;  // in the report or on standard error
+    int dateien = 5;                    // student files still evaluated (-1: none)
+};
+
+class JahrgangNachbar : public Jahrgang, public testing::WithParamInterface<Nachbar> {};
+
+TEST_P(JahrgangNachbar, WirdGenanntUndDieAuswertungGehtWeiter) {
+    const Nachbar& f = GetParam();
+    f.anlegen(wurzel_, ef_);
+    const auto kind = kl::test::ImKind(kl::test::OhneRootrechte(), [&] {
+        ::alarm(20);
+        const Lauf l = Starten(f.args(wurzel_, ef_));
+        std::fprintf(stderr, "%s\n----\n%s", l.out.c_str(), l.err.c_str());
+        return l.status;
+    });
+    for (const fs::path& p : {fs::path(wurzel_ / "stufe"), ef_, ef_ / "Schüler EF.txt"}) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) fs::permissions(p, fs::perms::owner_all, ec);
+    }
+    ASSERT_NE(kind.status, kl::test::KindOhneBedingungen) << "cannot drop root's rights";
+    EXPECT_EQ(kind.status, f.status) << kind.err << " signal " << kind.signal;
+    for (const auto& e : f.erwartet) EXPECT_NE(kind.err.find(e), std::string::npos) << "fehlt: " << e << "\n" << kind.err;
+    EXPECT_EQ(kind.err.find("weitere .abi-Dateien"), std::string::npos) << kind.err;
+    if (f.dateien >= 0) {
+        EXPECT_NE(kind.err.find("Dateien: " + std::to_string(f.dateien) + ","), std::string::npos) << kind.err;
+    }
+}
+
+auto ArgsStufe = [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "stufe").string()}; };
+auto ArgsEf = [](const fs::path&, const fs::path& ef) { return std::vector<std::string>{ef.string()}; };
+void ListeErsetzen(const fs::path& ef, const std::function<void(const fs::path&)>& neu) {
+    fs::remove(ef / "Schüler EF.txt");
+    neu(ef / "Schüler EF.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, JahrgangNachbar,
+    testing::Values(
+        Nachbar{"ListeIstVerzeichnis",
+                [](const fs::path&, const fs::path& ef) {
+                    ListeErsetzen(ef, [](const fs::path& p) { fs::create_directory(p); });
+                },
+                ArgsStufe, ExitUngueltig,
+                {"Fehler: Die Schülerliste", "Verzeichnis", "Schülerliste: nicht vorhanden", "Mülle, Anna"}},
+        Nachbar{"ListeIstFifo",
+                [](const fs::path&, const fs::path& ef) {
+                    ListeErsetzen(ef, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); });
+                },
+                ArgsStufe, ExitUngueltig, {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
+        Nachbar{"ListeVerweistAufDevZero",
+                [](const fs::path&, const fs::path& ef) {
+                    ListeErsetzen(ef, [](const fs::path& p) { fs::create_symlink("/dev/zero", p); });
+                },
+                ArgsEf, ExitUngueltig, {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
+        Nachbar{"ListeOhneLeserecht",
+                [](const fs::path&, const fs::path& ef) { fs::permissions(ef / "Schüler EF.txt", fs::perms::none); },
+                ArgsStufe, ExitUngueltig,
+                {"Fehler: Die Schülerliste", "Permission denied", "Mülle_Anna.abi", "Fremd_Paul.abi"}},
+        Nachbar{"EfOhneLeserecht",
+                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsStufe,
+                ExitUngueltig, {"Das Verzeichnis", "kann nicht gelesen werden", "Dateien: 0"}, 0},
+        Nachbar{"VerzeichnisOhneLeserecht",
+                [](const fs::path& w, const fs::path&) { fs::permissions(w / "stufe", fs::perms::none); }, ArgsStufe,
+                ExitAufruf, {"kann nicht gelesen werden", "Permission denied"}, -1},
+        Nachbar{"EfAlsArgumentOhneLeserecht",
+                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsEf, ExitAufruf,
+                {"kann nicht gelesen werden"}, -1},
+        Nachbar{"HaengenderUndKreisenderVerweis",
+                [](const fs::path&, const fs::path& ef) {
+                    fs::create_symlink(ef / "weg.abi", ef / "Tot_Link.abi");
+                    fs::create_symlink(ef / "Kreis_X.abi", ef / "Kreis_X.abi");
+                },
+                ArgsStufe, ExitUngueltig,
+                {"Tot_Link.abi ist ein Verweis auf ein fehlendes Ziel.",
+                 "Kreis_X.abi ist ein Verweis, der im Kreis führt."}},
+        Nachbar{"KreisAlsArgument",
+                [](const fs::path& w, const fs::path&) { fs::create_symlink(w / "kreis", w / "kreis"); },
+                [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "kreis").string()}; },
+                ExitAufruf, {"ist ein Verweis, der im Kreis führt"}, -1},
+        Nachbar{"HaengenderVerweisAlsArgument",
+                [](const fs::path& w, const fs::path&) { fs::create_symlink(w / "weg", w / "tot"); },
+                [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "tot").string()}; },
+                ExitAufruf, {"ist ein Verweis auf ein fehlendes Ziel"}, -1}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Jahrgang, BerichtDerNichtGeschriebenWerdenKannIstEinFehler) {
+    std::ostream kaputt(nullptr);  // every write fails
+    std::ostringstream err;
+    EXPECT_EQ(StufeProgramm({"--csv", ef_.string()}, kHeute, kaputt, err), ExitUngueltig);
+    EXPECT_NE(err.str().find("Der Bericht konnte nicht vollständig geschrieben werden"), std::string::npos)
+        << err.str();
+}
+
+TEST_F(Jahrgang, ZweiDateienGebenNieEinenZettel) {
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut);
+    for (const char* n : {"Gross_X.abi", "Gross_X.ABI", "Ärger_Y.abi", "ärger_Y.abi"})
+        fs::copy_file(ef_ / "Mülle_Anna.abi", gut / n);
+    const fs::path ziel = wurzel_ / "zettel";
+    const Lauf l = Starten({"--wahlzettel", ziel.string(), gut.string()}, true);
+    EXPECT_EQ(l.status, ExitOk) << l.err;
+    std::vector<std::string> pdfs;
+    for (const auto& e : fs::directory_iterator(ziel)) pdfs.push_back(e.path().filename().string());
+    std::sort(pdfs.begin(), pdfs.end());
+    EXPECT_EQ(pdfs, (std::vector<std::string>{"Gross_X (2).pdf", "Gross_X.pdf", "Ärger_Y.pdf", "ärger_Y (2).pdf"}));
+    EXPECT_NE(l.out.find("Hinweis: Der Wahlzettel für Gross_X.abi heißt Gross_X (2).pdf, weil Gross_X.pdf schon für "
+                         "eine andere Datei vergeben ist."),
+              std::string::npos)
+        << l.out;
+    EXPECT_NE(l.err.find("ärger_Y (2).pdf"), std::string::npos) << l.err;
+}
+
+TEST(Sichtbar, SteuerzeichenUndFremdeBytes) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Müller", "Müller"},
+        {"\x1b[31mrot\x1b[0m", "\\x1B[31mrot\\x1B[0m"},
+        {"a\nb\rc\td", "a\\x0Ab\\x0Dc\\x09d"},
+        {"M\xfcller", "M\xEF\xBF\xBDller"},
+        {"\xc2\x85\xc2\x9b", "\\u0085\\u009B"},
+        {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xf0\x9f\x98\x80 \x7f", "\xf0\x9f\x98\x80 \\x7F"},
+        {"kurz\xe2\x82", "kurz\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(Sichtbar(ein), aus) << testing::PrintToString(ein);
+    EXPECT_EQ(Sichtbar("a\nb", true), "a\nb");
+}
+
+TEST(CsvText, FormelnWerdenEntschaerftZahlenNicht) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, {"+1", "'+1"}, {"-2+3", "'-2+3"}, {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"}, {"\rCR", "'\rCR"}, {"Müller", "Müller"}, {"a=b", "a=b"}, {"", ""},
+        {"M\xfcller", "M\xEF\xBF\xBDller"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(CsvText(ein), aus) << testing::PrintToString(ein);
+
+    StufenErgebnis e;
+    SchuelerErgebnis x;
+    x.Datei = "=1+1.abi";
+    x.Nachname = "+Plus";
+    x.Vorname = "@At";
+    x.Meldungen = {"-Minus"};
+    x.Geladen = true;
+    x.d.StdEF = 34;
+    x.d.StdDiffQ = -2.5L;
+    e.Schueler.push_back(x);
+    const std::string csv = CsvBericht(e);
+    EXPECT_NE(csv.find("\n'=1+1.abi;'+Plus;'@At;nein;ja;nein;'-Minus;34;0;0;-2,5;"), std::string::npos) << csv;
+}
+
+TEST_F(Jahrgang, TextberichtZeigtSteuerzeichenMaskiert) {
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut);
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "Esc\x1b]0;Titel\x07_X.abi");
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "M\xfcller_Y.abi");
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "Kurz_Z.abi");
+    Schreiben(gut / "Schüler EF.txt", "Kopf\r\n1;a;b;\"EF\";c;\"Kurz\x1b[2J\";\"Z\x81\x1b[0m\";\r\n");
+    const Lauf l = Starten({gut.string()});
+    EXPECT_EQ(l.status, ExitOk) << l.err;
+    for (unsigned char c : l.out) EXPECT_TRUE(c >= 0x20 || c == '\n') << int(c);
+    EXPECT_NE(l.out.find("(Esc\\x1B]0;Titel\\x07_X.abi)"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("Kurz\\x1B[2J, Z\\u0081\\x1B[0m (Kurz_Z.abi)"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("(M\xEF\xBF\xBDller_Y.abi)"), std::string::npos) << l.out;
+}
+
 #ifdef KL_STUFE_PROGRAMM
 struct Ausgabe {
     int status = -1;
@@ -431,6 +606,97 @@ TEST_F(Jahrgang, ProgrammSchreibtWahlzettelAlsPdfMitDemStichtag) {
     for (const auto& e : fs::directory_iterator(ziel)) rest.push_back(e.path().filename().string());
     std::sort(rest.begin(), rest.end());
     EXPECT_EQ(rest, (std::vector<std::string>{"Fremd_Paul.pdf", "Mülle_Anna.pdf"}));
+}
+
+// The writers on a full disk (a file-size limit) and on an output that takes
+// nothing: never a success, never a cut or empty sheet in place of an old one.
+struct VollesZiel {
+    const char* name;
+    std::vector<std::string> vorne;  // options before the directory
+    std::string stdoutPfad;          // "-": closed; "@": a file in the test directory
+    std::optional<rlim_t> grenze;
+    std::string meldung;
+    bool zettel = false;             // --wahlzettel into <wurzel>/pdf
+};
+class ProgrammVoll : public Jahrgang, public testing::WithParamInterface<VollesZiel> {};
+
+TEST_P(ProgrammVoll, MeldetUndEndetMitFehler) {
+    const VollesZiel& f = GetParam();
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut);
+    fs::copy_file(ef_ / "Mülle_Anna.abi", gut / "Mülle_Anna.abi");
+    const fs::path pdf = wurzel_ / "pdf";
+    fs::create_directories(pdf);
+    Schreiben(pdf / "Mülle_Anna.pdf", "alter vollständiger Zettel");
+    std::vector<std::string> befehl{KL_STUFE_PROGRAMM};
+    befehl.insert(befehl.end(), f.vorne.begin(), f.vorne.end());
+    if (f.zettel) befehl.insert(befehl.end(), {"--wahlzettel", pdf.string()});
+    befehl.push_back(gut.string());
+    kl::test::Kindbedingungen b;
+    b.dateigroesse = f.grenze;
+    b.stdoutPfad = f.stdoutPfad == "@" ? (wurzel_ / "bericht.txt").string() : f.stdoutPfad;
+    const auto kind = kl::test::ProgrammImKind(b, befehl);
+    ASSERT_NE(kind.status, kl::test::KindOhneBedingungen);
+    EXPECT_EQ(kind.status, ExitUngueltig) << kind.err << " signal " << kind.signal;
+    EXPECT_NE(kind.err.find(f.meldung), std::string::npos) << kind.err;
+    EXPECT_EQ(kind.err.find("Success"), std::string::npos) << kind.err;
+    EXPECT_EQ(Lesen(pdf / "Mülle_Anna.pdf"), "alter vollständiger Zettel");
+    std::vector<std::string> rest;
+    for (const auto& e : fs::directory_iterator(pdf)) rest.push_back(e.path().filename().string());
+    EXPECT_EQ(rest, std::vector<std::string>{"Mülle_Anna.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProgrammVoll,
+    testing::Values(
+        VollesZiel{"ZettelAufVollerPlatte", {}, "/dev/null", 20000, "Mülle_Anna.pdf", true},
+        VollesZiel{"ZettelOhneJedenPlatz", {}, "/dev/null", 0, "Mülle_Anna.pdf", true},
+        VollesZiel{"CsvNachDevFull", {"--csv"}, "/dev/full", std::nullopt,
+                   "Der Bericht konnte nicht vollständig geschrieben werden"},
+        VollesZiel{"TextNachDevFull", {}, "/dev/full", std::nullopt,
+                   "Der Bericht konnte nicht vollständig geschrieben werden"},
+        VollesZiel{"JsonAufVollerPlatte", {"--json"}, "@", 1024,
+                   "Der Bericht konnte nicht vollständig geschrieben werden"},
+        VollesZiel{"AusgabeGeschlossen", {"--csv"}, "-", std::nullopt, "Die Standardausgabe ist geschlossen"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Names as they come from old shares and hostile users: Latin-1 bytes, a
+// length at the limit, a link planted where the sheet is being written, a
+// directory in the sheet's place.
+TEST_F(Jahrgang, ProgrammSchreibtZettelFuerJedenNamen) {
+    const fs::path gut = wurzel_ / "gut";
+    fs::create_directories(gut);
+    const long grenze = ::pathconf(gut.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(grenze, 20);
+    const std::string lang = std::string(static_cast<std::size_t>(grenze) - 6, 'L') + "_X.abi";
+    const std::string lateinisch = "M\xfcller_Y.abi";
+    for (const std::string& n : {std::string("Mülle_Anna.abi"), lang, lateinisch, std::string("Zett_Z.abi")})
+        fs::copy_file(ef_ / "Mülle_Anna.abi", gut / n);
+    const fs::path pdf = wurzel_ / "pdf";
+    fs::create_directories(pdf / "Zett_Z.pdf" / "belegt");
+    const fs::path opfer = wurzel_ / "opfer.txt";
+    Schreiben(opfer, "unberührt");
+    for (const char* n : {"Mülle_Anna.pdf.entsteht", "Mülle_Anna.pdf.tmp"}) fs::create_symlink(opfer, pdf / n);
+
+    const auto kind = kl::test::ProgrammImKind(kl::test::MitStdout((wurzel_ / "bericht.txt").string()),
+                                           {KL_STUFE_PROGRAMM, "--wahlzettel", pdf.string(), gut.string()});
+    EXPECT_EQ(kind.status, ExitUngueltig) << kind.err;
+    EXPECT_EQ(Lesen(opfer), "unberührt");
+    EXPECT_EQ(Lesen(pdf / "Mülle_Anna.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(Lesen(pdf / (lang.substr(0, lang.size() - 4) + ".pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(Lesen(pdf / "M\xfcller_Y.pdf").substr(0, 5), "%PDF-");
+    // The directory in the way is named with its reason, the first error kept.
+    EXPECT_NE(kind.err.find("Zett_Z.pdf"), std::string::npos) << kind.err;
+    EXPECT_NE(kind.err.find("directory"), std::string::npos) << kind.err;
+    EXPECT_EQ(kind.err.find("Success"), std::string::npos) << kind.err;
+    std::vector<std::string> rest;
+    for (const auto& e : fs::directory_iterator(pdf)) rest.push_back(e.path().filename().string());
+    std::sort(rest.begin(), rest.end());
+    std::vector<std::string> erwartet{lang.substr(0, lang.size() - 4) + ".pdf", "M\xfcller_Y.pdf", "Mülle_Anna.pdf",
+                                      "Mülle_Anna.pdf.entsteht", "Mülle_Anna.pdf.tmp", "Zett_Z.pdf"};
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(rest, erwartet) << "no temporary file is left behind";
+    EXPECT_NE(Lesen(wurzel_ / "bericht.txt").find("(M\xEF\xBF\xBDller_Y.abi)"), std::string::npos);
 }
 #endif
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,7 +16,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 
 #include "check/pruefansicht.h"
 #include "files/auswahlcode.h"
@@ -237,6 +241,65 @@ TEST_F(WahlzettelPdf, NichtBeschreibbarerPfadMeldetFehler) {
     EXPECT_EQ(ui::WahlzettelAlsPdf(BeispielPlaner(), pdf, kJetzt, &fehler), ui::DruckErgebnis::Fehler);
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A full disk for this process while it lives: files cannot grow beyond
+// `bytes` (writes then fail with EFBIG instead of ending the process).
+class VollePlatte {
+public:
+    explicit VollePlatte(rlim_t bytes) {
+        alt_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &alt_) == 0;
+        const rlimit neu{bytes, alt_.rlim_max};
+        ok_ = ok_ && ::setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~VollePlatte() {
+        ::setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, alt_signal_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit alt_{};
+    void (*alt_signal_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+// Both ways the planner writes a sheet to a file: a full disk is an error with
+// the file named, and the sheet written before stays as it was.
+TEST_F(WahlzettelPdf, VollePlatteMeldetFehlerUndBehaeltDenAltenZettel) {
+    const QString pdf = Pfad(QStringLiteral("alt.pdf"));
+    ASSERT_EQ(ui::WahlzettelAlsPdf(BeispielPlaner(), pdf, kJetzt), ui::DruckErgebnis::Gedruckt);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray alt = f.readAll();
+    f.close();
+    ASSERT_GT(alt.size(), 8000);
+
+    const std::function<ui::DruckErgebnis(QString*)> wege[] = {
+        [&](QString* fehler) { return ui::WahlzettelAlsPdf(BeispielPlaner(), pdf, kJetzt, fehler); },
+        [&](QString* fehler) {
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return ui::WahlzettelAufDrucker(drucker, BeispielPlaner(), kJetzt, fehler);
+        },
+    };
+    for (const auto& weg : wege) {
+        QString fehler;
+        ui::DruckErgebnis e;
+        {
+            VollePlatte voll(4096);
+            ASSERT_TRUE(voll.ok());
+            e = weg(&fehler);
+        }
+        EXPECT_EQ(e, ui::DruckErgebnis::Fehler);
+        EXPECT_TRUE(fehler.contains(QStringLiteral("alt.pdf"))) << fehler.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), alt) << "the old sheet is kept whole";
+        f.close();
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.pdf")});
+    }
 }
 
 // The printer dialog, answered the way a user would.

@@ -1,0 +1,34 @@
+// Writing a whole file so that a reader never sees a half-written one, and
+// reading small side files (the student list) without ever blocking on
+// something that is not a regular file.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kl {
+
+// Replaces `ziel` by `inhalt`: the bytes go to a new file of unpredictable name
+// in the same directory (created exclusively, so a planted link there is never
+// followed), are checked to be on disk completely (every write, flush, sync,
+// the size on disk, the close), and only then renamed over `ziel`. On failure
+// the temporary file is removed, `ziel` stays as it was and the reason of the
+// first failure comes back as text.
+std::optional<std::string> DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt);
+
+// How reading a small side file went.
+struct KleineDateiFehlt {};  // there is no such file (not an error for an optional file)
+struct KleineDateiFehler {
+    std::string grund;       // German reason: not a regular file, unreadable, too large, ...
+};
+using KleineDatei = std::variant<std::string, KleineDateiFehlt, KleineDateiFehler>;
+
+// Reads a regular file of at most `hoechstens` bytes. A FIFO, device, directory
+// or socket is refused without being read (and without waiting for a writer).
+KleineDatei KleineDateiLesen(const std::filesystem::path& pfad, std::size_t hoechstens);
+
+}  // namespace kl
