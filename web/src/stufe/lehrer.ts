@@ -35,6 +35,9 @@ export const ZipName = "Wahlzettel EF.zip";
 
 export class Lehrerseite {
   ordner: Stufenordner | null = null;
+  // For the page's tests: the last evaluation and every file carried back so far.
+  letzteAuswertung: { json: StufenJson; csv: string; fehler: string } | null = null;
+  zuletztGeschrieben: string[] = [];
   private stand: Abbild = new Map();
 
   constructor(private readonly d: Lehrerdienste) {}
@@ -75,6 +78,7 @@ export class Lehrerseite {
       try {
         await this.ordner.schreiben(datei.name, datei.bytes);
         namen.push(datei.name);
+        this.zuletztGeschrieben.push(datei.name);
       } catch (e) {
         this.d.meldung(`Die Datei "${datei.name}" konnte nicht im Ordner EF gespeichert werden: ${String(e)}`);
       }
@@ -94,7 +98,8 @@ export class Lehrerseite {
     const json = JSON.parse(text.decode(j.aus)) as StufenJson;
     const csv = text.decode(c.aus);
     auswertungZeigen(ziel, json, csv);
-    return { json, csv, fehler: j.fehler };
+    this.letzteAuswertung = { json, csv, fehler: j.fehler };
+    return this.letzteAuswertung;
   }
 
   csvHerunterladen(): void {

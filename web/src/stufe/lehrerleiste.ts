@@ -1,0 +1,154 @@
+// The teacher's controls of the page (opened with "?lehrer"): choose the
+// year-group directory, show the year-group evaluation, download it as CSV and
+// all valid students' sheets as one ZIP. The evaluation appears in an in-page
+// window that can be printed on its own.
+import type { Aufzeichnung } from "../bruecke";
+import { DateiAblegen } from "../dateien";
+import { MeldungZeigen } from "../meldung";
+import { ZettelPdf } from "../zettel";
+import { Lehrerseite, type Programmausgabe } from "./lehrer";
+import type { EmFS } from "./memfs";
+
+// What the wasm module offers for the year group (web/stufe_bruecke.cpp).
+export interface Stufenmodul {
+  FS: EmFS;
+  stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
+  stufeZettel(
+    verzeichnis: string,
+    tag: number,
+    monat: number,
+    jahr: number,
+    stunde: number,
+    minute: number,
+  ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
+}
+
+export interface Lehreranschluss {
+  modul: Stufenmodul;
+  // The directory in the module's memory the planner takes as its year-group directory.
+  wurzel: string;
+  // Lets the planner start in `wurzel` and brings the page's windows up to date.
+  waehlen(wurzel: string): void;
+}
+
+export function IstLehrerseite(l: Location = location): boolean {
+  return new URLSearchParams(l.search).has("lehrer") || l.hash === "#lehrer";
+}
+
+function Knopf(id: string, text: string, titel: string): HTMLButtonElement {
+  const k = document.createElement("button");
+  k.type = "button";
+  k.id = id;
+  k.textContent = text;
+  k.title = titel;
+  return k;
+}
+
+// The in-page window of the evaluation: title bar, buttons, content.
+function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoepfe: HTMLElement } {
+  const rahmen = document.createElement("section");
+  rahmen.id = "Stufenauswertung";
+  rahmen.className = "rahmen-fenster stufenauswertung";
+  rahmen.hidden = true;
+  const kopf = document.createElement("header");
+  const titel = document.createElement("span");
+  titel.className = "titel";
+  titel.textContent = "Stufenauswertung";
+  const zu = document.createElement("button");
+  zu.type = "button";
+  zu.className = "schliessen";
+  zu.textContent = "×";
+  zu.title = "Schließen";
+  zu.addEventListener("click", () => {
+    rahmen.hidden = true;
+  });
+  kopf.append(titel, zu);
+  const knoepfe = document.createElement("div");
+  knoepfe.className = "knoepfe";
+  const inhalt = document.createElement("div");
+  inhalt.id = "StufenauswertungInhalt";
+  inhalt.className = "stufeninhalt";
+  rahmen.append(kopf, knoepfe, inhalt);
+  return { rahmen, inhalt, knoepfe };
+}
+
+export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
+  const heute = () => new Date();
+  const seite = new Lehrerseite({
+    fs: a.modul.FS,
+    wurzel: a.wurzel,
+    stufeWaehlen: (w) => a.waehlen(w),
+    programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
+    zettel: async (w, t) => {
+      const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
+      const dateien: { name: string; bytes: Uint8Array }[] = [];
+      for (const z of r.zettel) dateien.push({ name: z.name, bytes: await ZettelPdf(z.aufzeichnung) });
+      return dateien;
+    },
+    herunterladen: (name, bytes, typ) => void DateiAblegen(name, bytes, typ),
+    meldung: (text) => void MeldungZeigen(text),
+    jetzt: heute,
+  });
+
+  const leiste = document.createElement("div");
+  leiste.id = "Lehrerleiste";
+  leiste.className = "lehrerleiste";
+  const oeffnen = Knopf(
+    "StufeOeffnenBut",
+    "Stufenverzeichnis öffnen",
+    "Wählt das Stufenverzeichnis (den Ordner mit dem Ordner EF, oder EF selbst)",
+  );
+  const ordnerLab = document.createElement("span");
+  ordnerLab.id = "StufeOrdnerLab";
+  const auswertung = Knopf("StufenauswertungBut", "Stufenauswertung", "Wertet alle Laufbahnen der Stufe aus");
+  const csv = Knopf("StufeCsvBut", "CSV herunterladen", "Die Auswertung als Tabelle für die Tabellenkalkulation");
+  const zip = Knopf("StufePdfZipBut", "Wahlzettel als ZIP", "Die Wahlzettel aller gültigen Laufbahnen als PDF-Dateien");
+  const drucken = Knopf("StufeDruckenBut", "Drucken", "Druckt die Stufenauswertung");
+  for (const k of [auswertung, csv, zip]) k.disabled = true;
+  leiste.append(oeffnen, ordnerLab, auswertung, csv, zip);
+  document.body.appendChild(leiste);
+  document.body.classList.add("mit-lehrerleiste");
+
+  const fenster = Auswertungsfenster();
+  fenster.knoepfe.append(drucken);
+  document.getElementById("fenster")?.appendChild(fenster.rahmen) ?? document.body.appendChild(fenster.rahmen);
+
+  const beschaeftigt = async (k: HTMLButtonElement, arbeit: () => Promise<unknown> | unknown) => {
+    k.disabled = true;
+    document.body.classList.add("stufe-arbeitet");
+    try {
+      await arbeit();
+    } catch (e) {
+      void MeldungZeigen(`Das hat nicht geklappt: ${String(e)}`);
+    } finally {
+      document.body.classList.remove("stufe-arbeitet");
+      k.disabled = false;
+    }
+  };
+
+  oeffnen.addEventListener("click", () =>
+    beschaeftigt(oeffnen, async () => {
+      if (!(await seite.oeffnen()) || !seite.ordner) return;
+      const o = seite.ordner;
+      ordnerLab.textContent = o.schreibbar
+        ? `${o.anzeigename}`
+        : `${o.anzeigename} (nur lesen: gescannte Laufbahnen werden heruntergeladen)`;
+      for (const k of [auswertung, csv, zip]) k.disabled = false;
+      fenster.rahmen.hidden = true;
+    }),
+  );
+  auswertung.addEventListener("click", () =>
+    beschaeftigt(auswertung, () => {
+      seite.auswerten(fenster.inhalt);
+      fenster.rahmen.hidden = false;
+    }),
+  );
+  csv.addEventListener("click", () => beschaeftigt(csv, () => seite.csvHerunterladen()));
+  zip.addEventListener("click", () => beschaeftigt(zip, () => seite.zettelZip()));
+  drucken.addEventListener("click", () => {
+    document.body.classList.add("stufe-drucken");
+    window.print();
+    document.body.classList.remove("stufe-drucken");
+  });
+  return seite;
+}

@@ -1,0 +1,210 @@
+// Teacher mode and the year-group evaluation of the web page in headless
+// chromium, against the desktop's logic and kurslotse-stufe of the normal
+// build on the same year group:
+// - the folder is handed to the page through the File System Access API (a
+//   directory of the origin-private file system in place of the native
+//   folder dialog, which a test cannot click);
+// - caption and the student chooser's list as on the desktop started there;
+// - the evaluation's figures equal `kurslotse-stufe --json`, the CSV equals
+//   `--csv` byte for byte, the ZIP holds one readable sheet per valid path;
+// - two scans typed into the scan field leave the folder exactly as the
+//   desktop's scan saves leave it (one new file, one replaced, nothing else);
+// - no console error, no request outside the page's origin.
+// Usage: node web/test/stufe_test.mjs <site dir> <normal build dir>
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { unzipSync } from "fflate";
+import puppeteer from "puppeteer-core";
+import { Dienen } from "../dienen.mjs";
+
+const [site, build] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!site || !build) {
+  console.error("Aufruf: node web/test/stufe_test.mjs <Seitenverzeichnis> <Build-Verzeichnis>");
+  process.exit(2);
+}
+
+const tmp = mkdtempSync(join(tmpdir(), "kl-stufe-web-"));
+const heute = new Date();
+const zwei = (n) => String(n).padStart(2, "0");
+const datum = `${zwei(heute.getDate())}.${zwei(heute.getMonth() + 1)}.${heute.getFullYear()}`;
+const programm = join(build, "src/stufe/kurslotse-stufe");
+
+execFileSync(join(build, "tests/stufe/stufe_web_jahrgang"), [tmp, datum], { stdio: "inherit" });
+const erwartet = JSON.parse(readFileSync(join(tmp, "erwartet.json"), "utf8"));
+function Ordner(d) {
+  const m = {};
+  for (const n of readdirSync(d).sort()) m[n] = readFileSync(join(d, n));
+  return m;
+}
+const vorher = Ordner(join(tmp, "stufe/EF"));
+const nachDesktop = Ordner(join(tmp, "desktop/EF"));
+
+function Stufe(...args) {
+  const r = spawnSync(programm, [...args, "--datum", datum, join(tmp, "stufe")], { maxBuffer: 1 << 26 });
+  assert.ok(r.status === 0 || r.status === 1, `kurslotse-stufe ${args.join(" ")}: ${r.status} ${r.stderr}`);
+  return r.stdout;
+}
+const cliJson = JSON.parse(Stufe("--json").toString("utf8"));
+const cliCsv = Stufe("--csv");
+
+const server = await Dienen(site, 0);
+const ursprung = `http://127.0.0.1:${server.address().port}`;
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--no-default-browser-check"],
+});
+const fehler = [];
+const fremd = [];
+let erfolg = false;
+try {
+  const page = await browser.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  page.on("pageerror", (e) => fehler.push(String(e)));
+  page.on("request", (r) => {
+    const u = r.url();
+    if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
+  });
+  await page.goto(`${ursprung}/?lehrer`);
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+
+  // The year group in the origin-private file system; the folder dialog hands it over.
+  await page.evaluate(async (dateien) => {
+    const wurzel = await navigator.storage.getDirectory();
+    for await (const n of wurzel.keys()) await wurzel.removeEntry(n, { recursive: true });
+    const stufe = await wurzel.getDirectoryHandle("Stufe 2028", { create: true });
+    const ef = await stufe.getDirectoryHandle("EF", { create: true });
+    for (const [name, bytes] of dateien) {
+      const w = await (await ef.getFileHandle(name, { create: true })).createWritable();
+      await w.write(new Uint8Array(bytes));
+      await w.close();
+    }
+    window.showDirectoryPicker = async () => stufe;
+    // Downloads and save dialogs end up here.
+    window.gespeichert = [];
+    window.showSaveFilePicker = async (o) => ({
+      createWritable: async () => {
+        const teile = [];
+        return {
+          write: async (b) => void teile.push(b),
+          close: async () => {
+            const b = new Uint8Array(await new Blob(teile).arrayBuffer());
+            window.gespeichert.push({ name: o.suggestedName, bytes: Array.from(b) });
+          },
+        };
+      },
+    });
+  }, Object.entries(vorher).map(([n, b]) => [n, Array.from(b)]));
+
+  const efInhalt = () =>
+    page.evaluate(async () => {
+      const ef = await (await (await navigator.storage.getDirectory()).getDirectoryHandle("Stufe 2028")).getDirectoryHandle("EF");
+      const m = {};
+      for await (const [n, h] of ef.entries()) m[n] = Array.from(new Uint8Array(await (await h.getFile()).arrayBuffer()));
+      return m;
+    });
+  const gespeichert = async (name) => {
+    await page.waitForFunction((n) => window.gespeichert.some((g) => g.name === n), { timeout: 60000 }, name);
+    const g = await page.evaluate((n) => window.gespeichert.find((x) => x.name === n), name);
+    return Buffer.from(g.bytes);
+  };
+
+  // Opening the year group: teacher mode, caption and chooser as on the desktop.
+  assert.ok(await page.$eval("#StufeOeffnenBut", (e) => !e.hidden && e.offsetParent !== null), "Knopf sichtbar");
+  await page.click("#StufeOeffnenBut");
+  await page.waitForFunction((t) => document.title === t, { timeout: 20000 }, erwartet.titel);
+  assert.equal(await page.$eval("#ScanBut", (e) => e.hidden), false, "Scan im Lehrermodus sichtbar");
+  await page.click("#Button3");
+  await page.waitForFunction(() => {
+    const r = document.querySelector('[data-fenster="TForm5"]');
+    return r && !r.hidden;
+  });
+  const auswahl = await page.$$eval("#SchuelerCombo option", (o) => o.map((x) => x.textContent));
+  assert.deepEqual(auswahl, erwartet.auswahl, "Schülerauswahl");
+  await page.click("#SchliessenBut");
+
+  // The evaluation: the page's figures are the program's.
+  await page.click("#StufenauswertungBut");
+  await page.waitForSelector("#StufeSchuelerTabelle");
+  const seiteJson = await page.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
+  const ohneVerzeichnis = (j) => ({ ...j, Verzeichnis: undefined });
+  assert.deepEqual(ohneVerzeichnis(seiteJson), ohneVerzeichnis(cliJson), "Auswertung gleich --json");
+  const zeilen = await page.$$eval("#StufeSchuelerTabelle tbody tr", (tr) =>
+    tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),
+  );
+  assert.equal(zeilen.length, cliJson.Schueler.length);
+  cliJson.Schueler.forEach((s, i) => {
+    assert.equal(zeilen[i][0], s.Datei);
+    assert.equal(zeilen[i][4], s.gueltig ? "ja" : "nein");
+    if (!s.geladen) assert.equal(zeilen[i].at(-1), s.Fehler, `Grund für ${s.Datei}`);
+  });
+  const belegung = await page.$$eval("#StufeBelegungTabelle tbody tr", (tr) =>
+    tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),
+  );
+  assert.deepEqual(
+    belegung,
+    cliJson.Statistik.Belegung.map((b) => [b.Fach, ...Object.values(b.Halbjahre).map(String)]),
+  );
+  for (const p of cliJson.Statistik.LKPaare) {
+    const n = await page.$eval(
+      `#StufeLKMatrix rect[data-lka="${p.LKA}"][data-lkb="${p.LKB}"]`,
+      (r) => r.getAttribute("data-anzahl"),
+    );
+    assert.equal(n, String(p.Anzahl), `LK-Paar ${p.LKA}/${p.LKB}`);
+  }
+  // Sorting by the file name, descending on the second click.
+  await page.click("#StufeSchuelerTabelle th:nth-child(1) button");
+  await page.click("#StufeSchuelerTabelle th:nth-child(1) button");
+  const absteigend = await page.$$eval("#StufeSchuelerTabelle tbody tr td:first-child", (t) => t.map((x) => x.textContent));
+  const sortiert = [...absteigend].sort((a, b) => new Intl.Collator("de", { numeric: true, sensitivity: "base" }).compare(b, a));
+  assert.deepEqual(absteigend, sortiert);
+
+  // CSV: the program's bytes.
+  await page.click("#StufeCsvBut");
+  assert.ok((await gespeichert("Stufenauswertung EF.csv")).equals(cliCsv), "CSV gleich --csv");
+
+  // ZIP: one sheet per valid path, named as the program names its PDF files, barcode readable.
+  await page.click("#StufePdfZipBut");
+  const zip = unzipSync(new Uint8Array(await gespeichert("Wahlzettel EF.zip")));
+  const gueltige = cliJson.Schueler.filter((s) => s.gueltig).map((s) => s.Datei.replace(/\.abi$/i, ".pdf"));
+  assert.deepEqual(Object.keys(zip).sort(), gueltige.sort());
+  for (const [name, pdf] of Object.entries(zip)) {
+    assert.equal(Buffer.from(pdf.subarray(0, 5)).toString(), "%PDF-", name);
+    const datei = join(tmp, name);
+    writeFileSync(datei, pdf);
+    execFileSync("pdftoppm", ["-r", "300", "-png", "-singlefile", datei, join(tmp, "zettel")]);
+    const gelesen = execFileSync("zbarimg", ["--quiet", "--raw", join(tmp, "zettel.png")]).toString().trim();
+    assert.equal(gelesen.length, 27, `Barcode von ${name}`);
+  }
+
+  // Two scans: the folder ends as the desktop's scan saves leave it.
+  assert.deepEqual(Object.keys(await efInhalt()).sort(), Object.keys(vorher));
+  await page.click("#ScanBut");
+  for (const scan of erwartet.scans) {
+    await page.focus("#ScanEdit");
+    for (const z of scan.zeichen) await page.keyboard.sendCharacter(z);
+    await page.waitForFunction(
+      (n, laenge) => window.kurslotseLehrer.zuletztGeschrieben.includes(n),
+      { timeout: 20000 },
+      scan.datei,
+    );
+  }
+  const nachher = await efInhalt();
+  assert.deepEqual(Object.keys(nachher).sort(), Object.keys(nachDesktop));
+  for (const [n, b] of Object.entries(nachDesktop)) assert.ok(Buffer.from(nachher[n]).equals(b), `Datei ${n}`);
+
+  assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
+  assert.deepEqual(fremd, [], "keine Anfrage außerhalb der Seite");
+  erfolg = true;
+  console.log("Lehrermodus im Browser: alle Prüfungen bestanden.");
+} finally {
+  await browser.close();
+  server.close();
+  if (erfolg) rmSync(tmp, { recursive: true, force: true });
+  else console.error(`Testdaten bleiben in ${tmp}`);
+}
