@@ -173,13 +173,21 @@ try {
   const zip = unzipSync(new Uint8Array(await gespeichert("Wahlzettel EF.zip")));
   const gueltige = cliJson.Schueler.filter((s) => s.gueltig).map((s) => s.Datei.replace(/\.abi$/i, ".pdf"));
   assert.deepEqual(Object.keys(zip).sort(), gueltige.sort());
+  // The desktop's sheets of the same year group, for the barcodes.
+  const desktopPdf = join(tmp, "desktop-pdf");
+  spawnSync(programm, ["--wahlzettel", desktopPdf, "--datum", datum, join(tmp, "stufe")]);
+  const barcode = (pdf) => {
+    execFileSync("pdftoppm", ["-r", "300", "-png", "-singlefile", pdf, join(tmp, "zettel")]);
+    // Raw data without the line end; the code may begin with a blank.
+    return execFileSync("zbarimg", ["--quiet", "--raw", join(tmp, "zettel.png")]).toString().replace(/\n$/, "");
+  };
   for (const [name, pdf] of Object.entries(zip)) {
     assert.equal(Buffer.from(pdf.subarray(0, 5)).toString(), "%PDF-", name);
     const datei = join(tmp, name);
     writeFileSync(datei, pdf);
-    execFileSync("pdftoppm", ["-r", "300", "-png", "-singlefile", datei, join(tmp, "zettel")]);
-    const gelesen = execFileSync("zbarimg", ["--quiet", "--raw", join(tmp, "zettel.png")]).toString().trim();
+    const gelesen = barcode(datei);
     assert.equal(gelesen.length, 27, `Barcode von ${name}`);
+    assert.equal(gelesen, barcode(join(desktopPdf, name)), `Barcode von ${name} wie auf dem Desktop`);
   }
 
   // Two scans: the folder ends as the desktop's scan saves leave it.

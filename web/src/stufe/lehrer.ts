@@ -39,6 +39,7 @@ export class Lehrerseite {
   letzteAuswertung: { json: StufenJson; csv: string; fehler: string } | null = null;
   zuletztGeschrieben: string[] = [];
   private stand: Abbild = new Map();
+  private kette: Promise<void> = Promise.resolve();
 
   constructor(private readonly d: Lehrerdienste) {}
 
@@ -67,23 +68,30 @@ export class Lehrerseite {
   }
 
   // After every event of the planner: the files the logic wrote into "EF" (a
-  // scan's automatic save) go to the teacher's folder, each as a whole file.
-  async abgleichen(): Promise<string[]> {
-    if (!this.ordner) return [];
+  // scan's automatic save) go to the teacher's folder, each as a whole file,
+  // one after the other in the order they were written.
+  abgleichen(): Promise<string[]> {
+    if (!this.ordner) return Promise.resolve([]);
+    const ordner = this.ordner;
     const ef = efPfad(this.d.wurzel);
     const neu = geschrieben(this.d.fs, ef, this.stand);
     this.stand = abbild(this.d.fs, ef);
-    const namen: string[] = [];
-    for (const datei of neu) {
-      try {
-        await this.ordner.schreiben(datei.name, datei.bytes);
-        namen.push(datei.name);
-        this.zuletztGeschrieben.push(datei.name);
-      } catch (e) {
-        this.d.meldung(`Die Datei "${datei.name}" konnte nicht im Ordner EF gespeichert werden: ${String(e)}`);
+    if (neu.length === 0) return Promise.resolve([]);
+    const fertig = this.kette.then(async () => {
+      const namen: string[] = [];
+      for (const datei of neu) {
+        try {
+          await ordner.schreiben(datei.name, datei.bytes);
+          namen.push(datei.name);
+          this.zuletztGeschrieben.push(datei.name);
+        } catch (e) {
+          this.d.meldung(`Die Datei "${datei.name}" konnte nicht im Ordner EF gespeichert werden: ${String(e)}`);
+        }
       }
-    }
-    return namen;
+      return namen;
+    });
+    this.kette = fertig.then(() => undefined);
+    return fertig;
   }
 
   private ausfuehren(args: string[]): Programmausgabe {
