@@ -9,6 +9,8 @@
 //   `--csv` byte for byte, the ZIP holds one readable sheet per valid path;
 // - two scans typed into the scan field leave the folder exactly as the
 //   desktop's scan saves leave it (one new file, one replaced, nothing else);
+// - without that API, read-only through the directory input: the scanned file
+//   is offered as a download with the desktop's bytes;
 // - no console error, no request outside the page's origin.
 // Usage: node web/test/stufe_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
@@ -205,6 +207,44 @@ try {
   const nachher = await efInhalt();
   assert.deepEqual(Object.keys(nachher).sort(), Object.keys(nachDesktop));
   for (const [n, b] of Object.entries(nachDesktop)) assert.ok(Buffer.from(nachher[n]).equals(b), `Datei ${n}`);
+
+  // Without the File System Access API (Firefox, Safari): the directory input,
+  // read-only; a scan's file is offered as a download with the desktop's bytes.
+  const nurLesen = await browser.newPage();
+  nurLesen.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  nurLesen.on("pageerror", (e) => fehler.push(String(e)));
+  await nurLesen.goto(`${ursprung}/?lehrer`);
+  await nurLesen.waitForSelector("body.bereit", { timeout: 30000 });
+  await nurLesen.evaluate(() => {
+    window.showDirectoryPicker = undefined;
+    window.gespeichert = [];
+    window.showSaveFilePicker = async (o) => ({
+      createWritable: async () => {
+        const teile = [];
+        return {
+          write: async (b) => void teile.push(b),
+          close: async () => {
+            const b = new Uint8Array(await new Blob(teile).arrayBuffer());
+            window.gespeichert.push({ name: o.suggestedName, bytes: Array.from(b) });
+          },
+        };
+      },
+    });
+  });
+  const [wahl] = await Promise.all([nurLesen.waitForFileChooser(), nurLesen.click("#StufeOeffnenBut")]);
+  await wahl.accept([join(tmp, "stufe")]);
+  await nurLesen.waitForFunction((t) => document.title === t, { timeout: 20000 }, erwartet.titel);
+  assert.match(await nurLesen.$eval("#StufeOrdnerLab", (e) => e.textContent), /nur lesen/);
+  await nurLesen.click("#ScanBut");
+  await nurLesen.focus("#ScanEdit");
+  const elif = erwartet.scans[0];
+  for (const z of elif.zeichen) await nurLesen.keyboard.sendCharacter(z);
+  await nurLesen.waitForFunction((n) => window.gespeichert.some((g) => g.name === n), { timeout: 20000 }, elif.datei);
+  const geladen = await nurLesen.evaluate((n) => window.gespeichert.find((g) => g.name === n).bytes, elif.datei);
+  assert.ok(Buffer.from(geladen).equals(nachDesktop[elif.datei]), "heruntergeladene Datei wie am Desktop");
+  assert.deepEqual(Ordner(join(tmp, "stufe/EF")), vorher, "der gewählte Ordner bleibt unverändert");
 
   assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
   assert.deepEqual(fremd, [], "keine Anfrage außerhalb der Seite");
