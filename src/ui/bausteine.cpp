@@ -62,6 +62,16 @@ QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, i
     // Typed texts are judged by the handlers; the box itself never adds them.
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
+    // Qt's box picks the item matching its text by itself when the focus leaves
+    // the text or Return is pressed, and announces that as the user's choice: a
+    // row that shows its list's first subject without holding it (the empty
+    // state) would have that subject placed by a mere Tab. Only a pick from the
+    // list, the arrow keys or typing choose.
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
+    // A picked entry longer than the box shows its beginning.
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { AnfangZeigen(c); });
+    QObject::connect(c, &QComboBox::activated, c, [c] { AnfangZeigen(c); });
     c->setFont(Tahoma(pixel));
     c->setGeometry(x, y, b, h);
     c->setMaxVisibleItems(22);
@@ -75,7 +85,11 @@ QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int
     e->setFont(Tahoma(pixel));
     e->setGeometry(x, y, b, h);
     e->setReadOnly(nurLesen);
-    if (nurLesen) e->setFocusPolicy(Qt::ClickFocus);
+    if (nurLesen) {
+        e->setFocusPolicy(Qt::ClickFocus);
+        // Whoever writes the cell, it shows the beginning of its text.
+        QObject::connect(e, &QLineEdit::textChanged, e, [e] { AnfangZeigen(e); });
+    }
     if (hintergrund.isValid()) HintergrundSetzen(e, hintergrund);
     return e;
 }

@@ -338,7 +338,15 @@ void Hauptfenster::Klick(const QString& name) {
     Schritt([&] { logik::Klicken(*verbund_.planer, S(name)); });
 }
 
+bool Hauptfenster::Abweichend(const QString& name) const {
+    const std::string n = S(name);
+    const Steuerelement* s = verbund_.planer->v.Finde(n);
+    const QWidget* w = spiegel_->Finde(n);
+    return s == nullptr || w == nullptr || WertWeichtAb(w, *s);
+}
+
 void Hauptfenster::TextGeaendert(const QString& name, const QString& text) {
+    if (!Abweichend(name)) return;
     if (ProgrammteilText(verbund_, this, name, text)) {
         Spiegeln();
         return;
@@ -347,10 +355,12 @@ void Hauptfenster::TextGeaendert(const QString& name, const QString& text) {
 }
 
 void Hauptfenster::IndexGewaehlt(const QString& name, int index) {
+    if (!Abweichend(name)) return;
     Schritt([&] { logik::IndexWaehlen(*verbund_.planer, S(name), index); });
 }
 
 void Hauptfenster::Markiert(const QString& name, bool an) {
+    if (!Abweichend(name)) return;
     if (ProgrammteilMarkiert(verbund_, this, name, an)) {
         Spiegeln();
         // So that the next scan lands in the scan field again.

@@ -44,6 +44,8 @@ private:
     void TextGeaendert(const QString& name, const QString& text);
     void IndexGewaehlt(const QString& name, int index);
     void Markiert(const QString& name, bool an);
+    // The value rule of the mirror: the widget's value differs from the view state's.
+    bool Abweichend(const QString& name) const;
     // Runs one logic step, reports a failure of file input or output in a
     // message box, and mirrors the view state.
     template <class F> void Schritt(F&& f);

@@ -121,20 +121,26 @@ void Pruefenster::Verbinden() {
         if (auto* k = qobject_cast<QPushButton*>(w)) {
             connect(k, &QPushButton::clicked, this, [this, name] { Klick(name); });
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-            connect(c, &QCheckBox::clicked, this, [this, name](bool an) {
-                if (Steuerelement* s = ansicht_.Finde(S(name))) s->markiert = an;
+            connect(c, &QCheckBox::clicked, this, [this, name, c](bool an) {
+                Steuerelement* s = ansicht_.Finde(S(name));
+                if (s && !WertWeichtAb(c, *s)) return;
+                if (s) s->markiert = an;
                 Klick(name);
             });
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             connect(c, &QComboBox::activated, this, [this, name, c](int i) {
-                if (Steuerelement* s = ansicht_.Finde(S(name))) {
+                Steuerelement* s = ansicht_.Finde(S(name));
+                if (s && !WertWeichtAb(c, *s)) return;
+                if (s) {
                     s->index = i;
                     s->text = S(c->itemText(i));
                 }
                 Klick(name);
             });
             connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, name, c](const QString& t) {
-                if (Steuerelement* s = ansicht_.Finde(S(name))) {
+                Steuerelement* s = ansicht_.Finde(S(name));
+                if (s && !WertWeichtAb(c, *s)) return;
+                if (s) {
                     s->text = S(t);
                     s->index = c->findText(t);
                 }

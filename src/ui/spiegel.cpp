@@ -91,13 +91,32 @@ void TextSetzen(QWidget* w, const Steuerelement& s) {
             if (l->property(kAutoGroesse).toBool()) l->adjustSize();
         }
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != text) e->setText(text);
+        if (e->text() != text) {
+            e->setText(text);
+            AnfangZeigen(e);
+        }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->text() != text) b->setText(text);
     }
 }
 
 }  // namespace
+
+bool WertWeichtAb(const QWidget* w, const Steuerelement& s) {
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText() != QString::fromStdString(s.text) || c->currentIndex() != s.index;
+    if (const auto* l = qobject_cast<const QListWidget*>(w)) return l->currentRow() != s.index;
+    if (const auto* cb = qobject_cast<const QCheckBox*>(w)) return cb->isChecked() != s.markiert;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text() != QString::fromStdString(s.text);
+    // Buttons carry no value: every press counts.
+    return true;
+}
+
+void AnfangZeigen(QWidget* w) {
+    QLineEdit* e = qobject_cast<QLineEdit*>(w);
+    if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
+    if (e) e->setCursorPosition(0);
+}
 
 QColor QtFarbe(const Farbe& f) { return QColor(f.r, f.g, f.b); }
 
@@ -117,18 +136,25 @@ void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
 
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         const QStringList eintraege = Zeilen(s.eintraege);
+        bool neu = false;
         if (!GleicheEintraege(c, eintraege)) {
             c->clear();
             c->addItems(eintraege);
+            neu = true;
         }
         const int index = s.index < c->count() ? s.index : -1;
-        if (c->currentIndex() != index) c->setCurrentIndex(index);
+        if (c->currentIndex() != index) {
+            c->setCurrentIndex(index);
+            neu = true;
+        }
         const QString text = QString::fromStdString(s.text);
         if (c->isEditable()) {
             if (c->currentText() != text) {
                 const QSignalBlocker sperreEdit(c->lineEdit());
                 c->setEditText(text);
+                neu = true;
             }
+            if (neu) AnfangZeigen(c);
         } else if (index < 0 && !text.isEmpty()) {
             const int i = c->findText(text);
             if (i >= 0) c->setCurrentIndex(i);

@@ -24,6 +24,18 @@ void EntwurfMerken(QWidget* w);
 // Applies one control's state to its widget (signals blocked).
 void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s);
 
+// Whether the widget's value (a box's text and chosen item, a field's text, a
+// tick) differs from the value the view state holds for it. Only then has the
+// user changed something, and only then may the event reach the logic: moving
+// the focus through a box, opening and closing its list or a box announcing
+// the entry it already shows must never choose for the student.
+bool WertWeichtAb(const QWidget* w, const Steuerelement& s);
+
+// Text fields show the beginning of a text longer than the field, as the
+// classic desktop controls do (a line edit scrolls to its cursor, which
+// setText leaves at the end).
+void AnfangZeigen(QWidget* w);
+
 // Finds the widgets of one window by object name (also the few controls whose
 // object name differs from the logic's name) and mirrors whole view states.
 class Spiegel {
