@@ -188,10 +188,7 @@ void Hauptfenster::Bauen() {
     auto* panel1 = NeueTafel(f, "Panel1", 1152, 121, 120, 140);
     NeuesLabel(panel1, "StundenzahlLab", 8, 4, QStringLiteral("Stundenzahl"), 16, true);
     NeuesLabel(panel1, "Q1Q2Lab", 8, 24, QStringLiteral("Q1 und Q2:"), 16, true);
-    auto* diff = NeuesFeld(panel1, "StuDiffQualiEdit", 8, 48, 33, 26, 16, true);
-    QFont fett = diff->font();
-    fett.setBold(true);
-    diff->setFont(fett);
+    NeuesFeld(panel1, "StuDiffQualiEdit", 8, 48, 33, 26, 16, true)->setFont(Tahoma(16, true));
     NeuesLabel(panel1, "StundenLabel", 46, 52, QString(), 16);
     NeuesLabel(panel1, "VielWenigLabel", 8, 78, QString(), 16);
     NeuesLabel(panel1, "KursAbwahlLabel", 8, 100, QString(), 12, true);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHideEvent>
 #include <QShowEvent>
 
 #include "grades/notenausgabe.h"
@@ -183,6 +184,11 @@ bool Notenfenster::event(QEvent* e) {
     const bool ergebnis = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) {
         NotenfensterAktivieren(logik_->nb);
+        // Opening the window activates it before its table is first painted,
+        // and the painted start state has the last word: with no mark missing
+        // "Noteneingabe starten" stays hidden.
+        if (gezeigt_) StartzustandSetzen(verbund_.planer->z, logik_->nb);
+        gezeigt_ = false;
         Spiegeln();
     }
     return ergebnis;
@@ -195,8 +201,14 @@ void Notenfenster::showEvent(QShowEvent* e) {
     // the marker or an evaluation.
     if (!e->spontaneous()) {
         StartzustandSetzen(verbund_.planer->z, logik_->nb);
+        gezeigt_ = true;
         Spiegeln();
     }
+}
+
+void Notenfenster::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) gezeigt_ = false;
 }
 
 void Notenfenster::Klick(const QString& name) {
@@ -211,10 +223,20 @@ void Notenfenster::Klick(const QString& name) {
     } else if (name == QLatin1String("NotenAendernBut")) {
         NotenAendernButClick(nb);
     } else if (name == QLatin1String("AbiturNoteBerechnenBut")) {
-        const std::string meldung = AbiturNoteBerechnenButClick(z, nb);
+        // The project course's marks are made equal first, and the student reads
+        // why on the redrawn table before the evaluation and its picture appear.
+        FehlendeNotenZaehlen(z, nb.ansicht);
+        if (nb.ansicht.FehlendeNoten == 0) {
+            const std::string meldung = ProjektkursNoteAngleichen(z);
+            if (!meldung.empty()) {
+                Spiegeln();
+                flaeche_->repaint();
+                QMessageBox::information(this, windowTitle(), QString::fromStdString(meldung));
+            }
+        }
+        const std::string spaet = AbiturNoteBerechnenButClick(z, nb);
         Spiegeln();
-        if (!meldung.empty())
-            QMessageBox::information(this, windowTitle(), QString::fromStdString(meldung));
+        if (!spaet.empty()) QMessageBox::information(this, windowTitle(), QString::fromStdString(spaet));
     } else if (name == QLatin1String("GewerteteKurseBut")) {
         GewerteteKurseButClick(nb);
     } else if (name == QLatin1String("NichtGewerteteKurseBut")) {

@@ -55,6 +55,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void Bauen();
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<Logik> logik_;
     std::unique_ptr<Spiegel> spiegel_;
     Notenflaeche* flaeche_ = nullptr;
+    // Shown, and the activation that belongs to the showing has not come yet.
+    bool gezeigt_ = false;
 };
 
 }  // namespace kl::ui

@@ -24,15 +24,21 @@ std::string S(const QString& q) { return q.toStdString(); }
 // then the printer dialog and the sheet.
 class FensterDrucker : public WahlzettelDrucker {
 public:
-    FensterDrucker(Fensterverbund& verbund, QWidget* eltern) : verbund_(verbund), eltern_(eltern) {}
+    FensterDrucker(Fensterverbund& verbund, Pruefenster* fenster) : verbund_(verbund), fenster_(fenster) {}
     void BerechnungVorbereiten(Planer&) override {
         if (verbund_.noten) verbund_.noten->Vorbereiten();
     }
-    bool Drucken(Planer& p) override { return WahlzettelDrucken(p, eltern_) == DruckErgebnis::Gedruckt; }
+    bool Drucken(Planer& p) override {
+        // The name panel and the red notice are gone from the screen before the
+        // printer dialog takes over.
+        fenster_->Spiegeln();
+        fenster_->repaint();
+        return WahlzettelDrucken(p, fenster_) == DruckErgebnis::Gedruckt;
+    }
 
 private:
     Fensterverbund& verbund_;
-    QWidget* eltern_;
+    Pruefenster* fenster_;
 };
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QPen>
 #include <QSvgRenderer>
 
+#include "ui/schrift.h"
+
 // The pictures live in a static library; nothing else references their
 // resource object, so it is registered explicitly.
 static void SheetRessourcenLaden() {
@@ -102,7 +104,8 @@ QtFlaeche::QtFlaeche(QPainter& maler, double breite, double hoehe) : maler_(male
 }
 
 void QtFlaeche::SchriftSetzen(const SchriftArt& s) {
-    QFont f(SchriftFamilie(AlsQString(s.name)));
+    const QString familie = SchriftFamilie(AlsQString(s.name));
+    QFont f(s.fett ? FetteFamilie(familie) : familie);
     f.setPointSizeF(s.punkt > 0 ? s.punkt : 1);
     f.setBold(s.fett);
     // Glyph outlines unhinted, so the PDF and the paper keep the font's own metrics.

@@ -12,6 +12,9 @@
 #include "check/laufbahnen.h"
 #include "core/darstellen.h"
 #include "grades/notenberechnung.h"
+#include "grades/noteneingabe.h"
+#include "ui/qtflaeche.h"
+#include "ui/schrift.h"
 #include "ui_umgebung.h"
 
 namespace kl::test {
@@ -36,6 +39,24 @@ protected:
     }
     template <class T = QWidget> T* C(const char* name) { return W<T>(Pruef(), name); }
     template <class T = QWidget> T* N(const char* name) { return W<T>(Noten(), name); }
+
+    // A valid path with the grade window opened once (the grade table exists)
+    // and closed again, every taken cell with a mark of 10.
+    void AlleNotenEingetragen() {
+        GueltigLaden();
+        PruefenOeffnen();
+        ASSERT_TRUE(C("NotenBerechnungBut")->isEnabled());
+        Klicken(Pruef(), "NotenBerechnungBut");
+        ASSERT_TRUE(Noten()->isVisible());
+        QApplication::processEvents();
+        Klicken(Noten(), "SchliessBut");
+        const LaufbahnZustand& z = P().z;
+        ASSERT_GT(z.NotenKursZahl, 8);
+        for (int kurs = 1; kurs <= z.NotenKursZahl; ++kurs)
+            for (int slot = 1; slot <= 5; ++slot)
+                if (ZelleGenommen(z, kurs, slot))
+                    P().z.Noten[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(kurs - 1)] = 10;
+    }
 
     // Every row without a subject, as after the start or "Fächer löschen".
     void KeinFachGewaehlt(const char* wobei) {
@@ -195,6 +216,157 @@ TEST_F(AnzeigeTest, FelderZeigenDenAnfangAuchAufKleinemBildschirm) {
     Starten(1024, 768);
     EXPECT_EQ(H<QComboBox>("VK12JNBox")->currentText(), QStringLiteral("nein"));
     EXPECT_EQ(FelderMitEnde(Haupt()), "");
+}
+
+// --- Start states and the order of what appears ---------------------------------------
+
+TEST_F(AnzeigeTest, NotenfensterOhneFehlendeNoteStartetOhneEingabeknopf) {
+    Starten();
+    AlleNotenEingetragen();
+    Klicken(Pruef(), "NotenBerechnungBut");
+    ASSERT_TRUE(Noten()->isVisible());
+    Noten()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), Noten());
+    EXPECT_EQ(Noten()->Berechnung().ansicht.FehlendeNoten, 0);
+    EXPECT_TRUE(N("EingabeStartBut")->isHidden());
+    EXPECT_TRUE(N("AbiturNoteBerechnenBut")->isEnabled());
+    EXPECT_TRUE(N("NotenAendernBut")->isEnabled());
+    EXPECT_TRUE(N("NotenLoeschenBut")->isEnabled());
+    EXPECT_FALSE(N("P10But")->isEnabled());
+
+    // With a mark missing the window starts with the button.
+    Klicken(Noten(), "SchliessBut");
+    P().z.Noten[0][0] = -1;
+    Klicken(Pruef(), "NotenBerechnungBut");
+    Noten()->activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(N("EingabeStartBut")->isHidden());
+    EXPECT_FALSE(N("AbiturNoteBerechnenBut")->isEnabled());
+}
+
+TEST_F(AnzeigeTest, ProjektkursHinweisKommtVorDemErgebnis) {
+    Starten();
+    AlleNotenEingetragen();
+    ASSERT_EQ(P().z.PKArt, 0);
+    // The project course is entry 10: different marks in Q1.1 and Q1.2.
+    P().z.Noten[0][9] = 7;
+    P().z.Noten[1][9] = 12;
+    Klicken(Pruef(), "NotenBerechnungBut");
+    ASSERT_TRUE(N("AbiturNoteBerechnenBut")->isEnabled());
+    bool gesehen = false;
+    DialogBeantworten<QMessageBox>([&](QMessageBox* m) {
+        gesehen = true;
+        EXPECT_EQ(m->text(),
+                  QStringLiteral("Die Note aus Q1.1 des Projektkurses wurde an das zweite Halbjahr angepasst."));
+        // Adjusted and on the table, but nothing evaluated or pictured yet.
+        EXPECT_EQ(P().z.Noten[0][9], 12);
+        EXPECT_EQ(Noten()->Berechnung().ansicht.Ausgewertet, 0);
+        EXPECT_TRUE(N("FreudeImage")->isHidden());
+        EXPECT_TRUE(N("TrauerImage")->isHidden());
+        EXPECT_TRUE(N("AbiturNoteBerechnenBut")->isEnabled());
+        m->button(QMessageBox::Ok)->click();
+    });
+    Klicken(Noten(), "AbiturNoteBerechnenBut");
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(Noten()->Berechnung().ansicht.Ausgewertet, 1);
+    EXPECT_EQ(P().z.NotenBerechnet, 1);
+    EXPECT_TRUE(N("FreudeImage")->isHidden() != N("TrauerImage")->isHidden());
+}
+
+TEST_F(AnzeigeTest, DruckenBlendetNamenstafelVorDemDruckdialogAus) {
+    Starten();
+    GueltigLaden();
+    PruefenOeffnen();
+    Klicken(Pruef(), "Wahlzetteldrucken");
+    auto* box = C<QCheckBox>("ZweiteFSSek1Box");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    ASSERT_TRUE(C("OKBut")->isEnabled());
+    Waehlen(Pruef(), "AlternativPKCombo", QStringLiteral("Lerntraining"));
+    Eintippen(C<QLineEdit>("VornameEdit"), QStringLiteral("Anna"));
+    Eintippen(C<QLineEdit>("NachnameEdit"), QStringLiteral("Berg "));
+    Klicken(Pruef(), "OKBut");
+    ASSERT_FALSE(C("HilfeLab")->isHidden());
+    EXPECT_EQ(C<QLabel>("HilfeLab")->text(),
+              QStringLiteral("Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !"));
+    QTest::keyClick(C<QLineEdit>("NachnameEdit"), Qt::Key_Backspace);
+    bool dialog = false;
+    DialogBeantworten<QDialog>([&](QDialog* d) {
+        dialog = qobject_cast<QAbstractPrintDialog*>(d) != nullptr;
+        // What the student sees behind the dialog: the panel and the notice are gone.
+        EXPECT_TRUE(C("NameneingabePanel")->isHidden());
+        EXPECT_TRUE(C("HilfeLab")->isHidden());
+        d->reject();
+    });
+    Klicken(Pruef(), "OKBut");
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(P().z.Nachname, "Berg");
+}
+
+// --- Bold is bold ----------------------------------------------------------------------
+
+// Ink per pixel of text width of a text drawn by `zeichnen` onto white.
+template <class F> double Tinte(F&& zeichnen) {
+    QImage bild(900, 80, QImage::Format_Grayscale8);
+    bild.fill(Qt::white);
+    double breite = 0;
+    {
+        QPainter maler(&bild);
+        maler.setPen(Qt::black);
+        breite = zeichnen(maler);
+    }
+    double tinte = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) tinte += 255 - qGray(bild.pixel(x, y));
+    return tinte / std::max(1.0, breite);
+}
+
+double Tinte(const QFont& schrift, const QString& text) {
+    return Tinte([&](QPainter& m) {
+        m.setFont(schrift);
+        m.drawText(4, 56, text);
+        return static_cast<double>(m.fontMetrics().horizontalAdvance(text));
+    });
+}
+
+// A text drawn in `schrift` is clearly heavier than in the regular window font.
+void ZeichnetFett(const QFont& schrift, const QString& text, const char* wo) {
+    const QFont normal = ui::Tahoma(schrift.pixelSize());
+    EXPECT_TRUE(QFontInfo(schrift).bold()) << wo;
+    EXPECT_GT(Tinte(schrift, text), 1.2 * Tinte(normal, text)) << wo << ": " << text.toStdString();
+}
+
+TEST_F(AnzeigeTest, FetteTexteSindFett) {
+    Starten();
+    for (const char* n : {"StundenzahlLab", "Q1Q2Lab", "KlausurwahlLab1", "KlausurwahlLab2", "InfosLab"}) {
+        auto* l = H<QLabel>(n);
+        ZeichnetFett(l->font(), l->text(), n);
+    }
+    ZeichnetFett(H("StuDiffQualiEdit")->font(), QStringLiteral("10"), "StuDiffQualiEdit");
+    ZeichnetFett(H("KursAbwahlLabel")->font(), QStringLiteral("kein Kurs mehr"), "KursAbwahlLabel");
+    for (const char* n : {"Label3", "Label6", "PKUebLab"}) {
+        auto* l = C<QLabel>(n);
+        ZeichnetFett(l->font(), l->text(), n);
+    }
+    // Regular texts stay in Tahoma's regular face.
+    EXPECT_EQ(QFontInfo(H("VersionsLab")->font()).family(), QStringLiteral("Tahoma"));
+    EXPECT_FALSE(QFontInfo(H("VersionsLab")->font()).bold());
+
+    // The grade window's result lines: bold through the drawing surface it paints on.
+    const QString zeile = QStringLiteral("Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,1");
+    auto flaecheTinte = [&](bool fett) {
+        return Tinte([&](QPainter& m) {
+            QtFlaeche f(m, 900, 80);
+            SchriftArt s;
+            s.name = "Tahoma";
+            s.punkt = 12;
+            s.fett = fett;
+            f.SchriftSetzen(s);
+            f.Text(4, 20, zeile.toStdString());
+            return f.TextBreite(zeile.toStdString());
+        });
+    };
+    EXPECT_GT(flaecheTinte(true), 1.2 * flaecheTinte(false));
 }
 
 }  // namespace
