@@ -1,6 +1,7 @@
 // Prepares a year group for the web page's browser tests and what the desktop
 // makes of it: the folder to open in the page, the caption and the chooser's
-// list after opening it, the characters a scanner types for two returned
+// list after opening it, the version label while stepping through the
+// students, the characters a scanner types for two returned
 // sheets (a student without a file yet, and one whose file is replaced), and
 // the folder as the desktop leaves it after those two scans.
 //
@@ -8,7 +9,8 @@
 //
 // ZIEL/stufe/EF         the year group to open (left unchanged)
 // ZIEL/desktop/EF       a copy, after the desktop's two scan saves
-// ZIEL/erwartet.json    { titel, auswahl: [..], scans: [{ zeichen: [..27..], datei }] }
+// ZIEL/erwartet.json    { titel, auswahl: [..], schritte: [{ knopf, VersionsLab, fehler }],
+//                         scans: [{ zeichen: [..27..], datei }] }
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,20 @@ int main(int argc, char** argv) {
     AuswahlAnsichtStarten(a);
     AuswahlOnActivate(a, p, s);
     j["auswahl"] = a.SchuelerCombo.eintraege;
+
+    // Stepping through the year group and back once, as the teacher does before scanning:
+    // the version label names each student (the files' states stay in the planner).
+    j["schritte"] = nlohmann::ordered_json::array();
+    for (int i = 0; i <= s.StufenSchuelerZahl(); ++i) {
+        const auto f = NaechsterSchuelerButClick(p, s);
+        j["schritte"].push_back({{"knopf", "NaechsterSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text},
+                                 {"fehler", f.value_or("")}});
+    }
+    {
+        const auto f = VorherigerSchuelerButClick(p, s);
+        j["schritte"].push_back({{"knopf", "VorherigerSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text},
+                                 {"fehler", f.value_or("")}});
+    }
 
     // Elif is in the list without a file; Anna's sheet comes back with another
     // ethics subject and replaces her file.

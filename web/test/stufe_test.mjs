@@ -4,7 +4,8 @@
 // - the folder is handed to the page through the File System Access API (a
 //   directory of the origin-private file system in place of the native
 //   folder dialog, which a test cannot click);
-// - caption and the student chooser's list as on the desktop started there;
+// - caption, the student chooser's list and stepping through the students as
+//   on the desktop started there;
 // - the evaluation's figures equal `kurslotse-stufe --json`, the CSV equals
 //   `--csv` byte for byte, the ZIP holds one readable sheet per valid path;
 // - two scans typed into the scan field leave the folder exactly as the
@@ -129,6 +130,11 @@ try {
   const auswahl = await page.$$eval("#SchuelerCombo option", (o) => o.map((x) => x.textContent));
   assert.deepEqual(auswahl, erwartet.auswahl, "Schülerauswahl");
   await page.click("#SchliessenBut");
+  // Stepping through the students: the version label as on the desktop.
+  for (const schritt of erwartet.schritte) {
+    await page.click(`#${schritt.knopf}`);
+    assert.equal(await page.$eval("#VersionsLab", (e) => e.textContent), schritt.VersionsLab, schritt.knopf);
+  }
 
   // The evaluation: the page's figures are the program's.
   await page.click("#StufenauswertungBut");
