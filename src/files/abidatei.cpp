@@ -77,7 +77,7 @@ std::string Meldung(std::string_view was, const fs::path& p, const std::string& 
     return "Die Datei \"" + PfadText(p) + "\" konnte nicht " + std::string(was) + " werden: " + grund;
 }
 
-std::string Systemgrund(int fehler) { return std::system_category().message(fehler); }
+std::string Systemgrund(int fehler) { return FehlerGrund(fehler); }
 
 std::FILE* Oeffnen(const fs::path& p, const char* modus) {
 #ifdef _WIN32
@@ -268,6 +268,11 @@ std::optional<std::string> DateiSpeichern(Planer& p, const fs::path& dateiname) 
 }
 
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const fs::path& pfad) {
+    // Opening a pipe would wait for a writer, a device would never end.
+    std::error_code ec;
+    const auto art = fs::status(pfad, ec);
+    if (fs::exists(art) && !fs::is_regular_file(art) && !fs::is_directory(art))
+        return Meldung("geöffnet", pfad, "Das ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät).");
     errno = 0;
     std::FILE* f = Oeffnen(pfad, "rb");
     if (f == nullptr) return Meldung("geöffnet", pfad, Systemgrund(errno ? errno : ENOENT));

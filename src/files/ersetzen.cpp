@@ -16,9 +16,34 @@
 namespace kl {
 namespace fs = std::filesystem;
 
+std::string FehlerGrund(int fehler) {
+    switch (fehler) {
+    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr";
+#ifdef EDQUOT
+    case EDQUOT: return "Der Speicherplatz des Benutzers ist erschöpft";
+#endif
+    case EFBIG: return "Die Datei wird für den Datenträger zu groß";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung";
+    case EROFS: return "Der Datenträger ist schreibgeschützt";
+    case ENOENT: return "Die Datei oder das Verzeichnis gibt es nicht";
+    case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
+    case EISDIR: return "Dort steht ein Verzeichnis";
+    case ENOTEMPTY:
+    case EEXIST: return "Dort steht ein Verzeichnis, das nicht leer ist";
+    case ENAMETOOLONG: return "Der Name ist zu lang";
+    case ELOOP: return "Verweise führen im Kreis";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    case EBADF: return "Die Ausgabe ist geschlossen";
+    case EPIPE: return "Der Empfänger der Ausgabe ist beendet";
+    case EXDEV: return "Ziel und Zwischendatei liegen auf verschiedenen Datenträgern";
+    default: return std::system_category().message(fehler);
+    }
+}
+
 namespace {
 
-std::string Systemgrund(int fehler) { return std::system_category().message(fehler); }
+std::string Systemgrund(int fehler) { return FehlerGrund(fehler); }
 
 // A short name of our own: independent of the length of the target's name, so
 // that names near the file-name limit still get their file.

@@ -12,6 +12,10 @@
 
 namespace kl {
 
+// The reason of a failed system call in German for the causes a teacher meets
+// (full disk, no rights, a directory in the way, ...), else the system's text.
+std::string FehlerGrund(int fehler);
+
 // Replaces `ziel` by `inhalt`: the bytes go to a new file of unpredictable name
 // in the same directory (created exclusively, so a planted link there is never
 // followed), are checked to be on disk completely (every write, flush, sync,

@@ -128,13 +128,13 @@ Schuelerdateien SchuelerdateienSuchen(const fs::path& verzeichnis) {
         const int fehler = ec2.value();
         if (fehler == ELOOP) grund = "ein Verweis, der im Kreis führt";
         else if (fehler == ENOENT || fehler == ENOTDIR) grund = "ein Verweis auf ein fehlendes Ziel";
-        else if (ec2) grund = "nicht lesbar (" + ec2.message() + ")";
+        else if (ec2) grund = "nicht lesbar (" + FehlerGrund(fehler) + ")";
         else if (fs::is_directory(status)) grund = "ein Verzeichnis";
         else grund = "keine gewöhnliche Datei";
         ergebnis.Uebersprungen.push_back(Text(it->path().filename()) + " ist " + grund + ".");
     }
     if (ec)
-        ergebnis.Fehler = "Das Verzeichnis \"" + Text(verzeichnis) + "\" kann nicht gelesen werden (" + ec.message() + ").";
+        ergebnis.Fehler = "Das Verzeichnis \"" + Text(verzeichnis) + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
     ergebnis.AbiDateien = static_cast<int>(namen.size());
     std::vector<std::pair<std::string, std::string>> sortiert;
     sortiert.reserve(namen.size());

@@ -101,12 +101,15 @@ std::string Hilfetext() {
            "  --json               alles als ein JSON-Dokument ausgeben (Dezimalpunkt)\n"
            "  --csv                Tabelle je Datei für Tabellenkalkulationen (Trennzeichen \";\")\n"
            "  --wahlzettel ZIEL    für jede gültige Laufbahn den Wahlzettel als PDF nach ZIEL\n"
-           "                       schreiben (Name der Datei mit \".pdf\" statt \".abi\")\n"
+           "                       schreiben (Name der Datei mit \".pdf\" statt \".abi\"; ergäben\n"
+           "                       zwei Dateien denselben Namen, erhält der zweite \" (2)\")\n"
            "  --datum TT.MM.JJJJ   so auswerten, als wäre heute dieser Tag (Vorgabe: heute)\n"
            "  -h, --hilfe          diese Hilfe anzeigen\n"
            "\n"
            "Rückgabewert: 0 alle Dateien gelesen und alle Laufbahnen gültig, 1 eine Laufbahn\n"
-           "ungültig oder eine Datei nicht lesbar, 2 Aufruffehler oder Verzeichnis fehlt.\n";
+           "ungültig, eine Datei, die Schülerliste oder ein Unterordner nicht lesbar, ein Wahlzettel\n"
+           "oder der Bericht nicht vollständig geschrieben, 2 Aufruffehler oder Verzeichnis fehlt\n"
+           "oder ist nicht lesbar.\n";
 }
 
 }  // namespace kl::stufe

@@ -25,7 +25,7 @@ std::variant<AbiDateiSatz, std::string> SatzLesen(const fs::path& pfad) {
     std::error_code ec;
     if (fs::is_directory(pfad, ec)) return std::string("Das ist ein Verzeichnis, keine Laufbahndatei.");
     const auto groesse = fs::file_size(pfad, ec);
-    if (ec) return "Die Datei kann nicht gelesen werden (" + ec.message() + ").";
+    if (ec) return "Die Datei kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
     if (groesse < AbiDateiGroesse)
         return "Die Datei ist zu kurz (" + std::to_string(groesse) + " Bytes; eine Laufbahn umfasst " +
                std::to_string(AbiDateiGroesse) + " Bytes).";
@@ -121,7 +121,7 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
         if (ec.value() == ELOOP) return "\"" + dir.string() + "\" ist ein Verweis, der im Kreis führt.";
         if (verweis) return "\"" + dir.string() + "\" ist ein Verweis auf ein fehlendes Ziel.";
         if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-            return "\"" + dir.string() + "\" kann nicht gelesen werden (" + ec.message() + ").";
+            return "\"" + dir.string() + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
         return "Das Verzeichnis \"" + dir.string() + "\" gibt es nicht.";
     }
     Stufenquelle q;
@@ -133,7 +133,7 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
     if (!fs::is_directory(status)) return "\"" + dir.string() + "\" ist weder ein Verzeichnis noch eine Datei.";
     // A directory that cannot be listed would look like an empty year group.
     fs::directory_iterator probe(dir, ec);
-    if (ec) return "Das Verzeichnis \"" + dir.string() + "\" kann nicht gelesen werden (" + ec.message() + ").";
+    if (ec) return "Das Verzeichnis \"" + dir.string() + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
     const fs::path ef = dir / StufenKurzname(0);
     q.dateiVerzeichnis = fs::is_directory(ef, ec) ? ef : dir;
     return q;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <variant>
 
+#include "files/ersetzen.h"
 #include "stufe/argumente.h"
 #include "stufe/auswertung.h"
 #include "stufe/bericht.h"
@@ -91,7 +92,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
         fs::create_directories(zettelZiel, ec);
         if (!fs::is_directory(zettelZiel)) {
             err << "kurslotse-stufe: Das Zielverzeichnis \"" << zettelZiel.string()
-                << "\" kann nicht angelegt werden" << (ec ? ": " + ec.message() : std::string()) << ".\n";
+                << "\" kann nicht angelegt werden" << (ec ? ": " + FehlerGrund(ec.value()) : std::string()) << ".\n";
             return ExitAufruf;
         }
     }
@@ -150,7 +151,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     }
     if (!berichtGeschrieben) {
         err << "kurslotse-stufe: Der Bericht konnte nicht vollständig geschrieben werden"
-            << (berichtFehler != 0 ? " (" + std::system_category().message(berichtFehler) + ")" : std::string())
+            << (berichtFehler != 0 ? " (" + FehlerGrund(berichtFehler) + ")" : std::string())
             << ".\n";
         return ExitUngueltig;
     }

@@ -11,6 +11,10 @@
 #include "files/auswahlcode.h"
 #include "files/code128.h"
 #include "files/zeichensatz.h"
+#include <sys/stat.h>
+
+#include "files/ersetzen.h"
+#include "gemeinsam/kindprozess.h"
 #include "hilfen.h"
 
 namespace kl {
@@ -354,7 +358,7 @@ TEST(AbiDateiFehler, LadenEinerFehlendenDateiMeldetUndAendertNichts) {
     const auto fehler = SchuelerLaden(p, s, t.pfad / "fehlt.abi");
     ASSERT_TRUE(fehler);
     EXPECT_NE(fehler->find("konnte nicht geöffnet werden"), std::string::npos) << *fehler;
-    EXPECT_NE(fehler->find(std::system_category().message(ENOENT)), std::string::npos) << *fehler;
+    EXPECT_NE(fehler->find(FehlerGrund(ENOENT)), std::string::npos) << *fehler;
     EXPECT_EQ(p.z.Nachname, "bleibt");
     EXPECT_EQ(p.v.VersionsLab.text, "unberührt");
 }
@@ -370,12 +374,31 @@ TEST(AbiDateiFehler, LadenEinesVerzeichnissesMeldetLesefehler) {
     EXPECT_EQ(p.z.Nachname, "bleibt");
 }
 
+// A pipe or a device chosen in the open dialog is refused at once, not waited on.
+TEST(AbiDateiFehler, LadenEinerPipeOderEinesGeraetsHaengtNicht) {
+    TempVerzeichnis t;
+    ASSERT_EQ(::mkfifo((t.pfad / "rohr.abi").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", t.pfad / "null.abi");
+    for (const char* n : {"rohr.abi", "null.abi"}) {
+        const auto kind = test::ImKind({}, [&] {
+            ::alarm(10);
+            Planer p;
+            const auto fehler = SchuelerLaden(p, StufenDaten{}, t.pfad / n);
+            if (!fehler) return 1;
+            std::fprintf(stderr, "%s", fehler->c_str());
+            return 0;
+        });
+        EXPECT_EQ(kind.status, 0) << n << " signal " << kind.signal;
+        EXPECT_NE(kind.err.find("keine gewöhnliche Datei"), std::string::npos) << kind.err;
+    }
+}
+
 TEST(AbiDateiFehler, SpeichernInFehlendesVerzeichnis) {
     TempVerzeichnis t;
     Planer p;
     const auto fehler = DateiSpeichern(p, t.pfad / "gibtsnicht" / "a.abi");
     ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find("konnte nicht gespeichert werden: " + std::system_category().message(ENOENT)),
+    EXPECT_NE(fehler->find("konnte nicht gespeichert werden: " + FehlerGrund(ENOENT)),
               std::string::npos)
         << *fehler;
 }
@@ -404,7 +427,7 @@ TEST(AbiDateiFehler, SchreibfehlerLaesstDieAlteDateiUnversehrt) {
     setrlimit(RLIMIT_FSIZE, &grenze);
 
     ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find(std::system_category().message(EFBIG)), std::string::npos) << *fehler;
+    EXPECT_NE(fehler->find(FehlerGrund(EFBIG)), std::string::npos) << *fehler;
     EXPECT_EQ(DateiInhalt(datei), vorher);
     EXPECT_EQ(Eintraege(t.pfad), 1u) << "the temporary file is removed";
 }

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                          test::DateiSchreiben(p, std::string("Kopf\r\n"));
                          fs::permissions(p, fs::perms::none);
                      },
-                     "Permission denied"},
+                     "Keine Berechtigung"},
         KaputteListe{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
         KaputteListe{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
                      "keine gewöhnliche Datei"},

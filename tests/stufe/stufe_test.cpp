@@ -411,13 +411,13 @@ INSTANTIATE_TEST_SUITE_P(
         Nachbar{"ListeOhneLeserecht",
                 [](const fs::path&, const fs::path& ef) { fs::permissions(ef / "Schüler EF.txt", fs::perms::none); },
                 ArgsStufe, ExitUngueltig,
-                {"Fehler: Die Schülerliste", "Permission denied", "Mülle_Anna.abi", "Fremd_Paul.abi"}},
+                {"Fehler: Die Schülerliste", "Keine Berechtigung", "Mülle_Anna.abi", "Fremd_Paul.abi"}},
         Nachbar{"EfOhneLeserecht",
                 [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsStufe,
                 ExitUngueltig, {"Das Verzeichnis", "kann nicht gelesen werden", "Dateien: 0"}, 0},
         Nachbar{"VerzeichnisOhneLeserecht",
                 [](const fs::path& w, const fs::path&) { fs::permissions(w / "stufe", fs::perms::none); }, ArgsStufe,
-                ExitAufruf, {"kann nicht gelesen werden", "Permission denied"}, -1},
+                ExitAufruf, {"kann nicht gelesen werden", "Keine Berechtigung"}, -1},
         Nachbar{"EfAlsArgumentOhneLeserecht",
                 [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsEf, ExitAufruf,
                 {"kann nicht gelesen werden"}, -1},
@@ -687,7 +687,7 @@ TEST_F(Jahrgang, ProgrammSchreibtZettelFuerJedenNamen) {
     EXPECT_EQ(Lesen(pdf / "M\xfcller_Y.pdf").substr(0, 5), "%PDF-");
     // The directory in the way is named with its reason, the first error kept.
     EXPECT_NE(kind.err.find("Zett_Z.pdf"), std::string::npos) << kind.err;
-    EXPECT_NE(kind.err.find("directory"), std::string::npos) << kind.err;
+    EXPECT_NE(kind.err.find("Dort steht ein Verzeichnis"), std::string::npos) << kind.err;
     EXPECT_EQ(kind.err.find("Success"), std::string::npos) << kind.err;
     std::vector<std::string> rest;
     for (const auto& e : fs::directory_iterator(pdf)) rest.push_back(e.path().filename().string());
