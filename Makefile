@@ -1,19 +1,26 @@
-# make run  - installs what is missing, builds and starts the planner
-# make test - installs what is missing, builds and runs every test
-#             (normal build, AddressSanitizer+UBSan build, fuzzers)
+# make run     - installs what is missing, builds and starts the planner
+# make test    - installs what is missing, builds and runs every test
+#                (normal build, AddressSanitizer+UBSan build, fuzzers, the web page in chromium)
+# make web     - builds the web edition into build-web/site/ (a folder for any static web server)
+# make web-run - builds it and serves it on 127.0.0.1
 
 BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_FUZZ ?= build-fuzz
+BUILD_WEB  ?= build-web
+WEB_PORT   ?= 8716
+# Debian's emscripten runs its tools with the machine's node, whose module path
+# may lack Debian's node modules (acorn); they are found where node-acorn put them.
+NODE_PATH_EM := $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$' | head -n1)")")
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz bench clean
+.PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web clean
 
 run: deps build
 	./$(BUILD)/src/app/kurslotse
 
-test: deps test-normal test-san test-fuzz
+test: deps test-normal test-san test-fuzz test-web
 	@echo "Alle Tests bestanden."
 
 deps:
@@ -45,8 +52,29 @@ test-san: build-san
 test-fuzz: build-fuzz
 	sh scripts/fuzz.sh $(BUILD_FUZZ)
 
+web/node_modules/.installiert: web/package-lock.json web/package.json
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+web-npm: web/node_modules/.installiert
+
+web: deps web-npm
+	NODE_PATH=$(NODE_PATH_EM) emcmake cmake -S . -B $(BUILD_WEB) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=$(NODE_PATH_EM) cmake --build $(BUILD_WEB) -j $(JOBS)
+	node web/bauen.mjs $(BUILD_WEB)/web $(BUILD_WEB)/site
+
+web-run: web
+	node web/dienen.mjs $(BUILD_WEB)/site $(WEB_PORT)
+
+# The page in headless chromium against the desktop logic of the normal build.
+test-web: web build
+	node web/test/seite_test.mjs $(BUILD_WEB)/site $(BUILD)
+
+bench-web: web build
+	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
+
 bench: build
 	sh scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB)

@@ -6,7 +6,10 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-svg-dev libgl-dev
 fonts-liberation2 fonts-wine fontconfig
 xvfb xauth x11-utils poppler-utils zbar-tools libzbar-dev
-clang libclang-rt-14-dev nlohmann-json3-dev"
+clang libclang-rt-14-dev nlohmann-json3-dev
+emscripten node-acorn nodejs chromium librsvg2-bin"
+# npm comes with some node builds; Debian ships it apart.
+command -v npm >/dev/null 2>&1 || PAKETE="$PAKETE npm"
 
 FEHLT=""
 for p in $PAKETE; do

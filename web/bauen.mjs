@@ -1,0 +1,83 @@
+// Builds the static site: the page bundled by esbuild, the wasm module, the
+// fonts, pictures and info texts copied in, icons rendered, and the service
+// worker given the list of files to keep offline.
+// Usage: node bauen.mjs <wasm build dir> <site dir>
+import { build } from "esbuild";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { basename, dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const hier = dirname(fileURLToPath(import.meta.url));
+const wurzel = resolve(hier, "..");
+const [wasmVerzeichnis, site] = process.argv.slice(2).map((p) => resolve(p));
+if (!wasmVerzeichnis || !site) {
+  console.error("Aufruf: node bauen.mjs <wasm-Verzeichnis> <Zielverzeichnis>");
+  process.exit(2);
+}
+
+// A Debian package's file with that name (the fonts come from the system's packages).
+function PaketDatei(paket, name) {
+  const liste = execFileSync("dpkg", ["-L", paket], { encoding: "utf8" }).split("\n");
+  const treffer = liste.find((z) => basename(z) === name);
+  if (!treffer) throw new Error(`${name} fehlt (Paket ${paket})`);
+  return treffer;
+}
+
+rmSync(site, { recursive: true, force: true });
+for (const d of ["", "schriften", "bilder", "infos"]) mkdirSync(join(site, d), { recursive: true });
+
+await build({
+  entryPoints: [join(hier, "src/seite.ts")],
+  bundle: true,
+  format: "esm",
+  target: "es2020",
+  minify: true,
+  legalComments: "none",
+  outfile: join(site, "seite.js"),
+  logLevel: "warning",
+});
+
+for (const d of ["kurslotse.mjs", "kurslotse.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
+for (const d of readdirSync(join(hier, "statisch"))) {
+  if (d !== "sw.js") copyFileSync(join(hier, "statisch", d), join(site, d));
+}
+for (const [paket, dateien] of [
+  ["fonts-wine", ["tahoma.ttf", "tahomabd.ttf"]],
+  [
+    "fonts-liberation2",
+    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"],
+  ],
+]) {
+  for (const d of dateien) copyFileSync(PaketDatei(paket, d), join(site, "schriften", d));
+}
+for (const d of readdirSync(join(wurzel, "src/ui/infos"))) {
+  copyFileSync(join(wurzel, "src/ui/infos", d), join(site, "infos", d));
+}
+copyFileSync(join(wurzel, "src/ui/emblem.svg"), join(site, "bilder/emblem.svg"));
+for (const d of readdirSync(join(hier, "bilder"))) copyFileSync(join(hier, "bilder", d), join(site, "bilder", d));
+for (const groesse of [192, 512]) {
+  execFileSync("rsvg-convert", [
+    "-w", String(groesse), "-h", String(groesse), "-b", "white",
+    "-o", join(site, `bilder/symbol-${groesse}.png`), join(wurzel, "src/ui/emblem.svg"),
+  ]);
+}
+
+// The service worker keeps exactly the files of this build; a new build is a new cache.
+function Alle(d) {
+  return readdirSync(d).flatMap((n) => {
+    const p = join(d, n);
+    return statSync(p).isDirectory() ? Alle(p) : [p];
+  });
+}
+const dateien = Alle(site).map((p) => relative(site, p).split("\\").join("/")).sort();
+const hash = createHash("sha256");
+for (const d of dateien) hash.update(d).update(readFileSync(join(site, d)));
+const stand = `kurslotse-${hash.digest("hex").slice(0, 16)}`;
+const liste = JSON.stringify(["./", ...dateien]);
+writeFileSync(
+  join(site, "sw.js"),
+  readFileSync(join(hier, "statisch/sw.js"), "utf8").replace("__STAND__", stand).replace("__DATEIEN__", liste),
+);
+console.log(`Seite gebaut: ${site} (${dateien.length + 1} Dateien, ${stand})`);

@@ -1,0 +1,126 @@
+// The page's view of the planner's logic (the wasm module): types of what the
+// bridge hands over and the one place that loads it.
+
+export interface Farbe {
+  r: number;
+  g: number;
+  b: number;
+  system: number;
+}
+
+export interface Steuer {
+  text: string;
+  eintraege: string[];
+  index: number;
+  markiert: boolean;
+  hinweis: string;
+  sichtbar: boolean;
+  aktiv: boolean;
+  breite: number;
+  farbe: Farbe | null;
+  schriftfarbe: Farbe | null;
+}
+
+export type SteuerArt =
+  | "Label"
+  | "Knopf"
+  | "Auswahl"
+  | "Kasten"
+  | "Feld"
+  | "Memo"
+  | "Liste"
+  | "Tafel"
+  | "Bild"
+  | "Zeichenflaeche";
+
+export interface Schrift {
+  familie: string;
+  pixel: number;
+  fett: boolean;
+}
+
+export interface SteuerBeschreibung {
+  name: string;
+  art: SteuerArt;
+  eltern: string;
+  x: number;
+  y: number;
+  breite: number;
+  hoehe: number;
+  schrift: Schrift;
+  farbe: Farbe | null;
+  schriftfarbe: Farbe | null;
+  text: string;
+  hinweis: string;
+  sichtbar: boolean;
+  aktiv: boolean;
+  markiert: boolean;
+  eintraege: string[];
+  nurLesen: boolean;
+  editierbar: boolean;
+  fokus: "Tab" | "Klick" | "Keiner";
+  rahmen: boolean;
+  rollbalken: "Bedarf" | "Immer" | "Keine";
+  umbruch: boolean;
+  bild: string;
+  ressource: string;
+  tabFolge: number;
+}
+
+export interface FensterBeschreibung {
+  name: string;
+  titel: string;
+  breite: number;
+  hoehe: number;
+  schrift: Schrift;
+  farbe: Farbe | null;
+  modal: boolean;
+  steuer: SteuerBeschreibung[];
+}
+
+export interface Aufruf {
+  art: "schrift" | "text" | "hintergrund" | "stift" | "linie" | "rechteck" | "bild";
+  [k: string]: unknown;
+}
+
+export interface Aufzeichnung {
+  breite: number;
+  hoehe: number;
+  aufrufe: Aufruf[];
+}
+
+export interface Antwort {
+  ok: boolean;
+  meldungen: string[];
+}
+
+export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
+
+export interface Kurslotse {
+  ereignis(fenster: string, steuer: string, art: string, wert: string): Antwort;
+  ansicht(fenster: string, nurGeaendert: boolean): Record<string, Steuer>;
+  beschreibung(fenster: string): FensterBeschreibung | null;
+  fenstertitel(fenster: string): string;
+  sichtbar(fenster: string): boolean;
+  dateiGeben(name: string, bytes: Uint8Array): void;
+  dateiNehmen(): { name: string; bytes: Uint8Array } | null;
+  zettel(tag: number, monat: number, jahr: number, stunde: number, minute: number): Aufzeichnung;
+  zettelBereit(): boolean;
+  notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
+  satz(): Uint8Array;
+  neuberechnungMessen(runden: number): number;
+}
+
+interface Modul {
+  Kurslotse: new (tag: number, monat: number, jahr: number) => Kurslotse;
+}
+
+export async function Laden(heute: Date): Promise<Kurslotse> {
+  // The module and its wasm file lie beside the page; nothing comes from elsewhere.
+  const url = new URL("./kurslotse.mjs", document.baseURI).href;
+  const fabrik = (await import(/* webpackIgnore: true */ url)).default as (o: object) => Promise<Modul>;
+  const modul = await fabrik({
+    locateFile: (datei: string) => new URL(datei, document.baseURI).href,
+  });
+  return new modul.Kurslotse(heute.getDate(), heute.getMonth() + 1, heute.getFullYear());
+}

@@ -1,0 +1,69 @@
+// The browser's side of "Öffnen" and "Speichern": the file picker, files
+// dropped onto the page, and the download (or, where the browser has one, a
+// real save dialog) under the name the logic proposes.
+
+export interface Gewaehlt {
+  name: string;
+  bytes: Uint8Array;
+}
+
+export function DateiWaehlen(): Promise<Gewaehlt | null> {
+  return new Promise((fertig) => {
+    const wahl = document.createElement("input");
+    wahl.type = "file";
+    wahl.accept = ".abi";
+    wahl.id = "DateiWahl";
+    wahl.hidden = true;
+    document.body.appendChild(wahl);
+    const ende = (g: Gewaehlt | null) => {
+      wahl.remove();
+      fertig(g);
+    };
+    wahl.addEventListener("cancel", () => ende(null));
+    wahl.addEventListener("change", async () => {
+      const f = wahl.files?.[0];
+      ende(f ? { name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) } : null);
+    });
+    wahl.click();
+  });
+}
+
+export function AblageEinrichten(geoeffnet: (g: Gewaehlt) => void): void {
+  document.addEventListener("dragover", (e) => {
+    if (e.dataTransfer?.types.includes("Files")) e.preventDefault();
+  });
+  document.addEventListener("drop", async (e) => {
+    const f = e.dataTransfer?.files?.[0];
+    if (!f) return;
+    e.preventDefault();
+    geoeffnet({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
+  });
+}
+
+interface SpeicherFenster {
+  showSaveFilePicker?: (o: object) => Promise<{ createWritable(): Promise<{ write(b: Blob): Promise<void>; close(): Promise<void> }> }>;
+}
+
+export async function DateiAblegen(name: string, bytes: Uint8Array, typ = "application/octet-stream"): Promise<void> {
+  const blob = new Blob([bytes as BlobPart], { type: typ });
+  const w = window as unknown as SpeicherFenster;
+  if (w.showSaveFilePicker) {
+    try {
+      const ziel = await w.showSaveFilePicker({ suggestedName: name });
+      const schreiber = await ziel.createWritable();
+      await schreiber.write(blob);
+      await schreiber.close();
+      return;
+    } catch (e) {
+      if (e instanceof DOMException && e.name === "AbortError") return;
+      // Other failures (no permission): fall back to the download.
+    }
+  }
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60_000);
+}

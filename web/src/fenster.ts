@@ -1,0 +1,275 @@
+// One window of the planner as page elements: built from the window's
+// description (every control gets its name as element id), mirrored from the
+// view state after each event, and every user action forwarded as an event.
+// The page decides nothing itself.
+
+import type { Farbe, FensterBeschreibung, Kurslotse, Steuer, SteuerBeschreibung } from "./bruecke";
+
+export type Weiterleiten = (fenster: string, steuer: string, art: string, wert: string) => void;
+
+const SYSTEMFARBEN: Record<number, string> = {
+  1: "#ffffff", // window
+  2: "#f0f0f0", // button face
+  3: "#bfcddb", // inactive caption
+  4: "#000000", // menu text
+  5: "#f0f0f0", // menu
+};
+
+export function FarbeCss(f: Farbe | null | undefined): string | null {
+  if (!f) return null;
+  if (f.system !== 0) return SYSTEMFARBEN[f.system] ?? null;
+  return `rgb(${f.r},${f.g},${f.b})`;
+}
+
+// A control as the page holds it: its outer box (id = control name) and the
+// element that takes input, where that differs.
+interface Element {
+  b: SteuerBeschreibung;
+  box: HTMLElement;
+  eingabe?: HTMLInputElement | HTMLSelectElement | HTMLTextAreaElement | HTMLButtonElement;
+  auswahl?: HTMLSelectElement;
+  textTeil?: HTMLElement;
+  zuletzt?: Steuer;
+}
+
+export class Fenster {
+  readonly name: string;
+  readonly wurzel: HTMLElement;
+  readonly flaeche: HTMLElement;
+  readonly beschreibung: FensterBeschreibung;
+  private readonly elemente = new Map<string, Element>();
+  private readonly senden: Weiterleiten;
+
+  constructor(b: FensterBeschreibung, senden: Weiterleiten, wurzel: HTMLElement) {
+    this.name = b.name;
+    this.beschreibung = b;
+    this.senden = senden;
+    this.wurzel = wurzel;
+    this.flaeche = document.createElement("div");
+    this.flaeche.className = "flaeche";
+    this.flaeche.style.width = `${b.breite}px`;
+    this.flaeche.style.height = `${b.hoehe}px`;
+    this.flaeche.style.fontFamily = `"${b.schrift.familie}"`;
+    if (b.schrift.pixel > 0) this.flaeche.style.fontSize = `${b.schrift.pixel}px`;
+    const hg = FarbeCss(b.farbe);
+    if (hg) this.flaeche.style.background = hg;
+    wurzel.appendChild(this.flaeche);
+    for (const s of b.steuer) this.Bauen(s);
+  }
+
+  Element(name: string): HTMLElement | undefined {
+    return this.elemente.get(name)?.box;
+  }
+
+  private Eltern(s: SteuerBeschreibung): HTMLElement {
+    return (s.eltern && this.elemente.get(s.eltern)?.box) || this.flaeche;
+  }
+
+  private Bauen(s: SteuerBeschreibung): void {
+    const e: Element = { b: s, box: document.createElement("div") };
+    let box: HTMLElement;
+    const tab = s.fokus === "Tab" ? s.tabFolge + 1 : -1;
+    switch (s.art) {
+      case "Knopf": {
+        const k = document.createElement("button");
+        k.type = "button";
+        k.addEventListener("click", () => this.senden(this.name, s.name, "klick", ""));
+        box = k;
+        e.eingabe = k;
+        e.textTeil = k;
+        break;
+      }
+      case "Auswahl": {
+        box = document.createElement("div");
+        box.className = "auswahl";
+        const liste = document.createElement("select");
+        liste.addEventListener("change", () => this.senden(this.name, s.name, "auswahl", String(liste.selectedIndex)));
+        e.auswahl = liste;
+        if (s.editierbar) {
+          // Typed text goes to the logic as it is typed, as on the desktop.
+          const feld = document.createElement("input");
+          feld.type = "text";
+          feld.addEventListener("input", () => this.senden(this.name, s.name, "aenderung", feld.value));
+          feld.addEventListener("keydown", (ev) => {
+            if (ev.key === "ArrowDown" && ev.altKey) liste.showPicker?.();
+          });
+          liste.tabIndex = -1;
+          box.append(feld, liste);
+          e.eingabe = feld;
+        } else {
+          box.append(liste);
+          e.eingabe = liste;
+        }
+        break;
+      }
+      case "Kasten": {
+        box = document.createElement("label");
+        box.className = "kasten";
+        const haken = document.createElement("input");
+        haken.type = "checkbox";
+        haken.checked = s.markiert;
+        haken.addEventListener("change", () => this.senden(this.name, s.name, "markierung", haken.checked ? "1" : "0"));
+        const t = document.createElement("span");
+        box.append(haken, t);
+        e.eingabe = haken;
+        e.textTeil = t;
+        break;
+      }
+      case "Feld": {
+        const f = document.createElement("input");
+        f.type = "text";
+        f.readOnly = s.nurLesen;
+        f.addEventListener("input", () => this.senden(this.name, s.name, "aenderung", f.value));
+        box = f;
+        e.eingabe = f;
+        break;
+      }
+      case "Memo": {
+        const m = document.createElement("textarea");
+        m.readOnly = s.nurLesen;
+        m.wrap = s.umbruch ? "soft" : "off";
+        m.style.overflowY = s.rollbalken === "Immer" ? "scroll" : s.rollbalken === "Keine" ? "hidden" : "auto";
+        box = m;
+        e.eingabe = m;
+        break;
+      }
+      case "Liste": {
+        const l = document.createElement("select");
+        l.size = 2;
+        l.addEventListener("change", () => this.senden(this.name, s.name, "auswahl", String(l.selectedIndex)));
+        box = l;
+        e.eingabe = l;
+        break;
+      }
+      case "Tafel":
+        box = document.createElement("div");
+        box.className = s.rahmen ? "tafel rahmen" : "tafel";
+        break;
+      case "Bild": {
+        box = document.createElement("div");
+        box.className = "bild";
+        if (s.bild) box.style.backgroundImage = `url("bilder/${s.bild}.png")`;
+        break;
+      }
+      case "Zeichenflaeche": {
+        const c = document.createElement("canvas");
+        c.width = s.breite;
+        c.height = s.hoehe;
+        box = c;
+        break;
+      }
+      default: {
+        box = document.createElement("div");
+        box.className = "label";
+        e.textTeil = box;
+      }
+    }
+    box.id = s.name;
+    box.classList.add("steuer", `art-${s.art}`);
+    const st = box.style;
+    st.left = `${s.x}px`;
+    st.top = `${s.y}px`;
+    if (s.breite > 0) st.width = `${s.breite}px`;
+    if (s.hoehe > 0) st.height = `${s.hoehe}px`;
+    if (s.schrift.pixel > 0) st.fontSize = `${s.schrift.pixel}px`;
+    if (s.schrift.familie) st.fontFamily = `"${s.schrift.familie}"`;
+    if (s.schrift.fett) st.fontWeight = "bold";
+    if (s.hinweis) box.title = s.hinweis;
+    const ziel = e.eingabe ?? box;
+    if (ziel instanceof HTMLElement) ziel.tabIndex = tab;
+    e.box = box;
+    this.elemente.set(s.name, e);
+    this.Eltern(s).appendChild(box);
+    this.Spiegeln(s.name, {
+      text: s.text,
+      eintraege: s.eintraege,
+      index: -1,
+      markiert: s.markiert,
+      hinweis: "",
+      sichtbar: s.sichtbar,
+      aktiv: s.aktiv,
+      breite: 0,
+      farbe: null,
+      schriftfarbe: null,
+    });
+  }
+
+  // Copies one control's view state into its element.
+  Spiegeln(name: string, v: Steuer): void {
+    const e = this.elemente.get(name);
+    if (!e) return;
+    const s = e.b;
+    const box = e.box;
+    box.hidden = !v.sichtbar;
+    if (e.eingabe) e.eingabe.disabled = !v.aktiv;
+    else box.classList.toggle("inaktiv", !v.aktiv);
+    if (e.auswahl) e.auswahl.disabled = !v.aktiv;
+    box.title = v.hinweis || s.hinweis;
+    box.style.width = v.breite > 0 ? `${v.breite}px` : s.breite > 0 ? `${s.breite}px` : "";
+    box.style.background = FarbeCss(v.farbe) ?? FarbeCss(s.farbe) ?? "";
+    const sf = FarbeCss(v.schriftfarbe) ?? FarbeCss(s.schriftfarbe) ?? "";
+    box.style.color = sf;
+    if (e.eingabe && e.eingabe !== box) e.eingabe.style.color = sf;
+
+    const listeNeu = !e.zuletzt || e.zuletzt.eintraege.join("\n") !== v.eintraege.join("\n");
+    switch (s.art) {
+      case "Auswahl": {
+        const l = e.auswahl!;
+        if (listeNeu) ListeFuellen(l, v.eintraege);
+        l.selectedIndex = v.index;
+        const f = e.eingabe;
+        if (f instanceof HTMLInputElement) {
+          if (f.value !== v.text) f.value = v.text;
+        } else if (v.index < 0) {
+          // A fixed box whose text matches no item shows that text alone.
+          l.selectedIndex = -1;
+        }
+        break;
+      }
+      case "Liste": {
+        const l = e.eingabe as HTMLSelectElement;
+        if (listeNeu) ListeFuellen(l, v.eintraege);
+        l.selectedIndex = v.index;
+        break;
+      }
+      case "Memo": {
+        const m = e.eingabe as HTMLTextAreaElement;
+        const t = v.eintraege.length > 0 ? v.eintraege.join("\n") : v.text;
+        if (m.value !== t) m.value = t;
+        break;
+      }
+      case "Feld": {
+        const f = e.eingabe as HTMLInputElement;
+        if (f.value !== v.text) f.value = v.text;
+        break;
+      }
+      case "Kasten":
+        (e.eingabe as HTMLInputElement).checked = v.markiert;
+        e.textTeil!.textContent = v.text;
+        break;
+      case "Tafel":
+      case "Bild":
+      case "Zeichenflaeche":
+        break;
+      default:
+        if (e.textTeil && e.textTeil.textContent !== v.text) e.textTeil.textContent = v.text;
+    }
+    e.zuletzt = v;
+  }
+
+  // Mirrors what changed since the last read (all controls the first time).
+  Aktualisieren(k: Kurslotse, alle = false): void {
+    const a = k.ansicht(this.name, !alle);
+    for (const [n, v] of Object.entries(a)) this.Spiegeln(n, v);
+  }
+}
+
+function ListeFuellen(l: HTMLSelectElement, eintraege: string[]): void {
+  l.replaceChildren(
+    ...eintraege.map((t) => {
+      const o = document.createElement("option");
+      o.textContent = t;
+      return o;
+    }),
+  );
+}

@@ -1,0 +1,87 @@
+// The grade table on a canvas: the logic draws it onto a recording surface of
+// the canvas's size, the calls are replayed here; clicks and moves go back to
+// the logic's hit test in the same pixels.
+
+import type { Aufzeichnung, Farbe } from "./bruecke";
+import { FarbeCss } from "./fenster";
+import type { Seite } from "./seite";
+
+export const NOTENFENSTER = "TForm4";
+const FLAECHE = "Zeichenflaeche";
+
+// Point sizes are for a 96-dpi screen, as the desktop's.
+function CssSchrift(familie: string, punkt: number, fett: boolean): string {
+  return `${fett ? "bold " : ""}${(punkt * 96) / 72}px "${familie}"`;
+}
+
+function Leinwand(seite: Seite): HTMLCanvasElement | null {
+  const e = seite.fenster.get(NOTENFENSTER)?.Element(FLAECHE);
+  return e instanceof HTMLCanvasElement ? e : null;
+}
+
+export function NotenflaecheEinrichten(seite: Seite): void {
+  const c = Leinwand(seite);
+  if (!c) return;
+  const ort = (e: MouseEvent) => `${Math.round(e.offsetX)},${Math.round(e.offsetY)}`;
+  c.addEventListener("mousedown", (e) => seite.senden(NOTENFENSTER, FLAECHE, "maus", ort(e)));
+  c.addEventListener("mousemove", (e) => seite.senden(NOTENFENSTER, FLAECHE, "bewegung", ort(e)));
+}
+
+export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
+  let hintergrund: string | null = null;
+  let schriftFarbe = "#000";
+  g.textBaseline = "alphabetic";
+  g.lineCap = "square";
+  for (const c of a.aufrufe) {
+    switch (c.art) {
+      case "schrift":
+        g.font = CssSchrift(c.name as string, c.punkt as number, c.fett as boolean);
+        schriftFarbe = FarbeCss(c.farbe as Farbe) ?? "#000";
+        break;
+      case "text": {
+        const t = c.text as string;
+        if (!t) break;
+        const m = g.measureText(t);
+        const x = c.x as number, y = c.y as number;
+        if (hintergrund) {
+          g.fillStyle = hintergrund;
+          g.fillRect(x, y, m.width, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+        }
+        g.fillStyle = schriftFarbe;
+        g.fillText(t, x, y + m.fontBoundingBoxAscent);
+        break;
+      }
+      case "hintergrund":
+        hintergrund = (c.deckend as boolean) ? FarbeCss(c.farbe as Farbe) : null;
+        break;
+      case "stift":
+        g.strokeStyle = FarbeCss(c.farbe as Farbe) ?? "#000";
+        g.lineWidth = (c.breite as number) > 0 ? (c.breite as number) : 1;
+        break;
+      case "linie":
+        g.beginPath();
+        g.moveTo((c.x1 as number) + 0.5, (c.y1 as number) + 0.5);
+        g.lineTo((c.x2 as number) + 0.5, (c.y2 as number) + 0.5);
+        g.stroke();
+        break;
+      case "rechteck":
+        g.fillStyle = FarbeCss(c.farbe as Farbe) ?? "#fff";
+        g.fillRect(c.x1 as number, c.y1 as number, (c.x2 as number) - (c.x1 as number), (c.y2 as number) - (c.y1 as number));
+        break;
+      case "bild":
+        break;
+    }
+  }
+}
+
+export function NotenflaecheZeichnen(seite: Seite): void {
+  const c = Leinwand(seite);
+  if (!c || seite.rahmen.get(NOTENFENSTER)?.hidden) return;
+  const g = c.getContext("2d");
+  if (!g) return;
+  const messen = (familie: string, punkt: number, fett: boolean, text: string) => {
+    g.font = CssSchrift(familie, punkt, fett);
+    return g.measureText(text).width;
+  };
+  Abspielen(g, seite.k.notentabelle(c.width, c.height, messen));
+}

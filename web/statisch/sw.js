@@ -1,0 +1,26 @@
+// Keeps the site's own files for use without a network. Only requests to the
+// site's own origin are ever answered; nothing is fetched from elsewhere.
+const STAND = "__STAND__";
+const DATEIEN = __DATEIEN__;
+
+self.addEventListener("install", (e) => {
+  e.waitUntil(caches.open(STAND).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (e) => {
+  e.waitUntil(
+    caches.keys()
+      .then((namen) => Promise.all(namen.filter((n) => n !== STAND).map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()),
+  );
+});
+
+self.addEventListener("fetch", (e) => {
+  const url = new URL(e.request.url);
+  if (e.request.method !== "GET" || url.origin !== self.location.origin) return;
+  e.respondWith(
+    caches.open(STAND).then((c) =>
+      c.match(e.request, { ignoreSearch: true }).then((treffer) => treffer || fetch(e.request)),
+    ),
+  );
+});

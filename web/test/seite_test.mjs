@@ -1,0 +1,345 @@
+// The web page in a real browser (Debian's chromium, headless, driven by
+// puppeteer-core), compared with the desktop logic of the normal build:
+// a whole planning played through the page's elements, the check report,
+// hours and identifier against kurslotse-stufe, open and save through the
+// file chooser and the download (bytes equal), the sheet as PDF with its
+// barcode read back by zbarimg, marks entered and evaluated with the saved
+// bytes and the drawings equal to the desktop's. Every request is logged; one
+// outside the page's origin, a console error or a page error fails the run.
+// Usage: node seite_test.mjs <site dir> <native build dir>
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import puppeteer from "puppeteer-core";
+import { Dienen } from "../dienen.mjs";
+
+const [siteArg, buildArg] = process.argv.slice(2);
+if (!siteArg || !buildArg) {
+  console.error("Aufruf: node seite_test.mjs <Seitenverzeichnis> <Build-Verzeichnis>");
+  process.exit(2);
+}
+const site = resolve(siteArg);
+const build = resolve(buildArg);
+const STUFE = join(build, "src/stufe/kurslotse-stufe");
+const REFERENZ = join(build, "tests/web/kurslotse-referenz");
+const CHROMIUM = process.env.KL_CHROMIUM ?? "/usr/bin/chromium";
+for (const p of [join(site, "index.html"), STUFE, REFERENZ, CHROMIUM]) {
+  if (!existsSync(p)) {
+    console.error(`FEHLT: ${p}`);
+    process.exit(1);
+  }
+}
+
+const fehler = [];
+async function Fall(name, f) {
+  const t0 = Date.now();
+  try {
+    await f();
+    console.log(`[  OK  ] ${name} (${Date.now() - t0} ms)`);
+  } catch (e) {
+    fehler.push(name);
+    console.log(`[FEHLER] ${name}\n${e?.stack ?? e}`);
+  }
+}
+
+export const CHROMIUM_ARGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+  "--disable-default-apps",
+  "--disable-extensions",
+  "--metrics-recording-only",
+  "--no-default-browser-check",
+];
+
+const arbeit = mkdtempSync(join(tmpdir(), "kurslotse-web-"));
+const server = await Dienen(site, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  userDataDir: join(arbeit, "profil"),
+  args: CHROMIUM_ARGS,
+});
+
+const anfragen = [];
+const fremd = [];
+const konsole = [];
+
+async function NeueSeite() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  // As a browser without the File System Access API: saving is a download.
+  await page.evaluateOnNewDocument(() => {
+    delete window.showSaveFilePicker;
+  });
+  page.on("request", (r) => {
+    const u = r.url();
+    anfragen.push(u);
+    if (!u.startsWith(origin + "/") && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
+  });
+  page.on("console", (m) => {
+    if (m.type() === "error") konsole.push(m.text());
+  });
+  page.on("pageerror", (e) => konsole.push(String(e)));
+  page.on("dialog", (d) => d.accept());
+  const cdp = await page.createCDPSession();
+  const ablage = mkdtempSync(join(arbeit, "download-"));
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ablage });
+  await page.goto(origin + "/", { waitUntil: "load" });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  return { page, ablage };
+}
+
+async function Heruntergeladen(ablage, vorher = new Set()) {
+  for (let i = 0; i < 200; ++i) {
+    const neu = readdirSync(ablage).filter((d) => !vorher.has(d) && !d.endsWith(".crdownload"));
+    if (neu.length > 0) return join(ablage, neu[0]);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error("kein Download");
+}
+
+// Steps of a whole planning: an item chosen by its text, a box ticked, a button pressed.
+const T = (steuer, text) => ({ art: "T", steuer, text });
+const I = (steuer, index) => ({ art: "I", steuer, index });
+const H = (steuer) => ({ art: "H", steuer });
+const PLANUNG = [
+  T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"),
+  T("WahlFS1", "Englisch (ab 5)"),
+  T("WahlFS2", "Französisch (ab 7)"),
+  T("WahlNW1", "Biologie"),
+  T("WahlGW", "Sozialwiss."),
+  T("WahlEt", "Philosophie"),
+  T("WahlKM", "Musik"),
+  T("PKEntBox", "Pro.ku. + Wa.fa."),
+  T("WahlPK", "Podcast"),
+  T("WahlWa1", "Geschichte"),
+  T("WahlWa2", "Physik"),
+  T("WahlVK10", "VK Mathem."),
+  T("VK12JNBox", "ja"),
+  T("WahlVK30", "VK Deutsch"),
+  T("AbiFS1", "LK A"),
+  T("AbiDeu", "LK B"),
+  I("AbiNW1", 3),
+  T("AbiGW", "4. Abifach, mündlich"),
+  H("NW1BoxSchriftl"),
+  H("GWBoxSchriftl"),
+  H("Wa2BoxSchriftl"),
+  T("AbwEtBox", "nach Q2.1"),
+  T("LitJNBox", "vok.prak. GK"),
+];
+
+async function Spielen(page, schritte) {
+  for (const s of schritte) {
+    const sel = `#${s.steuer} select`;
+    if (s.art === "T") {
+      const gewaehlt = await page.select(sel, s.text);
+      assert.deepEqual(gewaehlt, [s.text], `${s.steuer}: "${s.text}" nicht wählbar`);
+    } else if (s.art === "I") {
+      await page.$eval(
+        sel,
+        (e, i) => {
+          e.selectedIndex = i;
+          e.dispatchEvent(new Event("change"));
+        },
+        s.index,
+      );
+    } else {
+      await page.click(`#${s.steuer} input`);
+    }
+  }
+}
+
+const Text = (page, id) => page.$eval(`#${id}`, (e) => ("value" in e && e.tagName !== "BUTTON" ? e.value : e.textContent));
+const Sichtbar = (page, fenster) => page.$eval(`section[data-fenster="${fenster}"]`, (e) => !e.hidden);
+const Heute = () => {
+  const d = new Date();
+  return `${String(d.getDate()).padStart(2, "0")}.${String(d.getMonth() + 1).padStart(2, "0")}.${d.getFullYear()}`;
+};
+
+function Stufe(datei) {
+  const ordner = mkdtempSync(join(arbeit, "stufe-"));
+  writeFileSync(join(ordner, "a.abi"), readFileSync(datei));
+  let aus;
+  try {
+    aus = execFileSync(STUFE, ["--json", "--datum", Heute(), ordner], { encoding: "utf8" });
+  } catch (e) {
+    aus = e.stdout; // exit code 1 for an invalid course path; the JSON is complete
+  }
+  const j = JSON.parse(aus);
+  return j.Schueler?.[0] ?? j.schueler?.[0] ?? j.Dateien?.[0] ?? Object.values(j).find(Array.isArray)?.[0];
+}
+
+function Referenz(dateien) {
+  return JSON.parse(execFileSync(REFERENZ, [Heute(), ...dateien], { encoding: "utf8", maxBuffer: 1 << 28 }));
+}
+
+function Barcode(pdf) {
+  const png = join(arbeit, `seite-${Date.now()}`);
+  execFileSync("pdftoppm", ["-r", "300", "-png", "-singlefile", pdf, png]);
+  return execFileSync("zbarimg", ["--quiet", "--raw", `${png}.png`], { encoding: "utf8" }).trim();
+}
+
+const Hex = (b) => Buffer.from(b).toString("hex");
+
+let gespeichert = null; // the planning saved by the page
+
+await Fall("Planung über die Seite: Prüfbericht, Stunden und Kennung wie am Desktop", async () => {
+  const { page, ablage } = await NeueSeite();
+  for (const id of ["WahlNW1", "AbiFaecherPruefen", "Button3", "Button5", "Textfeld", "OKBut", "EingabeStartBut"]) {
+    assert.ok(await page.$(`#${id}`), `Element #${id} fehlt`);
+  }
+  await Spielen(page, PLANUNG);
+  await page.click("#AbiFaecherPruefen");
+  assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht sichtbar");
+  const bericht = (await Text(page, "Textfeld")).split("\n").filter((z) => z !== "");
+  const kennung = await Text(page, "KennungsLab");
+  const stunden = [await Text(page, "StundenzahlLabelEF"), await Text(page, "StundenzahlLabelQ1"), await Text(page, "StundenzahlLabelQ2")];
+
+  await page.click("#Button5");
+  gespeichert = await Heruntergeladen(ablage);
+  const d = Stufe(gespeichert);
+  assert.ok(d, "kurslotse-stufe lieferte keinen Eintrag");
+  assert.deepEqual(bericht, d.meldungen.filter((z) => z !== ""), "Prüfbericht");
+  const s = d.Std60;
+  assert.deepEqual(stunden, [
+    `${s[0]} / ${s[1]} Stunden (60\u00B4)`,
+    `${s[2]} / ${s[3]} Stunden (60\u00B4)`,
+    `${s[4]} / ${s[5]} Stunden (60\u00B4)`,
+  ]);
+  assert.ok(kennung.startsWith(d.KennungTyp), `Kennung "${kennung}" passt nicht zu ${d.KennungTyp}`);
+  assert.equal(kennung, "B11(PK+WF,VKQ2,0 ZK, Abwahl 1 Kurse) 3-1,5 = 1,5 St.");
+  assert.equal(readFileSync(gespeichert).length, 920);
+  await page.close();
+});
+
+await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes", async () => {
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  const { page, ablage } = await NeueSeite();
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl.accept([gespeichert]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  await page.click("#Button5");
+  const wieder = await Heruntergeladen(ablage);
+  assert.equal(Hex(readFileSync(wieder)), Hex(readFileSync(gespeichert)));
+
+  // A damaged file: the desktop's message, nothing changed.
+  const kaputt = join(arbeit, "kaputt.abi");
+  writeFileSync(kaputt, Buffer.alloc(100, 7));
+  const vorher = await Text(page, "KennungsLab");
+  const [wahl2] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl2.accept([kaputt]);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await Text(page, "KennungsLab"), vorher);
+  await page.close();
+});
+
+await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode", async () => {
+  const { page, ablage } = await NeueSeite();
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl.accept([gespeichert]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  const [ref] = Referenz([gespeichert]);
+  const zettel = await page.evaluate(() => window.kurslotse.k.zettel(...window.kurslotseHeute(), 9, 30));
+  assert.deepEqual(zettel, ref.zettel, "Zeichenaufrufe des Wahlzettels");
+
+  await page.click("#AbiFaecherPruefen");
+  await page.click("#Wahlzetteldrucken");
+  await page.type("#VornameEdit", "Jana");
+  await page.type("#NachnameEdit", "Beispiel");
+  await page.click("#OKBut");
+  await page.waitForSelector("#zettel-ansicht", { timeout: 20000 });
+  const bytes = await page.evaluate(() => Array.from(window.kurslotse.letzterZettel ?? []));
+  assert.ok(bytes.length > 1000, "kein PDF");
+  const pdf = join(arbeit, "web.pdf");
+  writeFileSync(pdf, Buffer.from(bytes));
+  const webCode = Barcode(pdf);
+
+  // The desktop's sheet of the same file.
+  const ordner = mkdtempSync(join(arbeit, "desktop-"));
+  const ziel = mkdtempSync(join(arbeit, "zettel-"));
+  writeFileSync(join(ordner, "a.abi"), readFileSync(gespeichert));
+  try {
+    execFileSync(STUFE, ["--wahlzettel", ziel, "--datum", Heute(), ordner], { stdio: "ignore", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  } catch {
+    // exit code 1 only reports invalid course paths
+  }
+  const desktopPdf = readdirSync(ziel).find((d) => d.endsWith(".pdf"));
+  assert.ok(desktopPdf, "Desktop schrieb keinen Wahlzettel");
+  assert.equal(webCode, Barcode(join(ziel, desktopPdf)));
+  assert.match(webCode, /^\S+$/);
+  await page.close();
+});
+
+await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am Desktop", async () => {
+  const { page } = await NeueSeite();
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl.accept([gespeichert]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  await page.click("#AbiFaecherPruefen");
+  await page.click("#NotenBerechnungBut");
+  assert.ok(await Sichtbar(page, "TForm4"), "Notenfenster nicht sichtbar");
+  await page.click("#EingabeStartBut");
+  // Marks through the point buttons until the evaluation is possible.
+  const punkte = [15, 7, 11, 4, 9, 13, 2, 10, 8, 12, 5, 14, 6, 3, 1, 0];
+  for (let i = 0; i < 200 && (await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled)); ++i) {
+    await page.click(`#P${punkte[i % punkte.length]}But`);
+  }
+  await page.click("#AbiturNoteBerechnenBut");
+  const dateien = [];
+  const erste = join(arbeit, "noten-0.abi");
+  writeFileSync(erste, Buffer.from(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))));
+  dateien.push(erste);
+  const tabellen = [await page.evaluate(() => window.kurslotse.k.notentabelle(849, 635, () => 0))];
+
+  // More mark patterns through the same events, for the exact grades.
+  for (let n = 1; n <= 12; ++n) {
+    await page.evaluate((n) => {
+      const s = window.kurslotse;
+      s.senden("TForm4", "NotenAendernBut", "klick", "");
+      s.senden("TForm4", "EingabeStartBut", "klick", "");
+      let x = n * 7919;
+      for (let i = 0; i < 80; ++i) {
+        x = (x * 1103515245 + 12345) % 2147483648;
+        s.senden("TForm4", `P${x % 16}But`, "klick", "");
+      }
+      s.senden("TForm4", "AbiturNoteBerechnenBut", "klick", "");
+    }, n);
+    const d = join(arbeit, `noten-${n}.abi`);
+    writeFileSync(d, Buffer.from(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))));
+    dateien.push(d);
+    tabellen.push(await page.evaluate(() => window.kurslotse.k.notentabelle(849, 635, () => 0)));
+  }
+  const ref = Referenz(dateien);
+  let mitNote = 0;
+  ref.forEach((r, i) => {
+    const web = Hex(readFileSync(dateien[i]));
+    assert.equal(r.geladen, web, `${dateien[i]}: geladen`);
+    assert.equal(r.berechnet, web, `${dateien[i]}: ausgewertet (Abiturnote im Erweitert-Feld)`);
+    assert.deepEqual(tabellen[i], r.notentabelle, `${dateien[i]}: Notentabelle`);
+    if (web.slice(792 * 2, 802 * 2) !== "00000000000000000000") ++mitNote;
+  });
+  assert.ok(mitNote >= 3, `nur ${mitNote} Laufbahnen mit Abiturnote`);
+  await page.close();
+});
+
+await Fall("Keine Anfrage außerhalb der Seite, keine Konsolenfehler", async () => {
+  assert.ok(anfragen.length > 5, "keine Anfragen aufgezeichnet");
+  assert.deepEqual(fremd, []);
+  assert.deepEqual(konsole, []);
+});
+
+await browser.close();
+server.close();
+rmSync(arbeit, { recursive: true, force: true });
+if (fehler.length > 0) {
+  console.log(`\n${fehler.length} Fall/Fälle fehlgeschlagen: ${fehler.join("; ")}`);
+  process.exit(1);
+}
+console.log("\nAlle Seitentests bestanden.");
