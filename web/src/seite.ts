@@ -28,17 +28,20 @@ function ErsatzBeschreibung(k: Kurslotse, name: string): FensterBeschreibung {
   const steuer: SteuerBeschreibung[] = [];
   let i = 0;
   for (const [n, v] of Object.entries(k.ansicht(name, false))) {
-    const art = /But$|Button\d*$|^Button/.test(n)
-      ? "Knopf"
-      : /Box$|CheckBox/.test(n)
-        ? "Kasten"
-        : /^Wahl|Combo|^Abi\d|Schwerpunkt$/.test(n) || v.eintraege.length > 0
-          ? "Auswahl"
-          : /Edit|Feld$/.test(n)
-            ? "Feld"
-            : /Memo|Textfeld/.test(n)
-              ? "Memo"
-              : "Label";
+    const art =
+      v.eintraege.length > 0 || /^Wahl|Combo|^Abi(FS|De|NW|GW|Ma|Wa|Et|KM|Sp|VK|PK)|Schwerpunkt$|EntBox$|JNBox$|^Abw/.test(n)
+        ? "Auswahl"
+        : /But$|Button\d*$|^Button|^AbiFaecherPruefen$/.test(n)
+          ? "Knopf"
+          : /Box|CheckBox/.test(n)
+            ? "Kasten"
+            : /Edit$|Feld$/.test(n)
+              ? "Feld"
+              : /Memo$|^Textfeld$/.test(n)
+                ? "Memo"
+                : n === "Zeichenflaeche"
+                  ? "Zeichenflaeche"
+                  : "Label";
     steuer.push({
       name: n,
       art,

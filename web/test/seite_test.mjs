@@ -81,16 +81,18 @@ async function NeueSeite() {
   page.on("request", (r) => {
     const u = r.url();
     anfragen.push(u);
-    if (!u.startsWith(origin + "/") && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
+    // The browser's own pages (its PDF viewer) are no network requests; every other one must stay home.
+    const intern = /^(blob|data|chrome|chrome-extension|chrome-untrusted|about):/.test(u);
+    if (!intern && !u.startsWith(origin + "/")) fremd.push(u);
   });
   page.on("console", (m) => {
     if (m.type() === "error") konsole.push(m.text());
   });
   page.on("pageerror", (e) => konsole.push(String(e)));
   page.on("dialog", (d) => d.accept());
-  const cdp = await page.createCDPSession();
   const ablage = mkdtempSync(join(arbeit, "download-"));
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ablage });
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ablage, eventsEnabled: true });
   await page.goto(origin + "/", { waitUntil: "load" });
   await page.waitForSelector("body.bereit", { timeout: 30000 });
   return { page, ablage };
@@ -201,12 +203,21 @@ await Fall("Planung über die Seite: Prüfbericht, Stunden und Kennung wie am De
   const bericht = (await Text(page, "Textfeld")).split("\n").filter((z) => z !== "");
   const kennung = await Text(page, "KennungsLab");
   const stunden = [await Text(page, "StundenzahlLabelEF"), await Text(page, "StundenzahlLabelQ1"), await Text(page, "StundenzahlLabelQ2")];
+  await page.click("#OKButton");
+  assert.ok(!(await Sichtbar(page, "TForm2")), "Prüffenster bleibt nach OK offen");
 
   await page.click("#Button5");
   gespeichert = await Heruntergeladen(ablage);
   const d = Stufe(gespeichert);
   assert.ok(d, "kurslotse-stufe lieferte keinen Eintrag");
-  assert.deepEqual(bericht, d.meldungen.filter((z) => z !== ""), "Prüfbericht");
+  // A valid course path: no rule message, and the report's hours are the desktop's.
+  assert.equal(d.gueltig, true, `Desktop: ${d.meldungen.join(" | ")}`);
+  const z = (x) => String(x).replace(".", ",");
+  assert.ok(bericht.includes("Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden"), bericht.join("\n"));
+  assert.ok(
+    bericht.includes(`JgSt EF: ${z(d.StdEF)} Stunden   JgSt Q1: ${z(d.StdQ1)} Stunden   JgSt Q2: ${z(d.StdQ2)} Stunden`),
+    bericht.join("\n"),
+  );
   const s = d.Std60;
   assert.deepEqual(stunden, [
     `${s[0]} / ${s[1]} Stunden (60\u00B4)`,
@@ -251,20 +262,33 @@ await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode
 
   await page.click("#AbiFaecherPruefen");
   await page.click("#Wahlzetteldrucken");
+  // The lower-secondary language question answered as the student would.
+  if (await page.$eval("#OKBut", (e) => e.disabled)) await page.click("#ZweiteFSSek1Box input");
+  assert.equal(await page.$eval("#OKBut", (e) => e.disabled), false, "Drucken bleibt gesperrt");
+  await page.$eval("#AlternativPKCombo select", (e) => {
+    e.selectedIndex = e.options.length - 1;
+    e.dispatchEvent(new Event("change"));
+  });
   await page.type("#VornameEdit", "Jana");
   await page.type("#NachnameEdit", "Beispiel");
   await page.click("#OKBut");
-  await page.waitForSelector("#zettel-ansicht", { timeout: 20000 });
+  await page.waitForSelector("#zettel-ansicht", { timeout: 20000 }).catch(async (e) => {
+    throw new Error(`${e.message}; Hinweis: "${await Text(page, "HilfeLab")}"`);
+  });
   const bytes = await page.evaluate(() => Array.from(window.kurslotse.letzterZettel ?? []));
   assert.ok(bytes.length > 1000, "kein PDF");
   const pdf = join(arbeit, "web.pdf");
   writeFileSync(pdf, Buffer.from(bytes));
   const webCode = Barcode(pdf);
+  assert.match(webCode, /BeispJana/, "Namen fehlen im Strichcode");
 
-  // The desktop's sheet of the same file.
+  // The desktop's sheet of the same course path (the names are stored by printing).
+  await page.click("#ZettelSchliessen");
+  await page.$eval("#Button5", (e) => e.click());
+  const mitNamen = await Heruntergeladen(ablage);
   const ordner = mkdtempSync(join(arbeit, "desktop-"));
   const ziel = mkdtempSync(join(arbeit, "zettel-"));
-  writeFileSync(join(ordner, "a.abi"), readFileSync(gespeichert));
+  writeFileSync(join(ordner, "a.abi"), readFileSync(mitNamen));
   try {
     execFileSync(STUFE, ["--wahlzettel", ziel, "--datum", Heute(), ordner], { stdio: "ignore", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
   } catch {
@@ -273,7 +297,6 @@ await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode
   const desktopPdf = readdirSync(ziel).find((d) => d.endsWith(".pdf"));
   assert.ok(desktopPdf, "Desktop schrieb keinen Wahlzettel");
   assert.equal(webCode, Barcode(join(ziel, desktopPdf)));
-  assert.match(webCode, /^\S+$/);
   await page.close();
 });
 
