@@ -47,7 +47,7 @@ for (const [paket, dateien] of [
   ["fonts-wine", ["tahoma.ttf", "tahomabd.ttf"]],
   [
     "fonts-liberation2",
-    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"],
+    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"],
   ],
 ]) {
   for (const d of dateien) copyFileSync(PaketDatei(paket, d), join(site, "schriften", d));

@@ -255,13 +255,15 @@ public:
     }
 
     // Median time of one full recompute in microseconds (for the benchmarks).
+    // The page's clock is coarse, so each round times a batch of 1000.
     double NeuberechnungMessen(int runden) {
+        constexpr int kStapel = 1000;
         std::vector<double> t;
         for (int i = 0; i < runden; ++i) {
             const auto a = std::chrono::steady_clock::now();
-            StundenzahlBerechnen(p_);
+            for (int j = 0; j < kStapel; ++j) StundenzahlBerechnen(p_);
             const auto b = std::chrono::steady_clock::now();
-            t.push_back(std::chrono::duration<double, std::micro>(b - a).count());
+            t.push_back(std::chrono::duration<double, std::micro>(b - a).count() / kStapel);
         }
         std::sort(t.begin(), t.end());
         return t.empty() ? 0 : t[t.size() / 2];

@@ -14,7 +14,6 @@ const A4_HOEHE_PT = (297 / 25.4) * 72;
 // The sheet's families and the free, metric-compatible fonts shipped with the site.
 const SCHRIFTEN: Record<string, [string, string]> = {
   "Times New Roman": ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"],
-  Arial: ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"],
   Tahoma: ["tahoma.ttf", "tahomabd.ttf"],
 };
 
