@@ -44,10 +44,10 @@ for (const d of readdirSync(join(hier, "statisch"))) {
   if (d !== "sw.js") copyFileSync(join(hier, "statisch", d), join(site, d));
 }
 for (const [paket, dateien] of [
-  ["fonts-wine", ["tahoma.ttf", "tahomabd.ttf"]],
+  ["fonts-wine", ["tahoma.ttf"]],
   [
     "fonts-liberation2",
-    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"],
+    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Bold.ttf"],
   ],
 ]) {
   for (const d of dateien) copyFileSync(PaketDatei(paket, d), join(site, "schriften", d));

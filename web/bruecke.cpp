@@ -332,8 +332,10 @@ private:
     void NotenOeffnen() {
         notenSichtbar_ = true;
         BerechnungVorbereiten(p_, nb_);
+        // Shown, then activated; the start state has the last word.
         StartzustandSetzen(p_.z, nb_);
         NotenfensterAktivieren(nb_);
+        StartzustandSetzen(p_.z, nb_);
     }
 
     static bool Punkt(const std::string& wert, int& x, int& y) {
@@ -374,8 +376,14 @@ private:
         } else if (steuer == "EingabeStartBut") EingabeStartButClick(z, nb_);
         else if (steuer == "NotenAendernBut") NotenAendernButClick(nb_);
         else if (steuer == "AbiturNoteBerechnenBut") {
-            const std::string m = AbiturNoteBerechnenButClick(z, nb_);
-            if (!m.empty()) Melden(m);
+            // The project course's marks are made equal and announced first, as on the desktop.
+            FehlendeNotenZaehlen(z, nb_.ansicht);
+            if (nb_.ansicht.FehlendeNoten == 0) {
+                const std::string m = ProjektkursNoteAngleichen(z);
+                if (!m.empty()) Melden(m);
+            }
+            const std::string spaet = AbiturNoteBerechnenButClick(z, nb_);
+            if (!spaet.empty()) Melden(spaet);
         } else if (steuer == "GewerteteKurseBut") GewerteteKurseButClick(nb_);
         else if (steuer == "NichtGewerteteKurseBut") NichtGewerteteKurseButClick(nb_);
         else if (steuer == "DefiziteBut") DefiziteButClick(nb_);

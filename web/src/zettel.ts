@@ -14,7 +14,7 @@ const A4_HOEHE_PT = (297 / 25.4) * 72;
 // The sheet's families and the free, metric-compatible fonts shipped with the site.
 const SCHRIFTEN: Record<string, [string, string]> = {
   "Times New Roman": ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"],
-  Tahoma: ["tahoma.ttf", "tahomabd.ttf"],
+  Tahoma: ["tahoma.ttf", "LiberationSans-Bold.ttf"],
 };
 
 async function Holen(pfad: string): Promise<ArrayBuffer> {
