@@ -47,12 +47,20 @@ type OrdnerWaehler = (optionen?: { mode?: "read" | "readwrite"; id?: string }) =
 
 export class StufenordnerFehler extends Error {}
 
+// Names as the school's Windows share treats them: any case, composed or not.
+function gleicherName(a: string, b: string): boolean {
+  return a.normalize("NFC").toLowerCase() === b.normalize("NFC").toLowerCase();
+}
 function istStudentendatei(name: string): boolean {
   return name.toLowerCase().endsWith(".abi");
 }
 // Only what the logic reads: the list and the ".abi" files (any case of the ending).
 export function wirdGelesen(name: string): boolean {
-  return name.normalize("NFC") === Namenslistenname || istStudentendatei(name);
+  return gleicherName(name, Namenslistenname) || istStudentendatei(name);
+}
+// The name the logic looks for: the list under its own name, every file composed (NFC).
+export function logikName(name: string): string {
+  return gleicherName(name, Namenslistenname) ? Namenslistenname : name.normalize("NFC");
 }
 
 export function hatOrdnerwahl(w: Window = window): boolean {
@@ -62,9 +70,9 @@ export function hatOrdnerwahl(w: Window = window): boolean {
 // The chosen handle may be the year-group folder or "EF" itself.
 export async function efGriff(gewaehlt: Ordnergriff): Promise<Ordnergriff> {
   for await (const e of gewaehlt.values()) {
-    if (e.kind === "directory" && e.name.normalize("NFC") === Stufenordnername) return e;
+    if (e.kind === "directory" && gleicherName(e.name, Stufenordnername)) return e;
   }
-  if (gewaehlt.name.normalize("NFC") === Stufenordnername) return gewaehlt;
+  if (gleicherName(gewaehlt.name, Stufenordnername)) return gewaehlt;
   throw new StufenordnerFehler(
     `Im Ordner "${gewaehlt.name}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
       `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
@@ -86,7 +94,7 @@ export async function ausOrdnergriff(
   for await (const e of ef.values()) {
     if (e.kind !== "file" || !wirdGelesen(e.name)) continue;
     const datei = await e.getFile();
-    const name = e.name.normalize("NFC");
+    const name = logikName(e.name);
     echteNamen.set(name, e.name);
     dateien.push({ name, bytes: new Uint8Array(await datei.arrayBuffer()) });
   }
@@ -125,9 +133,9 @@ export async function ausDateiliste(
   // "<wurzel>/EF/<datei>" when the year-group folder was chosen, "<wurzel>/<datei>" for EF itself.
   const mitEf = alle.some((f) => {
     const t = teile(f);
-    return t.length === 3 && t[1] === Stufenordnername;
+    return t.length === 3 && gleicherName(t[1], Stufenordnername);
   });
-  if (!mitEf && wurzel !== Stufenordnername) {
+  if (!mitEf && !gleicherName(wurzel, Stufenordnername)) {
     throw new StufenordnerFehler(
       `Im Ordner "${wurzel}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
         `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
@@ -136,9 +144,9 @@ export async function ausDateiliste(
   const dateien: Stufendatei[] = [];
   for (const f of alle) {
     const t = teile(f);
-    const imEf = mitEf ? t.length === 3 && t[1] === Stufenordnername : t.length === 2;
+    const imEf = mitEf ? t.length === 3 && gleicherName(t[1], Stufenordnername) : t.length === 2;
     if (!imEf || !wirdGelesen(t[t.length - 1])) continue;
-    dateien.push({ name: t[t.length - 1], bytes: new Uint8Array(await f.arrayBuffer()) });
+    dateien.push({ name: logikName(t[t.length - 1]), bytes: new Uint8Array(await f.arrayBuffer()) });
   }
   return {
     anzeigename: wurzel,
