@@ -142,14 +142,22 @@ try {
   const seiteJson = await page.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
   const ohneVerzeichnis = (j) => ({ ...j, Verzeichnis: undefined });
   assert.deepEqual(ohneVerzeichnis(seiteJson), ohneVerzeichnis(cliJson), "Auswertung gleich --json");
+  const kopf = await page.$$eval("#StufeSchuelerTabelle thead th", (th) => th.map((h) => h.textContent));
   const zeilen = await page.$$eval("#StufeSchuelerTabelle tbody tr", (tr) =>
     tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),
   );
+  const spalte = (titel) => {
+    const i = kopf.indexOf(titel);
+    assert.ok(i >= 0, `Spalte ${titel}`);
+    return i;
+  };
   assert.equal(zeilen.length, cliJson.Schueler.length);
   cliJson.Schueler.forEach((s, i) => {
-    assert.equal(zeilen[i][0], s.Datei);
-    assert.equal(zeilen[i][4], s.gueltig ? "ja" : "nein");
-    if (!s.geladen) assert.equal(zeilen[i].at(-1), s.Fehler, `Grund für ${s.Datei}`);
+    assert.equal(zeilen[i][spalte("Datei")], s.Datei);
+    assert.equal(zeilen[i][spalte("gültig")], s.gueltig ? "ja" : "nein");
+    // A damaged file is named with its reason; the others are evaluated all the same.
+    assert.equal(zeilen[i][spalte("nicht lesbar, weil")], s.geladen ? "" : s.Fehler, `Grund für ${s.Datei}`);
+    if (s.geladen) assert.equal(zeilen[i][spalte("Kennung")], s.KennungTyp + s.KennungAbwahl);
   });
   const belegung = await page.$$eval("#StufeBelegungTabelle tbody tr", (tr) =>
     tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),

@@ -44,6 +44,7 @@ const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
   { csv: ["Vorname"], spalte: { titel: "Vorname" } },
   { csv: ["ImListe"], spalte: { titel: "in Schülerliste" } },
   { csv: ["gueltig"], spalte: { titel: "gültig" } },
+  { csv: ["Fehler"], spalte: { titel: "nicht lesbar, weil", klasse: "fehler" } },
   { csv: ["Meldungen"], spalte: { titel: "Meldungen", zeilenweise: true, klasse: "meldungen" } },
   { csv: ["StdEF"], spalte: { titel: "Std. EF", klasse: "zahl" } },
   { csv: ["StdQ1"], spalte: { titel: "Std. Q1", klasse: "zahl" } },
@@ -54,7 +55,6 @@ const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
   { csv: ["KennungTyp", "KennungAbwahl"], spalte: { titel: "Kennung" } },
   { csv: ["Auswahlcode"], spalte: { titel: "Auswahlcode", klasse: "code" } },
   { csv: ["AbiNote"], spalte: { titel: "Abiturnote (Schätzung)", klasse: "zahl" } },
-  { csv: ["Fehler"], spalte: { titel: "nicht lesbar, weil", klasse: "fehler" } },
 ];
 
 // The student table's rows from the CSV report: one per student file, in the report's order.

@@ -51,7 +51,8 @@ export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre
   const links = 44;
   const oben = 34;
   const hoehe = 220;
-  const unten = 96;
+  // Room for the subject names, written at 60 degrees below the bars.
+  const unten = 24 + Math.ceil(Math.max(4, ...belegung.map((b) => b.Fach.length)) * 6.2 * 0.87);
   const gruppe = halbjahre.length * balken + luecke;
   const breite = links + Math.max(1, belegung.length) * gruppe + 10;
   const max = Math.max(1, ...belegung.flatMap((b) => halbjahre.map((h) => b.Halbjahre[h] ?? 0)));
