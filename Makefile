@@ -69,9 +69,11 @@ web-run: web
 # The page in headless chromium against the desktop logic of the normal build.
 test-web: web build
 	node web/test/seite_test.mjs $(BUILD_WEB)/site $(BUILD)
+	node web/test/stufe_test.mjs $(BUILD_WEB)/site $(BUILD)
 
 bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
+	node bench/web/stufe_bench.mjs $(BUILD_WEB)/site $(BUILD)
 
 bench: build
 	sh scripts/bench.sh $(BUILD)

@@ -26,6 +26,7 @@
 #include "core/stunden.h"
 #include "core/zeichenflaeche.h"
 #include "files/abidatei.h"
+#include "files/auswahl.h"
 #include "files/code128.h"
 #include "files/dateiereignisse.h"
 #include "files/fenster.h"
@@ -86,15 +87,22 @@ bool Gleich(const Steuerelement& a, const Steuerelement& b) {
 // and "save" writes into a folder the page reads back to offer the download.
 class SeitenDienste : public Fensterdienste {
 public:
+    // Without a file handed in, the page is told to show its file picker and
+    // to send the click again with the chosen file.
     std::optional<fs::path> OeffnenDialog() override {
         auto p = std::exchange(gegeben_, std::nullopt);
+        if (!p) dialogVerlangt_ = true;
         return p;
     }
     std::optional<fs::path> SpeichernDialog(const fs::path&, const std::string& vorschlag) override {
         vorschlag_ = vorschlag;
         return kAusgabe / (vorschlag.empty() ? std::string("Laufbahn") : vorschlag);
     }
-    void SchuelerauswahlZeigen() override {}
+    // The chooser activates itself when shown, as the desktop window does.
+    void SchuelerauswahlZeigen() override { auswahlZeigen_ = true; }
+
+    bool auswahlZeigen_ = false;
+    bool dialogVerlangt_ = false;
 
     std::optional<fs::path> gegeben_;
     std::string vorschlag_;
@@ -118,6 +126,20 @@ template <class F> void NotenSteuer(NotenAnsicht& v, F&& f) {
     f("ListBox1", v.ListBox1);
     f("Edit1", v.Edit1);
     for (int punkte = 15; punkte >= 0; --punkte) f("P" + std::to_string(punkte) + "But", v.PunkteBut(punkte));
+}
+
+// The chooser's controls in the order the window lists them.
+template <class F> void AuswahlSteuer(AuswahlAnsicht& v, F&& f) {
+    f("StufenverzeichnisLab", v.StufenverzeichnisLab);
+    f("StufenLab", v.StufenLab);
+    f("SchuelerzahlLab", v.SchuelerzahlLab);
+    f("SchuelerCombo", v.SchuelerCombo);
+    f("OeffnenBut", v.OeffnenBut);
+    f("InAnderenverzeichnissenSuchenBut", v.InAnderenverzeichnissenSuchenBut);
+    f("LehrerModusBut", v.LehrerModusBut);
+    f("SchliessenBut", v.SchliessenBut);
+    f("NichtErkanntBox", v.NichtErkanntBox);
+    f("ListBox1", v.ListBox1);
 }
 
 // The printing seam of the check window: the sheet goes to the page as a
@@ -146,6 +168,9 @@ public:
         fs::create_directories(kStufe);
         stufe_.Arbeitsverzeichnis = kStufe;
         HauptfensterErzeugen(p_, Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
+        // The scan panel and teacher controls in their design state, as the desktop window sets them.
+        LehrerAnsichtStarten(p_.v);
+        AuswahlAnsichtStarten(auswahl_);
         DateiEreignisseEintragen(stufe_, dienste_, [this](const std::string& m) { Melden(m); });
         PruefFensterErzeugen(pruef_, kBildschirmBreite, kBildschirmHoehe, pruef_.AussenBreite, pruef_.AussenHoehe);
         HauptAktivieren();
@@ -162,8 +187,11 @@ public:
         if (fenster == "TForm1") ok = Haupt(steuer, art, wert);
         else if (fenster == "TForm2") ok = Pruef(steuer, art, wert);
         else if (fenster == "TForm4") ok = Noten(steuer, art, wert);
+        else if (fenster == "TForm5") ok = Auswahl(steuer, art, wert);
+        AuswahlZeigenWennVerlangt();
         val o = val::object();
         o.set("ok", ok);
+        o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
         val m = val::array();
         for (const auto& t : meldungen_) m.call<void>("push", t);
         o.set("meldungen", m);
@@ -187,6 +215,8 @@ public:
             pruef_.FuerAlle(eins);
         } else if (fenster == "TForm4") {
             NotenSteuer(nb_.ansicht, eins);
+        } else if (fenster == "TForm5") {
+            AuswahlSteuer(auswahl_, eins);
         }
         return o;
     }
@@ -195,15 +225,33 @@ public:
         if (fenster == "TForm1") return p_.v.Fenstertitel;
         if (fenster == "TForm2") return pruef_.Fenstertitel;
         if (fenster == "TForm4") return std::string(NotenfensterTitel);
+        if (fenster == "TForm5") return auswahl_.Fenstertitel;
         return {};
     }
     bool Sichtbar(const std::string& fenster) const {
         if (fenster == "TForm1") return true;
         if (fenster == "TForm2") return pruef_.FensterSichtbar;
         if (fenster == "TForm4") return notenSichtbar_;
+        if (fenster == "TForm5") return auswahl_.offen;
         return false;
     }
     val Beschreibung(const std::string&) const { return val::null(); }
+
+    // The teacher chose a year-group directory (copied by the page into
+    // `verzeichnis`): from now on as if the planner had been started there.
+    val StufeWaehlen(const std::string& verzeichnis) {
+        meldungen_.clear();
+        auswahl_.offen = false;
+        StufenverzeichnisWaehlen(p_, stufe_, verzeichnis);
+        HauptAktivieren();
+        val o = val::object();
+        o.set("ok", true);
+        o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
+        val m = val::array();
+        for (const auto& t : meldungen_) m.call<void>("push", t);
+        o.set("meldungen", m);
+        return o;
+    }
 
     // A file the student picked or dropped; the next "Öffnen" click loads it.
     void DateiGeben(const std::string& name, val daten) {
@@ -274,6 +322,34 @@ private:
 
     void HauptAktivieren() {
         if (auto f = OnActivate(p_, stufe_, dienste_)) Melden(*f);
+    }
+
+    void AuswahlZeigenWennVerlangt() {
+        if (!std::exchange(dienste_.auswahlZeigen_, false)) return;
+        auswahl_.offen = true;
+        AuswahlOnActivate(auswahl_, p_, stufe_);
+    }
+
+    // The student chooser: each button closes it, and the main window, active
+    // again, carries the chosen action out.
+    bool Auswahl(const std::string& steuer, const std::string& art, const std::string& wert) {
+        if (art == "aktivierung") {
+            AuswahlOnActivate(auswahl_, p_, stufe_);
+            return true;
+        }
+        if (art == "auswahl" && steuer == "SchuelerCombo") {
+            auswahl_.SchuelerCombo.Waehle(std::atoi(wert.c_str()));
+            SchuelerComboClick(auswahl_, p_, stufe_);
+            return true;
+        }
+        if (art != "klick") return false;
+        if (steuer == "OeffnenBut") OeffnenButClick(auswahl_, p_, stufe_);
+        else if (steuer == "InAnderenverzeichnissenSuchenBut") InAnderenverzeichnissenSuchenButClick(auswahl_, p_, stufe_);
+        else if (steuer == "SchliessenBut") SchliessenButClick(auswahl_, p_);
+        else if (steuer == "LehrerModusBut") LehrerModusButClick(auswahl_, p_);
+        else return false;
+        if (!auswahl_.offen) HauptAktivieren();
+        return true;
     }
 
     bool Haupt(const std::string& steuer, const std::string& art, const std::string& wert) {
@@ -398,6 +474,7 @@ private:
     SeitenDienste dienste_;
     PruefAnsicht pruef_;
     Notenberechnung nb_;
+    AuswahlAnsicht auswahl_;
     bool zettelBereit_ = false;
     bool notenSichtbar_ = false;
     std::vector<std::string> meldungen_;
@@ -421,5 +498,6 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("zettelBereit", &Kurslotse::ZettelBereit)
         .function("notentabelle", &Kurslotse::Notentabelle)
         .function("satz", &Kurslotse::Satz)
-        .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen);
+        .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen)
+        .function("stufeWaehlen", &Kurslotse::StufeWaehlen);
 }

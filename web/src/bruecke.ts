@@ -1,5 +1,6 @@
 // The page's view of the planner's logic (the wasm module): types of what the
 // bridge hands over and the one place that loads it.
+import type { Stufenmodul } from "./stufe/lehrerleiste";
 
 export interface Farbe {
   r: number;
@@ -92,6 +93,8 @@ export interface Aufzeichnung {
 export interface Antwort {
   ok: boolean;
   meldungen: string[];
+  // "oeffnen": the logic asked for the open dialog and got no file yet.
+  dialog?: string;
 }
 
 export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
@@ -109,17 +112,20 @@ export interface Kurslotse {
   notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
   satz(): Uint8Array;
   neuberechnungMessen(runden: number): number;
+  stufeWaehlen(verzeichnis: string): Antwort;
 }
 
-interface Modul {
+export interface Modul extends Stufenmodul {
   Kurslotse: new (tag: number, monat: number, jahr: number) => Kurslotse;
 }
+
+export let modul: Modul | null = null;
 
 export async function Laden(heute: Date): Promise<Kurslotse> {
   // The module and its wasm file lie beside the page; nothing comes from elsewhere.
   const url = new URL("./kurslotse.mjs", document.baseURI).href;
   const fabrik = (await import(/* webpackIgnore: true */ url)).default as (o: object) => Promise<Modul>;
-  const modul = await fabrik({
+  modul = await fabrik({
     locateFile: (datei: string) => new URL(datei, document.baseURI).href,
   });
   return new modul.Kurslotse(heute.getDate(), heute.getMonth() + 1, heute.getFullYear());

@@ -3,15 +3,17 @@
 // Platform services (file picker, download, printing, message boxes) are the
 // page's own; what they show comes from the logic.
 
-import { Laden, type FensterBeschreibung, type Kurslotse, type Antwort, type SteuerBeschreibung } from "./bruecke";
+import { Laden, modul, type FensterBeschreibung, type Kurslotse, type Antwort, type SteuerBeschreibung } from "./bruecke";
 import { Fenster } from "./fenster";
 import { DateiWaehlen, DateiAblegen, AblageEinrichten } from "./dateien";
 import { ZettelDrucken } from "./zettel";
 import { NotenflaecheEinrichten, NotenflaecheZeichnen } from "./notenflaeche";
 import { MeldungZeigen } from "./meldung";
+import { IstLehrerseite, LehrerleisteEinrichten } from "./stufe/lehrerleiste";
+import type { Lehrerseite } from "./stufe/lehrer";
 
 export const HAUPT = "TForm1";
-export const NEBENFENSTER = ["TForm2", "TForm3", "TForm4"];
+export const NEBENFENSTER = ["TForm2", "TForm3", "TForm4", "TForm5"];
 
 export interface Seite {
   k: Kurslotse;
@@ -154,9 +156,12 @@ async function Start(): Promise<void> {
     for (const m of a.meldungen) MeldungZeigen(m);
   };
 
+  let lehrer: Lehrerseite | null = null;
   seite.senden = (fenster, steuer, art, wert) => {
     // The platform's part of some commands comes first (the file picker) or after (download, PDF).
     const a = k.ereignis(fenster, steuer, art, wert);
+    // A scan's automatic save goes on into the teacher's folder.
+    if (lehrer) void lehrer.abgleichen();
     if (art !== "aktivierung" && art !== "bewegung" && fenster === HAUPT) seite.ungespeichert = true;
     nachEreignis(a);
     const datei = k.dateiNehmen();
@@ -169,19 +174,22 @@ async function Start(): Promise<void> {
         seite.letzterZettel = b;
       });
     }
-    return a;
-  };
-
-  const weiter = (fenster: string, steuer: string, art: string, wert: string) => {
-    if (fenster === HAUPT && steuer === "Button3" && art === "klick") {
+    // "Öffnen" (and the return from the chooser's "In anderen Verzeichnissen
+    // suchen") asked for the open dialog: the file picker, then "Öffnen" with the file.
+    if (a.dialog === "oeffnen") {
       void DateiWaehlen().then((d) => {
         if (!d) return;
         k.dateiGeben(d.name, d.bytes);
-        seite.senden(fenster, steuer, art, wert);
+        seite.senden(HAUPT, "Button3", "klick", "");
         seite.ungespeichert = false;
       });
-      return;
     }
+    return a;
+  };
+
+  // "Öffnen" goes to the logic first: in teacher mode it shows the student
+  // chooser; otherwise the logic asks for the file picker (a.dialog above).
+  const weiter = (fenster: string, steuer: string, art: string, wert: string) => {
     seite.senden(fenster, steuer, art, wert);
   };
 
@@ -209,6 +217,17 @@ async function Start(): Promise<void> {
     ev.preventDefault();
     ev.returnValue = "";
   });
+  if (IstLehrerseite() && modul) {
+    lehrer = LehrerleisteEinrichten({
+      modul,
+      wurzel: "/kurslotse/stufe",
+      waehlen: (w) => {
+        nachEreignis(k.stufeWaehlen(w));
+        for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
+      },
+    });
+    (window as unknown as { kurslotseLehrer: Lehrerseite }).kurslotseLehrer = lehrer;
+  }
   for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
   nachEreignis({ ok: true, meldungen: [] });
   document.body.classList.add("bereit");
