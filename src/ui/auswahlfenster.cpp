@@ -34,8 +34,8 @@ Auswahlfenster::Auswahlfenster(Fensterverbund& verbund) : verbund_(verbund), log
     setWindowTitle(QStringLiteral("Schüler auswählen"));
     SchriftRegistrieren();
     setFont(Tahoma(19));
-    resize(920, 535);
     Bauen();
+    AufKleinenBildschirmSkalieren(this, QSize(920, 535), verbund_.bildschirmBreite, verbund_.bildschirmHoehe);
     EntwuerfeMerken(this);
     spiegel_ = std::make_unique<Spiegel>(this);
     Spiegeln();

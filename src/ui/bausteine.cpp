@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/schrift.h"
@@ -151,6 +152,17 @@ void SteuerelementeSkalieren(QWidget* wurzel, double f) {
         }
         if (auto* l = qobject_cast<QLabel*>(w); l && l->property(kAutoGroesse).toBool()) l->adjustSize();
     }
+}
+
+double AufKleinenBildschirmSkalieren(QWidget* fenster, QSize entwurf, int W, int H) {
+    constexpr int kBreite = 1280, kHoehe = 800;
+    fenster->resize(entwurf);
+    if (W <= 0 || H <= 0 || (W >= kBreite && H >= kHoehe)) return 1.0;
+    const double f = std::min(static_cast<double>(W) / kBreite, static_cast<double>(H) / kHoehe);
+    fenster->resize(std::min(entwurf.width(), W * entwurf.width() / kBreite),
+                    std::min(entwurf.height(), H * entwurf.height() / kHoehe));
+    SteuerelementeSkalieren(fenster, f);
+    return f;
 }
 
 void EntwuerfeMerken(QWidget* wurzel) {

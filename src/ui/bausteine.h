@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 
 namespace kl::ui {
@@ -35,6 +36,13 @@ void SchriftfarbeSetzen(QWidget* w, const QColor& c);
 
 // Scales positions, sizes and fonts of every child control by f (f = 1: nothing).
 void SteuerelementeSkalieren(QWidget* wurzel, double f);
+// A window designed for the 1280 x 800 reference screen keeps its design
+// client size `entwurf` there and on larger screens. On a screen narrower or
+// lower than the reference it shrinks as the check window does: the client
+// area by the screen's width and height ratios, the controls and their fonts
+// by the width ratio (the height ratio where that is smaller, so that every
+// control stays on screen). Returns the factor applied to the controls.
+double AufKleinenBildschirmSkalieren(QWidget* fenster, QSize entwurf, int bildschirmBreite, int bildschirmHoehe);
 // Records the design state of every named control for the mirror.
 void EntwuerfeMerken(QWidget* wurzel);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <cmath>
 
 #include "grades/notenausgabe.h"
 #include "grades/notenberechnung.h"
@@ -90,8 +91,13 @@ Notenfenster::Notenfenster(Fensterverbund& verbund) : verbund_(verbund), logik_(
     setWindowTitle(QStringLiteral("Berechnung Ihrer Abiturnote (Numerus Clausus)"));
     SchriftRegistrieren();
     setFont(Tahoma(11));
-    resize(1110, 647);
     Bauen();
+    faktor_ = AufKleinenBildschirmSkalieren(this, QSize(1110, 647), verbund_.bildschirmBreite,
+                                            verbund_.bildschirmHoehe);
+    if (faktor_ != 1.0) {
+        for (const char* bild : {"FreudeImage", "TrauerImage"})
+            if (auto* l = findChild<QLabel*>(QString::fromLatin1(bild))) l->setScaledContents(true);
+    }
     EntwuerfeMerken(this);
     spiegel_ = std::make_unique<Spiegel>(this);
 }
@@ -167,16 +173,24 @@ void Notenfenster::Spiegeln() {
 }
 
 void Notenfenster::Zeichnen(QPainter& maler, int breite, int hoehe) {
-    QtFlaeche flaeche(maler, breite, hoehe);
+    // The table keeps its design coordinates; a smaller window draws it smaller.
+    maler.scale(faktor_, faktor_);
+    QtFlaeche flaeche(maler, breite / faktor_, hoehe / faktor_);
     Bildschirmausgabe(flaeche, verbund_.planer->z, logik_->nb, verbund_.planer->a.Dezimaltrenner);
 }
 
+QPoint Notenfenster::Entwurfspunkt(int x, int y) const {
+    return {static_cast<int>(std::floor(x / faktor_)), static_cast<int>(std::floor(y / faktor_))};
+}
+
 void Notenfenster::Mausklick(int x, int y) {
-    if (ZeichenflaecheMouseDown(verbund_.planer->z, logik_->nb, x, y)) Spiegeln();
+    const QPoint p = Entwurfspunkt(x, y);
+    if (ZeichenflaecheMouseDown(verbund_.planer->z, logik_->nb, p.x(), p.y())) Spiegeln();
 }
 
 void Notenfenster::Mausbewegung(int x, int y) {
-    ZeichenflaecheMouseMove(verbund_.planer->z, logik_->nb, x, y);
+    const QPoint p = Entwurfspunkt(x, y);
+    ZeichenflaecheMouseMove(verbund_.planer->z, logik_->nb, p.x(), p.y());
     spiegel_->Spiegeln("Edit1", logik_->nb.ansicht.Edit1);
 }
 

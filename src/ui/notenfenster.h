@@ -60,11 +60,15 @@ protected:
 private:
     void Bauen();
     void Klick(const QString& name);
+    // Surface pixels to the table's design coordinates.
+    QPoint Entwurfspunkt(int x, int y) const;
 
     Fensterverbund& verbund_;
     std::unique_ptr<Logik> logik_;
     std::unique_ptr<Spiegel> spiegel_;
     Notenflaeche* flaeche_ = nullptr;
+    // Controls and table on a small screen (1 on the reference screen).
+    double faktor_ = 1.0;
     // Shown, and the activation that belongs to the showing has not come yet.
     bool gezeigt_ = false;
 };

@@ -303,6 +303,56 @@ TEST_F(AnzeigeTest, DruckenBlendetNamenstafelVorDemDruckdialogAus) {
     EXPECT_EQ(P().z.Nachname, "Berg");
 }
 
+// --- Small screens ---------------------------------------------------------------------
+
+// Every named control of a window lies inside the window's client area.
+std::string Abgeschnitten(QWidget* fenster) {
+    QStringList raus;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow()) continue;
+        const QRect r(w->mapTo(fenster, QPoint(0, 0)), w->size());
+        if (!fenster->rect().contains(r)) raus << w->objectName();
+    }
+    return raus.join(QStringLiteral(", ")).toStdString();
+}
+
+struct Fenstergroesse {
+    int w, h;
+    QSize noten, auswahl;
+    QRect eingabeStart;
+};
+class KleinerBildschirm : public AnzeigeTest, public ::testing::WithParamInterface<Fenstergroesse> {};
+
+TEST_P(KleinerBildschirm, NotenfensterUndSchuelerwahlPassenAufDenBildschirm) {
+    const Fenstergroesse g = GetParam();
+    Starten(g.w, g.h);
+    EXPECT_EQ(Noten()->size(), g.noten);
+    EXPECT_EQ(Auswahl()->size(), g.auswahl);
+    EXPECT_LE(Noten()->width(), g.w);
+    EXPECT_LE(Auswahl()->width(), g.w);
+    EXPECT_EQ(Abgeschnitten(Noten()), "");
+    EXPECT_EQ(Abgeschnitten(Auswahl()), "");
+    EXPECT_EQ(N("EingabeStartBut")->geometry(), g.eingabeStart);
+
+    // The table shrinks with the window; a click hits the same cell as on the reference screen.
+    GueltigLaden();
+    PruefenOeffnen();
+    Klicken(Pruef(), "NotenBerechnungBut");
+    ASSERT_TRUE(Noten()->isVisible());
+    Klicken(Noten(), "EingabeStartBut");
+    const double f = static_cast<double>(N("Zeichenflaeche")->width()) / 849;
+    const NotenAnsicht& v = Noten()->Berechnung().ansicht;
+    QTest::mouseClick(N("Zeichenflaeche"), Qt::LeftButton, {}, QPoint(qCeil(442 * f), qCeil(102 * f)));
+    EXPECT_EQ(v.MarkeKurs, 2);
+    EXPECT_EQ(v.MarkeSlot, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, KleinerBildschirm,
+                         ::testing::Values(Fenstergroesse{1280, 800, {1110, 647}, {920, 535}, {976, 224, 128, 25}},
+                                           Fenstergroesse{1920, 1080, {1110, 647}, {920, 535}, {976, 224, 128, 25}},
+                                           Fenstergroesse{1024, 768, {888, 621}, {736, 513}, {781, 179, 102, 20}}),
+                         [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
+
 // --- Bold is bold ----------------------------------------------------------------------
 
 // Ink per pixel of text width of a text drawn by `zeichnen` onto white.
