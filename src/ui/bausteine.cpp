@@ -1,7 +1,9 @@
 #include "ui/bausteine.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,62 @@ namespace kl::ui {
 
 namespace {
 constexpr const char* kAutoGroesse = "kl_autogroesse";
+
+// Keeps one stand-in bar on the place, range and value of the field's own bar.
+class Leistenbruecke : public QObject {
+public:
+    Leistenbruecke(QAbstractScrollArea* feld, QScrollBar* innen)
+        : QObject(feld), feld_(feld), innen_(innen), aussen_(new QScrollBar(innen->orientation(), feld->parentWidget())) {
+        aussen_->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(innen_, &QScrollBar::rangeChanged, this, [this] { Anpassen(); });
+        QObject::connect(innen_, &QScrollBar::valueChanged, aussen_, &QScrollBar::setValue);
+        QObject::connect(aussen_, &QScrollBar::valueChanged, innen_, &QScrollBar::setValue);
+        feld_->installEventFilter(this);
+        innen_->installEventFilter(this);
+        // Qt shows and hides a bar through the container it sits in.
+        if (innen_->parentWidget() && innen_->parentWidget() != feld_) innen_->parentWidget()->installEventFilter(this);
+        Anpassen();
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::EnabledChange:
+        case QEvent::ZOrderChange:
+            Anpassen();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Anpassen() {
+        QWidget* eltern = feld_->parentWidget();
+        if (!eltern) return;
+        aussen_->setRange(innen_->minimum(), innen_->maximum());
+        aussen_->setPageStep(innen_->pageStep());
+        aussen_->setSingleStep(innen_->singleStep());
+        aussen_->setValue(innen_->value());
+        aussen_->setGeometry(QRect(innen_->mapTo(eltern, QPoint(0, 0)), innen_->size()));
+        // While the field is enabled its own bars do the work.
+        const bool noetig = !feld_->isHidden() && !feld_->isEnabled() && innen_->isVisibleTo(feld_);
+        if (aussen_->isHidden() == noetig) aussen_->setVisible(noetig);
+    }
+
+    QAbstractScrollArea* feld_;
+    QScrollBar* innen_;
+    QScrollBar* aussen_;
+};
+}  // namespace
+
+void BildlaufleistenFreigeben(QAbstractScrollArea* feld) {
+    new Leistenbruecke(feld, feld->verticalScrollBar());
+    new Leistenbruecke(feld, feld->horizontalScrollBar());
 }
 
 void HintergrundSetzen(QWidget* w, const QColor& c) {

@@ -2,6 +2,7 @@
 // design position and size, with its object name, font, caption and hint.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -30,6 +31,12 @@ QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, i
 QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h, QColor hintergrund = QColor());
 QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
 QPlainTextEdit* NeuesMemo(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
+
+// A multi-line field that is not enabled cannot take the focus or input, and
+// Qt disables its scroll bars with it. Enabled bars beside it, laid exactly
+// over its own, scroll its text while it stays disabled. Call right after
+// creating the field, so that controls created later still cover the bars.
+void BildlaufleistenFreigeben(QAbstractScrollArea* feld);
 
 void HintergrundSetzen(QWidget* w, const QColor& c);
 void SchriftfarbeSetzen(QWidget* w, const QColor& c);

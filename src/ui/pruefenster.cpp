@@ -73,6 +73,8 @@ void Pruefenster::Bauen() {
     QPalette pal = text->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     text->setPalette(pal);
+    // ...and every line of it can be scrolled into view.
+    BildlaufleistenFreigeben(text);
     NeuerKnopf(this, "OKButton", 8, 545, 75, 32, QStringLiteral("OK"), 21);
     NeuerKnopf(this, "Wahlzetteldrucken", 97, 545, 304, 32, QStringLiteral("Wahlzettel ausdrucken"), 21);
     NeuerKnopf(this, "NotenBerechnungBut", 407, 545, 298, 32, QStringLiteral("Abiturnotenberechnung"), 21);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "check/laufbahnen.h"
 #include "core/darstellen.h"
@@ -217,6 +218,48 @@ TEST_F(AnzeigeTest, FelderZeigenDenAnfangAuchAufKleinemBildschirm) {
     EXPECT_EQ(H<QComboBox>("VK12JNBox")->currentText(), QStringLiteral("nein"));
     EXPECT_EQ(FelderMitEnde(Haupt()), "");
 }
+
+// --- The report can be read to its end ---------------------------------------------------
+
+// The enabled scroll bar of the check window that moves the report sideways or down.
+QScrollBar* Berichtsleiste(QWidget* fenster, Qt::Orientation richtung) {
+    for (auto* l : fenster->findChildren<QScrollBar*>())
+        if (l->orientation() == richtung && l->isVisible() && l->isEnabled() && l->parentWidget() == fenster)
+            return l;
+    return nullptr;
+}
+
+class Berichtsbreite : public AnzeigeTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(Berichtsbreite, LangeBerichtszeileLaesstSichInDenBlickRollen) {
+    Starten(GetParam().width(), GetParam().height());
+    GueltigLaden();
+    PruefenOeffnen();
+    auto* feld = C<QPlainTextEdit>("Textfeld");
+    // Still not enabled and never focused.
+    EXPECT_FALSE(feld->isEnabled());
+    EXPECT_EQ(feld->focusPolicy(), Qt::NoFocus);
+    const QString zeile = QStringLiteral("Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt ");
+    ASSERT_TRUE(feld->toPlainText().contains(zeile));
+    // The report keeps its lines; the longest is wider than the field.
+    EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QScrollBar* quer = Berichtsleiste(Pruef(), Qt::Horizontal);
+    ASSERT_NE(quer, nullptr);
+    EXPECT_GT(quer->maximum(), 0);
+    EXPECT_EQ(quer->geometry().width(), feld->horizontalScrollBar()->width());
+    EXPECT_TRUE(feld->geometry().contains(quer->geometry()));
+    QTest::mouseClick(quer, Qt::LeftButton, {}, QPoint(quer->width() - 4, quer->height() / 2));
+    EXPECT_GT(feld->horizontalScrollBar()->value(), 0);
+    quer->setValue(quer->maximum());
+    EXPECT_EQ(feld->horizontalScrollBar()->value(), feld->horizontalScrollBar()->maximum());
+    // The name panel still covers the bars when it is shown.
+    Klicken(Pruef(), "Wahlzetteldrucken");
+    const QWidget* panel = C("NameneingabePanel");
+    EXPECT_GT(Pruef()->children().indexOf(const_cast<QWidget*>(panel)), Pruef()->children().indexOf(quer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, Berichtsbreite, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
+                         [](const auto& i) { return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height()); });
 
 // --- Start states and the order of what appears ---------------------------------------
 
