@@ -8,6 +8,7 @@ import { MeldungZeigen } from "../meldung";
 import { ZettelPdf } from "../zettel";
 import { Lehrerseite, type Programmausgabe } from "./lehrer";
 import type { EmFS } from "./memfs";
+import { Namenslistenname } from "./verzeichnis";
 
 // What the wasm module offers for the year group (web/stufe_bruecke.cpp).
 export interface Stufenmodul {
@@ -130,9 +131,12 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     beschaeftigt(oeffnen, async () => {
       if (!(await seite.oeffnen()) || !seite.ordner) return;
       const o = seite.ordner;
-      ordnerLab.textContent = o.schreibbar
-        ? `${o.anzeigename}`
-        : `${o.anzeigename} (nur lesen: gescannte Laufbahnen werden heruntergeladen)`;
+      const hinweise: string[] = [];
+      if (!o.dateien.some((d) => d.name === Namenslistenname)) {
+        hinweise.push(`ohne „${Namenslistenname}“: Schülermodus`);
+      }
+      if (!o.schreibbar) hinweise.push("nur lesen: gescannte Laufbahnen werden heruntergeladen");
+      ordnerLab.textContent = hinweise.length ? `${o.anzeigename} (${hinweise.join("; ")})` : o.anzeigename;
       for (const k of [auswertung, csv, zip]) k.disabled = false;
       fenster.rahmen.hidden = true;
     }),
