@@ -43,14 +43,23 @@ for (const d of ["kurslotse.mjs", "kurslotse.wasm"]) copyFileSync(join(wasmVerze
 for (const d of readdirSync(join(hier, "statisch"))) {
   if (d !== "sw.js") copyFileSync(join(hier, "statisch", d), join(site, d));
 }
-for (const [paket, dateien] of [
-  ["fonts-wine", ["tahoma.ttf"]],
-  [
-    "fonts-liberation2",
-    ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Bold.ttf"],
-  ],
-]) {
-  for (const d of dateien) copyFileSync(PaketDatei(paket, d), join(site, "schriften", d));
+// The screen font whole; the sheet's fonts cut down to the Windows-1252 characters,
+// the only ones a name or text on the sheet can hold (the file stores that code page).
+const CP1252 = [
+  "U+0020-007E", "U+00A0-00FF", "U+20AC", "U+201A", "U+0192", "U+201E", "U+2026", "U+2020", "U+2021",
+  "U+02C6", "U+2030", "U+0160", "U+2039", "U+0152", "U+017D", "U+2018", "U+2019", "U+201C", "U+201D",
+  "U+2022", "U+2013", "U+2014", "U+02DC", "U+2122", "U+0161", "U+203A", "U+0153", "U+017E", "U+0178",
+].join(",");
+copyFileSync(PaketDatei("fonts-wine", "tahoma.ttf"), join(site, "schriften", "tahoma.ttf"));
+for (const d of ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Bold.ttf"]) {
+  execFileSync("pyftsubset", [
+    PaketDatei("fonts-liberation2", d),
+    `--unicodes=${CP1252}`,
+    "--layout-features=*",
+    "--name-IDs=*",
+    "--notdef-outline",
+    `--output-file=${join(site, "schriften", d)}`,
+  ]);
 }
 for (const d of readdirSync(join(wurzel, "src/ui/infos"))) {
   copyFileSync(join(wurzel, "src/ui/infos", d), join(site, "infos", d));

@@ -82,7 +82,11 @@ const wahl = await page.evaluate(() => {
 });
 
 // 4. The recompute in wasm against the native benchmark of the same function.
-const wasm = await page.evaluate(() => window.kurslotse.k.neuberechnungMessen(31));
+// Warm-up first: the browser compiles hot wasm functions a second time, optimised.
+const wasm = await page.evaluate(() => {
+  window.kurslotse.k.neuberechnungMessen(20);
+  return window.kurslotse.k.neuberechnungMessen(31);
+});
 const nativ = JSON.parse(
   execFileSync(join(build, "bench/core/bench_core_stunden"), ["--benchmark_format=json", "--benchmark_min_time=0.2"], {
     encoding: "utf8",
