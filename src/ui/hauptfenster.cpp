@@ -94,7 +94,7 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     Bauen();
 
     Planer& p = *verbund_.planer;
-    const QDate heute = QDate::currentDate();
+    const QDate heute = verbund_.heute.isValid() ? verbund_.heute : QDate::currentDate();
     logik::Erzeugen(p, Datum{heute.day(), heute.month(), heute.year()}, verbund_.bildschirmBreite,
                     verbund_.bildschirmHoehe, Dezimaltrenner());
     LehrerAnsichtStarten(p.v);

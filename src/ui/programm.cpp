@@ -30,8 +30,9 @@ void AnwendungEinrichten() {
     AktivierungBeobachten();
 }
 
-Programm::Programm(int bildschirmBreite, int bildschirmHoehe)
+Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     : planer_(std::make_unique<Planer>()), stufe_(std::make_unique<StufenDaten>()) {
+    verbund_.heute = heute;
     AnwendungEinrichten();
     AktivierungZuruecksetzen();
     if (bildschirmBreite <= 0 || bildschirmHoehe <= 0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -16,8 +17,9 @@ namespace kl::ui {
 class Programm {
 public:
     // Screen size in pixels; 0 x 0 takes the primary screen's. The working
-    // directory is where the year group is looked for.
-    explicit Programm(int bildschirmBreite = 0, int bildschirmHoehe = 0);
+    // directory is where the year group is looked for. `heute`: the date the
+    // planner starts with (invalid: the system's date).
+    explicit Programm(int bildschirmBreite = 0, int bildschirmHoehe = 0, QDate heute = QDate());
     ~Programm();
 
     // Shows the main window maximised.

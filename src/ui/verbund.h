@@ -2,6 +2,7 @@
 // reaches the others through this record (the program creates and owns them).
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QWindow>
 
@@ -21,6 +22,8 @@ struct Fensterverbund {
     StufenDaten* stufe = nullptr;
     int bildschirmBreite = 1280;
     int bildschirmHoehe = 800;
+    // The date the planner starts with; invalid: the system's date.
+    QDate heute;
     Hauptfenster* haupt = nullptr;
     Pruefenster* pruef = nullptr;
     Infofenster* info = nullptr;
