@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,9 @@ public:
     Leistenbruecke(QAbstractScrollArea* feld, QScrollBar* innen)
         : QObject(feld), feld_(feld), innen_(innen), aussen_(new QScrollBar(innen->orientation(), feld->parentWidget())) {
         aussen_->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(innen_, &QScrollBar::rangeChanged, this, [this] { Anpassen(); });
-        QObject::connect(innen_, &QScrollBar::valueChanged, aussen_, &QScrollBar::setValue);
-        QObject::connect(aussen_, &QScrollBar::valueChanged, innen_, &QScrollBar::setValue);
+        QObject::connect(innen_.data(), &QScrollBar::rangeChanged, this, [this] { Anpassen(); });
+        QObject::connect(innen_.data(), &QScrollBar::valueChanged, aussen_.data(), &QScrollBar::setValue);
+        QObject::connect(aussen_.data(), &QScrollBar::valueChanged, innen_.data(), &QScrollBar::setValue);
         feld_->installEventFilter(this);
         innen_->installEventFilter(this);
         // Qt shows and hides a bar through the container it sits in.
@@ -49,6 +50,8 @@ public:
 
 private:
     void Anpassen() {
+        // While the window is torn down the three widgets go one by one.
+        if (!feld_ || !innen_ || !aussen_) return;
         QWidget* eltern = feld_->parentWidget();
         if (!eltern) return;
         aussen_->setRange(innen_->minimum(), innen_->maximum());
@@ -61,9 +64,9 @@ private:
         if (aussen_->isHidden() == noetig) aussen_->setVisible(noetig);
     }
 
-    QAbstractScrollArea* feld_;
-    QScrollBar* innen_;
-    QScrollBar* aussen_;
+    QPointer<QAbstractScrollArea> feld_;
+    QPointer<QScrollBar> innen_;
+    QPointer<QScrollBar> aussen_;
 };
 }  // namespace
 
