@@ -189,6 +189,9 @@ public:
         else if (fenster == "TForm4") ok = Noten(steuer, art, wert);
         else if (fenster == "TForm5") ok = Auswahl(steuer, art, wert);
         AuswahlZeigenWennVerlangt();
+        // A file handed in is for this event only: "Öffnen" in teacher mode shows the
+        // chooser instead, and a later open dialog must not find a stale file.
+        dienste_.gegeben_.reset();
         val o = val::object();
         o.set("ok", ok);
         o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
