@@ -119,8 +119,10 @@ try {
 
   // Opening the year group: teacher mode, caption and chooser as on the desktop.
   assert.ok(await page.$eval("#StufeOeffnenBut", (e) => !e.hidden && e.offsetParent !== null), "Knopf sichtbar");
+  // The caption reads the same in student mode: the end of the opening is the enabled evaluation.
   await page.click("#StufeOeffnenBut");
-  await page.waitForFunction((t) => document.title === t, { timeout: 20000 }, erwartet.titel);
+  await page.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  assert.equal(await page.title(), erwartet.titel, "Fenstertitel");
   assert.equal(await page.$eval("#ScanBut", (e) => e.hidden), false, "Scan im Lehrermodus sichtbar");
   await page.click("#Button3");
   await page.waitForFunction(() => {
@@ -249,7 +251,8 @@ try {
   });
   const [wahl] = await Promise.all([nurLesen.waitForFileChooser(), nurLesen.click("#StufeOeffnenBut")]);
   await wahl.accept([join(tmp, "stufe")]);
-  await nurLesen.waitForFunction((t) => document.title === t, { timeout: 20000 }, erwartet.titel);
+  await nurLesen.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  assert.equal(await nurLesen.title(), erwartet.titel, "Fenstertitel");
   assert.match(await nurLesen.$eval("#StufeOrdnerLab", (e) => e.textContent), /nur lesen/);
   await nurLesen.click("#ScanBut");
   await nurLesen.focus("#ScanEdit");
