@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/darstellen.h"
-#include "core/ereignisse.h"
+#include "anwendung/ereignistabellen.h"
 #include "core/start.h"
 #include "core/zeilen.h"
 

@@ -1,13 +1,20 @@
 #include "hauptansicht.h"
 
+#include <unordered_map>
+
 namespace kl {
 
 Steuerelement* HauptAnsicht::Finde(std::string_view name) {
-    Steuerelement* treffer = nullptr;
-    FuerAlle([&](std::string_view n, Steuerelement& s) {
-        if (!treffer && n == name) treffer = &s;
-    });
-    return treffer;
+    using Mitglied = Steuerelement HauptAnsicht::*;
+    static const std::unordered_map<std::string_view, Mitglied> karte = [] {
+        std::unordered_map<std::string_view, Mitglied> k;
+#define KL_STEUER(n) k.emplace(std::string_view(#n), &HauptAnsicht::n);
+#include "hauptfenster.def"
+#undef KL_STEUER
+        return k;
+    }();
+    const auto it = karte.find(name);
+    return it == karte.end() ? nullptr : &(this->*(it->second));
 }
 
 }  // namespace kl

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/planer.h"
 #include "core/steuerelement.h"
@@ -25,6 +26,22 @@ struct AuswahlAnsicht {
     Steuerelement ListBox1;
     std::string Fenstertitel = "Schüler auswählen";
     bool offen = false;  // false after a button closed the window
+
+    // Calls f(name, control) for every control.
+    template <class Selbst, class F> static void FuerAlleIn(Selbst& v, F&& f) {
+        f(std::string_view("StufenverzeichnisLab"), v.StufenverzeichnisLab);
+        f(std::string_view("StufenLab"), v.StufenLab);
+        f(std::string_view("SchuelerzahlLab"), v.SchuelerzahlLab);
+        f(std::string_view("SchuelerCombo"), v.SchuelerCombo);
+        f(std::string_view("OeffnenBut"), v.OeffnenBut);
+        f(std::string_view("InAnderenverzeichnissenSuchenBut"), v.InAnderenverzeichnissenSuchenBut);
+        f(std::string_view("LehrerModusBut"), v.LehrerModusBut);
+        f(std::string_view("SchliessenBut"), v.SchliessenBut);
+        f(std::string_view("NichtErkanntBox"), v.NichtErkanntBox);
+        f(std::string_view("ListBox1"), v.ListBox1);
+    }
+    template <class F> void FuerAlle(F&& f) { FuerAlleIn(*this, f); }
+    template <class F> void FuerAlle(F&& f) const { FuerAlleIn(*this, f); }
 };
 
 // Design texts of the window.

@@ -1,13 +1,17 @@
-// What the file and teacher-mode logic needs from the windows: the platform's
-// file dialogs and showing the student chooser. The windows implement it; tests
-// use a scripted stand-in.
+// What the logic needs from the platform: file dialogs, message boxes,
+// printing, showing and closing windows, the keyboard focus. Every front end
+// implements it (the Qt windows, a page in a browser); tests use a scripted
+// stand-in. The windows are named by their object names (TForm1 ... TForm5).
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kl {
+
+struct Planer;
 
 class Fensterdienste {
 public:
@@ -20,6 +24,38 @@ public:
                                                                  const std::string& vorschlag) = 0;
     // Shows the student chooser window (not modal); it activates itself.
     virtual void SchuelerauswahlZeigen() = 0;
+
+    // A failed file operation or another fault (German text) over `fenster`.
+    virtual void Fehler(std::string_view fenster, std::string_view meldung) {
+        (void)fenster;
+        (void)meldung;
+    }
+    // A notice with an OK button, titled with the window's caption.
+    virtual void Meldung(std::string_view fenster, std::string_view titel, std::string_view text) {
+        (void)fenster;
+        (void)titel;
+        (void)text;
+    }
+    // A question with Yes and No (No preselected); true for Yes.
+    virtual bool Frage(std::string_view fenster, std::string_view titel, std::string_view text) {
+        (void)fenster;
+        (void)titel;
+        (void)text;
+        return false;
+    }
+    // The printer dialog and the selection sheet; true when it was printed.
+    virtual bool WahlzettelDrucken(Planer& p) {
+        (void)p;
+        return false;
+    }
+    // Shows a window (not modal) and brings it to the front; closes one.
+    virtual void FensterZeigen(std::string_view fenster) { (void)fenster; }
+    virtual void FensterSchliessen(std::string_view fenster) { (void)fenster; }
+    // Puts the keyboard focus into a control, if it is visible.
+    virtual void FokusSetzen(std::string_view fenster, std::string_view steuer) {
+        (void)fenster;
+        (void)steuer;
+    }
 };
 
 }  // namespace kl

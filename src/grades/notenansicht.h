@@ -45,6 +45,7 @@ struct NotenAnsicht {
     Steuerelement SpeedButton1;
     Steuerelement ListBox1 = NotenSteuer("", true, false);
     Steuerelement Edit1 = NotenSteuer("", true, false);
+    Steuerelement Zeichenflaeche;  // the grade table (drawn by the logic)
 
     Steuerelement P15But = NotenSteuer("15 P. (1+)");
     Steuerelement P14But = NotenSteuer("14 P. (1)");
@@ -69,6 +70,44 @@ struct NotenAnsicht {
                                          &P8But, &P9But, &P10But, &P11But, &P12But, &P13But, &P14But, &P15But};
         return *b[punkte >= 0 && punkte <= 15 ? punkte : 0];
     }
+    // Calls f(name, control) for every control.
+    template <class Selbst, class F> static void FuerAlleIn(Selbst& v, F&& f) {
+        f(std::string_view("NotenPanel"), v.NotenPanel);
+        f(std::string_view("EingabeStartBut"), v.EingabeStartBut);
+        f(std::string_view("NotenAendernBut"), v.NotenAendernBut);
+        f(std::string_view("AbiturNoteBerechnenBut"), v.AbiturNoteBerechnenBut);
+        f(std::string_view("FreudeImage"), v.FreudeImage);
+        f(std::string_view("TrauerImage"), v.TrauerImage);
+        f(std::string_view("GewerteteKurseBut"), v.GewerteteKurseBut);
+        f(std::string_view("NichtGewerteteKurseBut"), v.NichtGewerteteKurseBut);
+        f(std::string_view("DefiziteBut"), v.DefiziteBut);
+        f(std::string_view("AbiturPruefungenBut"), v.AbiturPruefungenBut);
+        f(std::string_view("NotenLoeschenBut"), v.NotenLoeschenBut);
+        f(std::string_view("SchliessBut"), v.SchliessBut);
+        f(std::string_view("SpeedButton1"), v.SpeedButton1);
+        f(std::string_view("ListBox1"), v.ListBox1);
+        f(std::string_view("Edit1"), v.Edit1);
+        f(std::string_view("Zeichenflaeche"), v.Zeichenflaeche);
+        f(std::string_view("P15But"), v.P15But);
+        f(std::string_view("P14But"), v.P14But);
+        f(std::string_view("P13But"), v.P13But);
+        f(std::string_view("P12But"), v.P12But);
+        f(std::string_view("P11But"), v.P11But);
+        f(std::string_view("P10But"), v.P10But);
+        f(std::string_view("P9But"), v.P9But);
+        f(std::string_view("P8But"), v.P8But);
+        f(std::string_view("P7But"), v.P7But);
+        f(std::string_view("P6But"), v.P6But);
+        f(std::string_view("P5But"), v.P5But);
+        f(std::string_view("P4But"), v.P4But);
+        f(std::string_view("P3But"), v.P3But);
+        f(std::string_view("P2But"), v.P2But);
+        f(std::string_view("P1But"), v.P1But);
+        f(std::string_view("P0But"), v.P0But);
+    }
+    template <class F> void FuerAlle(F&& f) { FuerAlleIn(*this, f); }
+    template <class F> void FuerAlle(F&& f) const { FuerAlleIn(*this, f); }
+
     void PunkteButsAktiv(bool an) {
         for (int p = 0; p <= 15; ++p) PunkteBut(p).aktiv = an;
     }

@@ -1,6 +1,6 @@
 #include "ui/logik.h"
 
-#include "core/ereignisse.h"
+#include "anwendung/ereignistabellen.h"
 #include "core/start.h"
 
 namespace kl::ui::logik {

@@ -556,14 +556,15 @@ TEST(Ereignisse, UnknownAndDisabledControlsTakeNoEvent) {
     EXPECT_EQ(p.v.ErsatzFachStartBox.index, 3);
 }
 
-TEST(Ereignisse, HandlersAddedLaterRun) {
+TEST(Ereignisse, FileRowsNeedTheWholeProgram) {
+    // On a bare planner the rows for files, scans and other windows run nothing.
     Planer p = Gestartet();
-    int aufrufe = 0;
-    EreignisEintragen("Button5", EreignisArt::Klick, [&](Planer&) { ++aufrufe; });
+    const Planer vorher = p;
+    EXPECT_TRUE(HatHandler("Button5", EreignisArt::Klick));
     EXPECT_TRUE(Klicken(p, "Button5"));
-    EXPECT_EQ(aufrufe, 1);
-    EreignisEintragen("Button5", EreignisArt::Klick, nullptr);
-    EXPECT_FALSE(HatHandler("Button5", EreignisArt::Klick));
+    EXPECT_TRUE(Klicken(p, "ScanBut"));
+    EXPECT_TRUE(Klicken(p, "LeistungsKurseBut"));
+    EXPECT_TRUE(test::Unterschiede(vorher.v, p.v).empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ereignisse.h"
+#include "anwendung/ereignistabellen.h"
 #include "core/planer.h"
 #include "core/start.h"
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/fenster.h"
@@ -62,6 +63,12 @@ struct SkriptFenster : Fensterdienste {
         return speichern;
     }
     void SchuelerauswahlZeigen() override { ++auswahlAufrufe; }
+    // What the logic asked of the platform besides the dialogs.
+    std::vector<std::string> fehler, fokus;
+    void Fehler(std::string_view, std::string_view meldung) override { fehler.emplace_back(meldung); }
+    void FokusSetzen(std::string_view fenster, std::string_view steuer) override {
+        fokus.push_back(std::string(fenster) + "." + std::string(steuer));
+    }
 };
 
 // Renders the recorded black rectangles into an 8-bit grey image (white paper)

@@ -426,27 +426,27 @@ TEST_F(Stufe, AuswahlOhneSchuelerdatei) {
 }  // namespace
 }  // namespace kl
 
-#include "core/ereignisse.h"
-#include "files/dateiereignisse.h"
+#include "anwendung/anwendung.h"
 
 namespace kl {
 namespace {
 
-TEST_F(Stufe, SchaltflaechenUeberDieEreignisverteilung) {
+TEST_F(Stufe, SchaltflaechenUeberDieEreignistabelle) {
     Liste(Zeile("EF", "Alpha", "Anna"));
     Schueler("Alpha_Anna.abi", "Alpha");
-    ASSERT_FALSE(OnActivate(p, s, fenster));
-    std::vector<std::string> meldungen;
-    DateiEreignisseEintragen(s, fenster, [&](const std::string& m) { meldungen.push_back(m); });
-    ASSERT_TRUE(Klicken(p, "NaechsterSchuelerBut"));
+    Anwendung a(p, s, fenster);
+    ASSERT_TRUE(a.Senden(FensterHaupt, "", EreignisArt::Aktivierung));
+    EXPECT_TRUE(fenster.fehler.empty());
+    ASSERT_TRUE(a.Senden(FensterHaupt, "NaechsterSchuelerBut", EreignisArt::Klick));
     EXPECT_EQ(p.z.Nachname, "Alpha");
-    ASSERT_TRUE(Klicken(p, "ScanBut"));
+    ASSERT_TRUE(a.Senden(FensterHaupt, "ScanBut", EreignisArt::Klick));
     EXPECT_TRUE(p.v.ScanPanel.sichtbar);
+    EXPECT_EQ(fenster.fokus, std::vector<std::string>{"TForm1.ScanEdit"}) << "the next scan lands in the scan field";
     fs::remove(ef / "Alpha_Anna.abi");
     s.AktSchueler = 0;
-    ASSERT_TRUE(Klicken(p, "NaechsterSchuelerBut"));
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_NE(meldungen[0].find("konnte nicht geöffnet werden"), std::string::npos);
+    ASSERT_TRUE(a.Senden(FensterHaupt, "NaechsterSchuelerBut", EreignisArt::Klick));
+    ASSERT_EQ(fenster.fehler.size(), 1u);
+    EXPECT_NE(fenster.fehler[0].find("konnte nicht geöffnet werden"), std::string::npos);
 }
 
 }  // namespace

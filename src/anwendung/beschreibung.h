@@ -1,0 +1,83 @@
+// The windows as data: every control of a window with its kind, place, size,
+// font, colours, caption, hint and initial state, in tab order. The desktop
+// windows build their widgets from it by one loop; a page in a browser builds
+// its elements from the same rows. No toolkit type appears here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/katalog.h"
+
+namespace kl {
+
+enum class SteuerArt : std::uint8_t {
+    Label,           // text; with breite 0 it grows with its text
+    Knopf,           // push button
+    Auswahl,         // combo box (editable: text may be typed)
+    Kasten,          // check box
+    Feld,            // one-line edit
+    Memo,            // multi-line text
+    Liste,           // list box
+    Tafel,           // panel: a frame other controls sit on
+    Bild,            // picture
+    Zeichenflaeche,  // drawing area (the logic paints it and gets its mouse events)
+};
+
+// How a control takes the keyboard focus.
+enum class Fokusart : std::uint8_t { Tab, Klick, Keiner };
+
+// When a memo shows its scroll bars (the vertical one for Immer).
+enum class Rollbalken : std::uint8_t { Bedarf, Immer, Keine };
+
+struct Schrift {
+    std::string familie = "Tahoma";
+    int pixel = 0;  // 0: the window's font
+    bool fett = false;
+};
+
+struct SteuerBeschreibung {
+    std::string name;    // object name; the view state and the event table use the same
+    SteuerArt art = SteuerArt::Label;
+    std::string eltern;  // name of the panel it sits on; empty: the window itself
+    int x = 0, y = 0;    // relative to its parent, in design pixels
+    int breite = 0, hoehe = 0;  // 0 x 0 for a label that takes the size of its text
+    Schrift schrift;
+    std::optional<Farbe> farbe;         // background; none: the platform's
+    std::optional<Farbe> schriftfarbe;  // none: the platform's
+    std::string text;                   // caption or initial text
+    std::string hinweis;                // tooltip
+    bool sichtbar = true;
+    bool aktiv = true;
+    bool markiert = false;              // check box ticked at start
+    std::vector<std::string> eintraege; // fixed items (the logic fills most lists itself)
+    bool nurLesen = false;              // edit, memo: the user cannot type
+    bool editierbar = false;            // combo box: text may be typed
+    Fokusart fokus = Fokusart::Tab;
+    bool rahmen = true;                 // panel, memo: drawn with a frame
+    Rollbalken rollbalken = Rollbalken::Bedarf;  // memo
+    bool umbruch = false;               // memo: lines wrap at the right edge
+    std::string bild;                   // picture: "Deko", "Freude", "Trauer"; empty: none
+    std::string ressource;              // text loaded from this resource file ("infos/<name>.txt")
+    int tabFolge = 0;                   // position in the tab order (0, 1, ...)
+};
+
+struct FensterBeschreibung {
+    std::string name;   // object name of the window, e.g. "TForm1"
+    std::string titel;  // caption (the logic may change it)
+    int breite = 0, hoehe = 0;  // client area at the reference screen of 1280 x 800
+    Schrift schrift;            // font of the window surface
+    std::optional<Farbe> farbe; // background
+    bool modal = false;
+    std::vector<SteuerBeschreibung> steuer;  // parents before their children, in tab order
+
+    const SteuerBeschreibung* Finde(std::string_view n) const {
+        for (const auto& s : steuer)
+            if (s.name == n) return &s;
+        return nullptr;
+    }
+};
+
+}  // namespace kl

@@ -1,0 +1,202 @@
+#include "anwendung/anwendung.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "anwendung/ereignistabellen.h"
+#include "check/laufbahnen.h"
+
+namespace kl {
+namespace {
+
+// Records what the logic asks of the platform; answers questions as told.
+struct Protokoll : Fensterdienste {
+    std::vector<std::string> auftraege;
+    bool antwort = false;
+    std::optional<std::filesystem::path> OeffnenDialog() override {
+        auftraege.push_back("oeffnen");
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> SpeichernDialog(const std::filesystem::path&, const std::string&) override {
+        auftraege.push_back("speichern");
+        return std::nullopt;
+    }
+    void SchuelerauswahlZeigen() override { auftraege.push_back("auswahl"); }
+    void Fehler(std::string_view f, std::string_view m) override {
+        auftraege.push_back("fehler " + std::string(f) + " " + std::string(m));
+    }
+    void Meldung(std::string_view f, std::string_view, std::string_view m) override {
+        auftraege.push_back("meldung " + std::string(f) + " " + std::string(m));
+    }
+    bool Frage(std::string_view f, std::string_view, std::string_view) override {
+        auftraege.push_back("frage " + std::string(f));
+        return antwort;
+    }
+    bool WahlzettelDrucken(Planer&) override {
+        auftraege.push_back("drucken");
+        return true;
+    }
+    void FensterZeigen(std::string_view f) override { auftraege.push_back("zeigen " + std::string(f)); }
+    void FensterSchliessen(std::string_view f) override { auftraege.push_back("schliessen " + std::string(f)); }
+    void FokusSetzen(std::string_view f, std::string_view s) override {
+        auftraege.push_back("fokus " + std::string(f) + "." + std::string(s));
+    }
+    std::vector<std::string> Abholen() { return std::exchange(auftraege, {}); }
+};
+
+struct Programm : ::testing::Test {
+    Planer p;
+    StufenDaten s;
+    Protokoll d;
+    Anwendung a{p, s, d};
+    void SetUp() override { a.Starten({15, 3, 2026}, 1280, 800, ','); }
+    bool Klick(std::string_view f, std::string_view n) { return a.Senden(f, n, EreignisArt::Klick); }
+    // A course path that passes the check, so that its window's buttons are enabled.
+    void Gueltig() {
+        p.z = test::GueltigeLaufbahn().z;
+        test::Ableiten(p);
+    }
+};
+
+TEST(Stimmigkeit, EveryControlAndEveryEventRowHasItsDescription) {
+    const auto fehler = Anwendung::Stimmigkeit();
+    EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
+}
+
+// Per window: the controls an event row names take that kind of event.
+class Fenster : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(Fenster, EventRowsFitTheKindOfTheirControl) {
+    const FensterBeschreibung* b = Beschreibung(GetParam());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name, GetParam());
+    const std::map<EreignisArt, std::set<SteuerArt>> passend = {
+        {EreignisArt::Klick, {SteuerArt::Knopf}},
+        {EreignisArt::Markierung, {SteuerArt::Kasten}},
+        {EreignisArt::Aenderung, {SteuerArt::Auswahl, SteuerArt::Feld}},
+        {EreignisArt::Maus, {SteuerArt::Zeichenflaeche}},
+        {EreignisArt::Mausbewegung, {SteuerArt::Zeichenflaeche}},
+    };
+    std::set<std::pair<std::string, EreignisArt>> gesehen;
+    for (const auto& e : Ereignisse(GetParam())) {
+        EXPECT_TRUE(gesehen.insert({e.steuer, e.art}).second) << "two rows for " << e.steuer;
+        if (e.steuer.empty()) {
+            EXPECT_TRUE(e.art == EreignisArt::Aktivierung || e.art == EreignisArt::Anzeige);
+            continue;
+        }
+        const SteuerBeschreibung* s = b->Finde(e.steuer);
+        ASSERT_NE(s, nullptr) << e.steuer;
+        EXPECT_TRUE(passend.at(e.art).contains(s->art)) << e.steuer;
+        EXPECT_FALSE(s->nurLesen) << e.steuer << " takes input";
+    }
+}
+
+TEST_P(Fenster, TabOrderFollowsTheListAndParentsComeFirst) {
+    const FensterBeschreibung* b = Beschreibung(GetParam());
+    ASSERT_NE(b, nullptr);
+    std::set<std::string> davor;
+    for (std::size_t i = 0; i < b->steuer.size(); ++i) {
+        const auto& s = b->steuer[i];
+        EXPECT_EQ(s.tabFolge, static_cast<int>(i)) << s.name;
+        if (!s.eltern.empty()) {
+            EXPECT_TRUE(davor.contains(s.eltern)) << s.name;
+            EXPECT_EQ(b->Finde(s.eltern)->art, SteuerArt::Tafel) << s.name;
+        }
+        EXPECT_TRUE(s.art == SteuerArt::Label || (s.breite > 0 && s.hoehe > 0)) << s.name;
+        davor.insert(s.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Fenster, ::testing::ValuesIn(Fensternamen()),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Programm, UnknownWindowsControlsAndDisabledControlsTakeNoEvent) {
+    EXPECT_FALSE(Klick("TForm9", "OKButton"));
+    EXPECT_FALSE(Klick(FensterHaupt, "KeinKnopf"));
+    EXPECT_FALSE(a.Senden(FensterHaupt, "AbwKMBox", EreignisArt::Aenderung, Eingabe::Text("nach Q1.2")));
+    EXPECT_FALSE(Klick(FensterNoten, "NotenAendernBut")) << "disabled until marks are entered";
+    EXPECT_TRUE(d.Abholen().empty());
+}
+
+TEST_F(Programm, CheckWindowOpensAndClosesThroughThePlatform) {
+    Gueltig();
+    ASSERT_TRUE(Klick(FensterHaupt, "AbiFaecherPruefen"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"zeigen TForm2"});
+    ASSERT_TRUE(a.Senden(FensterPruef, "", EreignisArt::Aktivierung));
+    EXPECT_TRUE(a.pruef.FensterSichtbar);
+    EXPECT_FALSE(a.Steuer(FensterPruef, "Textfeld")->eintraege.empty()) << "the report";
+    ASSERT_TRUE(Klick(FensterPruef, "NotenBerechnungBut"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"zeigen TForm4"});
+    ASSERT_TRUE(Klick(FensterPruef, "OKButton"));
+    EXPECT_FALSE(a.pruef.FensterSichtbar);
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"schliessen TForm2"});
+}
+
+TEST_F(Programm, NameEntryTakesTypedNamesAndTicks) {
+    Gueltig();
+    ASSERT_TRUE(a.Senden(FensterPruef, "", EreignisArt::Aktivierung));
+    ASSERT_TRUE(Klick(FensterPruef, "Wahlzetteldrucken"));
+    ASSERT_TRUE(a.Senden(FensterPruef, "VornameEdit", EreignisArt::Aenderung, Eingabe::Text("Anna")));
+    EXPECT_EQ(a.pruef.VornameEdit.text, "Anna");
+    ASSERT_TRUE(a.Senden(FensterPruef, "ZweiteFSSek1Box", EreignisArt::Markierung, Eingabe::Haken(true)));
+    EXPECT_TRUE(a.pruef.ZweiteFSSek1Box.markiert);
+}
+
+TEST_F(Programm, InfoButtonsShowTheirTopicWhenTheWindowTurnsVisible) {
+    ASSERT_TRUE(Klick(FensterHaupt, "LeistungsKurseBut"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"zeigen TForm3"});
+    ASSERT_TRUE(a.Senden(FensterInfo, "", EreignisArt::Anzeige));
+    std::vector<std::string> sichtbar;
+    a.FuerAlle(FensterInfo, [&](std::string_view n, const Steuerelement& s) {
+        if (s.sichtbar) sichtbar.emplace_back(n);
+    });
+    EXPECT_EQ(sichtbar, (std::vector<std::string>{"ListBoxLeistungskurse", "OKButton"}));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"fokus TForm3.ListBoxLeistungskurse"});
+    ASSERT_TRUE(Klick(FensterInfo, "OKButton"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"schliessen TForm3"});
+}
+
+TEST_F(Programm, GradeWindowAsksBeforeDeletingAndClosesThroughThePlatform) {
+    Gueltig();
+    ASSERT_TRUE(a.Senden(FensterPruef, "", EreignisArt::Aktivierung));
+    ASSERT_TRUE(Klick(FensterPruef, "NotenBerechnungBut"));
+    ASSERT_TRUE(a.Senden(FensterNoten, "", EreignisArt::Anzeige));
+    ASSERT_TRUE(Klick(FensterNoten, "EingabeStartBut"));
+    const auto leer = p.z.Noten;
+    ASSERT_TRUE(Klick(FensterNoten, "P12But"));
+    EXPECT_NE(p.z.Noten, leer) << "a mark went in";
+    d.Abholen();
+    const auto noten = p.z.Noten;
+    d.antwort = false;
+    ASSERT_TRUE(Klick(FensterNoten, "NotenLoeschenBut"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"frage TForm4"});
+    EXPECT_EQ(p.z.Noten, noten) << "No keeps the marks";
+    ASSERT_TRUE(a.Senden(FensterNoten, "Zeichenflaeche", EreignisArt::Maus, Eingabe::Punkt(1, 1)));
+    ASSERT_TRUE(Klick(FensterNoten, "SchliessBut"));
+    EXPECT_EQ(d.Abholen(), std::vector<std::string>{"schliessen TForm4"});
+}
+
+TEST_F(Programm, ChooserClosesAndHandsBackToTheMainWindow) {
+    ASSERT_TRUE(a.Senden(FensterAuswahl, "", EreignisArt::Aktivierung));
+    EXPECT_TRUE(a.auswahl.offen);
+    ASSERT_TRUE(Klick(FensterAuswahl, "SchliessenBut"));
+    EXPECT_FALSE(a.auswahl.offen);
+    EXPECT_EQ(d.Abholen(), (std::vector<std::string>{"schliessen TForm5", "zeigen TForm1"}));
+}
+
+TEST_F(Programm, ViewStatesListEveryControlByName) {
+    for (std::string_view f : Fensternamen()) {
+        const auto ansicht = a.Ansicht(f);
+        EXPECT_FALSE(ansicht.empty()) << f;
+        for (const auto& [name, s] : ansicht) EXPECT_EQ(a.Steuer(f, name), a.Steuer(f, name)) << name;
+    }
+    EXPECT_EQ(a.Ansicht("TForm9").size(), 0u);
+    EXPECT_EQ(a.Fenstertitel(FensterNoten), "Berechnung Ihrer Abiturnote (Numerus Clausus)");
+}
+
+}  // namespace
+}  // namespace kl
