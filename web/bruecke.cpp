@@ -19,6 +19,8 @@
 
 #include "aufzeichnung.h"
 #include "check/pruefansicht.h"
+#include "anwendung/anwendung.h"
+#include "anwendung/ereignistabellen.h"
 #include "check/pruefung.h"
 #include "core/ereignisse.h"
 #include "core/planer.h"
@@ -28,7 +30,6 @@
 #include "files/abidatei.h"
 #include "files/auswahl.h"
 #include "files/code128.h"
-#include "files/dateiereignisse.h"
 #include "files/fenster.h"
 #include "files/stufe.h"
 #include "files/stufendaten.h"
@@ -100,6 +101,11 @@ public:
     }
     // The chooser activates itself when shown, as the desktop window does.
     void SchuelerauswahlZeigen() override { auswahlZeigen_ = true; }
+    // A failed file operation reaches the page as a message.
+    void Fehler(std::string_view, std::string_view meldung) override {
+        if (fehler_) fehler_(std::string(meldung));
+    }
+    std::function<void(const std::string&)> fehler_;
 
     bool auswahlZeigen_ = false;
     bool dialogVerlangt_ = false;
@@ -171,7 +177,7 @@ public:
         // The scan panel and teacher controls in their design state, as the desktop window sets them.
         LehrerAnsichtStarten(p_.v);
         AuswahlAnsichtStarten(auswahl_);
-        DateiEreignisseEintragen(stufe_, dienste_, [this](const std::string& m) { Melden(m); });
+        dienste_.fehler_ = [this](const std::string& m) { Melden(m); };
         PruefFensterErzeugen(pruef_, kBildschirmBreite, kBildschirmHoehe, pruef_.AussenBreite, pruef_.AussenHoehe);
         HauptAktivieren();
     }
@@ -360,9 +366,11 @@ private:
             HauptAktivieren();
             return true;
         }
-        if (art == "aenderung") return TextAendern(p_, steuer, wert);
-        if (art == "auswahl") return IndexWaehlen(p_, steuer, std::atoi(wert.c_str()));
-        if (art == "markierung") return Markieren(p_, steuer, wert == "1");
+        if (art == "aenderung") return app_.Senden(FensterHaupt, steuer, EreignisArt::Aenderung, Eingabe::Text(wert));
+        if (art == "auswahl")
+            return app_.Senden(FensterHaupt, steuer, EreignisArt::Aenderung, Eingabe::Index(std::atoi(wert.c_str())));
+        if (art == "markierung")
+            return app_.Senden(FensterHaupt, steuer, EreignisArt::Markierung, Eingabe::Haken(wert == "1"));
         if (art != "klick") return false;
         if (steuer == "AbiFaecherPruefen") {
             AbiFaecherPruefenClick(p_);
@@ -370,7 +378,7 @@ private:
             pruef_.FensterSichtbar = true;
             return true;
         }
-        return Klicken(p_, steuer);
+        return app_.Senden(FensterHaupt, steuer, EreignisArt::Klick);
     }
 
     bool Pruef(const std::string& steuer, const std::string& art, const std::string& wert) {
@@ -475,6 +483,8 @@ private:
     Planer p_;
     StufenDaten stufe_;
     SeitenDienste dienste_;
+    // The main window's events go through its event table (files and scans included).
+    Anwendung app_{p_, stufe_, dienste_};
     PruefAnsicht pruef_;
     Notenberechnung nb_;
     AuswahlAnsicht auswahl_;
