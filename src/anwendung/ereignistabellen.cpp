@@ -252,8 +252,16 @@ template <int Punkte> void Note(K& k) { NoteSetzen(k.p.z, k.a->noten, Punkte); }
 void EingabeStart(K& k) { EingabeStartButClick(k.p.z, k.a->noten); }
 void NotenAendern(K& k) { NotenAendernButClick(k.a->noten); }
 void AbiturNote(K& k) {
-    const std::string meldung = AbiturNoteBerechnenButClick(k.p.z, k.a->noten);
-    if (!meldung.empty()) k.a->dienste.Meldung(FensterNoten, NotenfensterTitel, meldung);
+    // The project course's marks are made equal first, and the student reads
+    // why on the redrawn table before the evaluation and its picture appear.
+    Notenberechnung& nb = k.a->noten;
+    FehlendeNotenZaehlen(k.p.z, nb.ansicht);
+    if (nb.ansicht.FehlendeNoten == 0) {
+        const std::string meldung = ProjektkursNoteAngleichen(k.p.z);
+        if (!meldung.empty()) k.a->dienste.Meldung(FensterNoten, NotenfensterTitel, meldung);
+    }
+    const std::string spaet = AbiturNoteBerechnenButClick(k.p.z, nb);
+    if (!spaet.empty()) k.a->dienste.Meldung(FensterNoten, NotenfensterTitel, spaet);
 }
 void Gewertete(K& k) { GewerteteKurseButClick(k.a->noten); }
 void NichtGewertete(K& k) { NichtGewerteteKurseButClick(k.a->noten); }
