@@ -15,7 +15,7 @@ NODE_PATH_EM := $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null |
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web clean
+.PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean
 
 run: deps build
 	./$(BUILD)/src/app/kurslotse
@@ -75,8 +75,13 @@ bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/stufe_bench.mjs $(BUILD_WEB)/site $(BUILD)
 
+# The Debian package, left in this directory: apt install ./kurslotse_*.deb
+deb: deps build
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/kurslotse_*.deb .
+
 bench: build
 	sh scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) kurslotse_*.deb

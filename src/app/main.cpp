@@ -3,11 +3,28 @@
 #include <QApplication>
 #include <QDate>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/programm.h"
 
 int main(int argc, char** argv) {
+    // The usage needs no display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kl::StartHilfe().c_str(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kurslotse.Kurslotse"));
+    kl::ui::AnwendungEinrichten();
+
+    const std::optional<kl::Startwunsch> wunsch = kl::ui::StartwunschErmitteln(app.arguments().mid(1));
+    if (!wunsch) return 0;  // the teacher-mode start was cancelled in the folder dialog
+    if (wunsch->art == kl::StartArt::Hilfe) {  // among Qt's own options
+        std::fputs(kl::StartHilfe().c_str(), stdout);
+        return 0;
+    }
     // Test hook for the screenshot test: show and photograph each window, then
     // end; the pictures are compared with stored ones, so the day is fixed too.
     const QByteArray fotos = qgetenv("KURSLOTSE_BILDSCHIRMFOTOS");
@@ -15,7 +32,7 @@ int main(int argc, char** argv) {
                                           : QDate::fromString(QString::fromLatin1(qgetenv("KURSLOTSE_FOTOTAG")),
                                                               Qt::ISODate);
     kl::ui::Programm programm(0, 0, fotoTag);
-    programm.Starten();
+    programm.Starten(*wunsch);
 
     if (!fotos.isEmpty()) {
         QTimer::singleShot(300, &app, [&] {

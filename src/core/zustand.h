@@ -96,6 +96,9 @@ struct Arbeitswerte {
     std::uint8_t AbwahlEFSpaeter = 0;
     std::uint8_t Lehrermodus = 0;
     int StartModus = 0;       // 0..4
+    // Counts the times the state was written to or taken from a course-path
+    // file, so that the windows can tell a saved planning from an edited one.
+    unsigned Dateizugriffe = 0;
     long double Skalierung = 1;
     char Dezimaltrenner = ',';
 };

@@ -259,12 +259,26 @@ std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const fs::pat
     return std::nullopt;
 }
 
-std::optional<std::string> DateiSpeichern(Planer& p, const fs::path& dateiname) {
+namespace {
+void AbiWahlAusBoxen(const HauptAnsicht& v, LaufbahnZustand& z) {
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        const int index = (p.v.*kAbiBoxen[Idx(i)]).index;
-        p.z.AbiWahl[Idx(i)] = index < 0 ? 0 : index;
+        const int index = (v.*kAbiBoxen[Idx(i)]).index;
+        z.AbiWahl[Idx(i)] = index < 0 ? 0 : index;
     }
-    return SatzSchreiben(SatzBilden(p.z), dateiname);
+}
+}  // namespace
+
+AbiDateiSatz SpeicherSatz(const Planer& p) {
+    LaufbahnZustand z = p.z;
+    AbiWahlAusBoxen(p.v, z);
+    return SatzBilden(z);
+}
+
+std::optional<std::string> DateiSpeichern(Planer& p, const fs::path& dateiname) {
+    AbiWahlAusBoxen(p.v, p.z);
+    auto fehler = SatzSchreiben(SatzBilden(p.z), dateiname);
+    if (!fehler) ++p.a.Dateizugriffe;
+    return fehler;
 }
 
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const fs::path& pfad) {
@@ -299,6 +313,8 @@ void SatzLaden(Planer& p, const StufenDaten& s, const AbiDateiSatz* satz) {
     if (satz) SatzUebernehmen(*satz, p.z);
     LadeKorrekturen(p.z);
     DarstellenNachLaden(p, s);
+    // A file too short to hold a record changed nothing: what was edited before stays unsaved.
+    if (satz) ++p.a.Dateizugriffe;
 }
 
 std::string LehrerKopf(const Planer& p, const StufenDaten& s) {

@@ -76,6 +76,10 @@ std::optional<AbiDateiSatz> LetzterSatz(std::span<const std::uint8_t> inhalt);
 // Repairs after loading: substitute half-years into 1..6, I1 -> I0 in FS1, FS2, Wa1, Wa2, VK1.
 void LadeKorrekturen(LaufbahnZustand& z);
 
+// The record a save would write now: the state with the Abitur boxes'
+// selections as AbiWahl (no selection -> 0). The state itself stays as it is.
+AbiDateiSatz SpeicherSatz(const Planer& p);
+
 // Takes the eleven Abitur boxes' selections into AbiWahl (no selection -> 0) and
 // writes the state to `dateiname`. The file is written beside the old one and
 // renamed over it, so a failed save leaves the old file as it was.

@@ -2,7 +2,11 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -97,7 +101,7 @@ DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const Dru
 }
 
 DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt, QWidget* eltern,
-                                  QString* fehler) {
+                                  QString* fehler, const QString& dateivorschlag) {
     // The sheet is designed for one A4 portrait page; the dialog may change it.
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
@@ -107,6 +111,11 @@ DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const Druc
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Qt's dialog proposes a file in the working directory; its file-name box is
+    // the only way to offer another one without choosing the file printer.
+    if (!dateivorschlag.isEmpty() && drucker.outputFileName().isEmpty()) {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(dateivorschlag);
+    }
     if (dialog.exec() != QDialog::Accepted) return DruckErgebnis::Abgebrochen;
     return WahlzettelAufDrucker(drucker, p, jetzt, fehler);
 }
@@ -116,9 +125,35 @@ DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern) {
     drucker.setDocName(QStringLiteral("Wahlzettel"));
     drucker.setCreator(QStringLiteral("Kurslotse"));
     QString fehler;
-    const DruckErgebnis e = WahlzettelMitDialog(drucker, p, JetztZeitpunkt(), eltern, &fehler);
+    const DruckErgebnis e =
+        WahlzettelMitDialog(drucker, p, JetztZeitpunkt(), eltern, &fehler, WahlzettelDateivorschlag(p));
     if (e == DruckErgebnis::Fehler) QMessageBox::information(eltern, QStringLiteral("Wahlzettel"), fehler);
+    if (e == DruckErgebnis::Gedruckt && !drucker.outputFileName().isEmpty()) {
+        QMessageBox hinweis(QMessageBox::Information, QStringLiteral("Wahlzettel"),
+                            QStringLiteral("Der Wahlzettel wurde in die Datei \"%1\" geschrieben.")
+                                .arg(QDir::toNativeSeparators(drucker.outputFileName())),
+                            QMessageBox::Ok, eltern);
+        hinweis.setObjectName(QStringLiteral("DateiHinweis"));
+        hinweis.exec();
+    }
     return e;
+}
+
+QString WahlzettelDateivorschlag(const Planer& p) {
+    // Names typed by the student end up in a file name: nothing that would
+    // leave the folder or trouble a file system.
+    const auto teil = [](const std::string& utf8) {
+        QString t = QString::fromStdString(utf8).trimmed();
+        for (QChar& c : t) {
+            if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QLatin1Char(':') ||
+                c.isSpace())
+                c = QLatin1Char('_');
+        }
+        return t;
+    };
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) ordner = QDir::homePath();
+    return QDir(ordner).filePath(QStringLiteral("Wahlzettel_%1_%2.pdf").arg(teil(p.z.Nachname), teil(p.z.Vorname)));
 }
 
 bool DialogWahlzettelDrucker::Drucken(Planer& p) {

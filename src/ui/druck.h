@@ -34,11 +34,20 @@ DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const Dru
 
 // Shows the printer dialog preset to one copy (A4 portrait); if it is
 // confirmed, prints the sheet with the printer, copies or file chosen there.
+// `dateivorschlag`: the file the dialog offers when the user prints to a file
+// (empty: Qt's own choice).
 DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt,
-                                  QWidget* eltern = nullptr, QString* fehler = nullptr);
+                                  QWidget* eltern = nullptr, QString* fehler = nullptr,
+                                  const QString& dateivorschlag = QString());
+
+// Where a sheet printed to a file goes unless the user says otherwise:
+// Wahlzettel_<Nachname>_<Vorname>.pdf in the user's documents folder (the home
+// folder when there is none), never the directory the program runs in.
+QString WahlzettelDateivorschlag(const Planer& p);
 
 // What the check window calls: a high-resolution printer, the dialog, the
-// current time; shows a German message box when the printer fails.
+// current time; shows a German message box when the printer fails, and a short
+// notice naming the file when the sheet went to a file.
 DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern = nullptr);
 
 // Writes the sheet as a one-page A4 portrait PDF (fonts embedded) at the given

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
 #include <QLocale>
@@ -108,6 +109,12 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     spiegel_ = std::make_unique<Spiegel>(flaeche_);
     Verbinden();
     Spiegeln();
+    aenderungen_.Merken(p);
+    // A window that loses the focus to another one of ours was active: the
+    // next activation is a real one again.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && w != windowHandle()) ersteAktivierungErledigt_ = false;
+    });
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -312,6 +319,8 @@ template <class F> void Hauptfenster::Schritt(F&& f) {
 
 void Hauptfenster::Spiegeln() {
     const Planer& p = *verbund_.planer;
+    // Every step ends here, so a file read or written in it becomes the reference.
+    aenderungen_.Abgleichen(p);
     spiegel_->AlleSpiegeln(p.v);
     if (!p.v.Fenstertitel.empty()) setWindowTitle(QString::fromStdString(p.v.Fenstertitel));
 }
@@ -326,6 +335,11 @@ void Hauptfenster::Klick(const QString& name) {
     if (name == QLatin1String("AbiFaecherPruefen")) return LaufbahnPruefen();
     if (name == QLatin1String("Button3")) return DateiLaden();
     if (name == QLatin1String("Button5")) return DateiSpeichern();
+    if ((name == QLatin1String("Button2") || name == QLatin1String("Button1")) && !LoeschenBestaetigt(name)) return;
+    // Stepping through the year group loads the next student's file over this one.
+    if ((name == QLatin1String("NaechsterSchuelerBut") || name == QLatin1String("VorherigerSchuelerBut")) &&
+        !PlanungVerlassenDarf(Verlassen::Oeffnen))
+        return;
     if (name == QLatin1String("ScanBut")) return ScanOeffnen();
     if (ProgrammteilKlick(verbund_, this, name)) {
         Spiegeln();
@@ -369,14 +383,82 @@ void Hauptfenster::Markiert(const QString& name, bool an) {
 
 bool Hauptfenster::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) Aktiviert();
+    if (e->type() == QEvent::Show && !gezeigt_) {
+        // Without a window manager, or with one that withholds the focus from
+        // new windows, no activation ever arrives; the start modes and the
+        // caption must not depend on it. Queued, so that a dialog the start
+        // opens does not run inside the show.
+        gezeigt_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // The window system was quicker: its activation has run the handler.
+                if (aktiviertGelaufen_) return;
+                Aktiviert();
+                // The activation the window system may still send for this show
+                // is the same one.
+                ersteAktivierungErledigt_ = !isActiveWindow();
+            },
+            Qt::QueuedConnection);
+    } else if (e->type() == QEvent::WindowActivate && AktivierungZaehlt(this)) {
+        if (ersteAktivierungErledigt_) {
+            ersteAktivierungErledigt_ = false;
+        } else {
+            Aktiviert();
+        }
+    }
     return ergebnis;
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+    if (PlanungVerlassenDarf(Verlassen::Beenden)) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+bool Hauptfenster::PlanungVerlassenDarf(Verlassen wie) {
+    if (!Geaendert()) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Kurslotse"),
+                      wie == Verlassen::Beenden ? QStringLiteral("Ihre Planung wurde geändert. Vor dem Beenden speichern?")
+                                                : QStringLiteral("Ihre Planung wurde geändert. Vor dem Öffnen speichern?"),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    frage.setObjectName(QStringLiteral("AenderungenFrage"));
+    frage.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+    frage.button(QMessageBox::Discard)->setText(QStringLiteral("Nicht speichern"));
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    frage.setDefaultButton(QMessageBox::Save);
+    frage.setEscapeButton(QMessageBox::Cancel);
+    switch (frage.exec()) {
+    case QMessageBox::Discard: return true;
+    case QMessageBox::Save:
+        DateiSpeichern();
+        // A cancelled save dialog or a failed write keeps the planning open.
+        return !Geaendert();
+    default: return false;
+    }
+}
+
+bool Hauptfenster::LoeschenBestaetigt(const QString& name) {
+    if (!LoeschenAendertEtwas(*verbund_.planer, S(name))) return true;
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Kurslotse"),
+                      name == QLatin1String("Button2") ? QStringLiteral("Alle gewählten Fächer löschen?")
+                                                       : QStringLiteral("Alle Abiturfächer löschen?"),
+                      QMessageBox::Yes | QMessageBox::Cancel, this);
+    frage.setObjectName(QStringLiteral("LoeschenFrage"));
+    frage.button(QMessageBox::Yes)->setText(QStringLiteral("Löschen"));
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    frage.setDefaultButton(QMessageBox::Cancel);
+    return frage.exec() == QMessageBox::Yes;
 }
 
 void Hauptfenster::Aktiviert() {
     // A dialog opened by the start modes re-activates the window when it closes.
     if (inAktivierung_) return;
     inAktivierung_ = true;
+    aktiviertGelaufen_ = true;
+    ++aktivierungen_;
     Schritt([&] { ProgrammteilAktivierung(verbund_, this); });
     inAktivierung_ = false;
 }
@@ -404,7 +486,10 @@ void Hauptfenster::InfoZeigen(int thema) {
     verbund_.info->activateWindow();
 }
 
-void Hauptfenster::DateiLaden() { Schritt([&] { ProgrammteilDateiLaden(verbund_, this); }); }
+void Hauptfenster::DateiLaden() {
+    if (!PlanungVerlassenDarf(Verlassen::Oeffnen)) return;
+    Schritt([&] { ProgrammteilDateiLaden(verbund_, this); });
+}
 void Hauptfenster::DateiSpeichern() { Schritt([&] { ProgrammteilDateiSpeichern(verbund_, this); }); }
 
 void Hauptfenster::ScanOeffnen() {

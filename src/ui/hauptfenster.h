@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "files/aenderungen.h"
 #include "ui/spiegel.h"
 #include "ui/verbund.h"
 
@@ -23,6 +24,8 @@ public:
     void Spiegeln();
     // The window's activation handler (start modes, caption, teacher controls).
     void Aktiviert();
+    // How often the handler ran (for the tests of the activation rules).
+    int Aktivierungen() const { return aktivierungen_; }
     const Spiegel& spiegel() const { return *spiegel_; }
     QWidget* Flaeche() const { return flaeche_; }
 
@@ -34,8 +37,17 @@ public:
     void ScanOeffnen();
     void ScanFokus();
 
+    // Whether the planning holds work that was not saved or opened as it is.
+    bool Geaendert() { return aenderungen_.Geaendert(*verbund_.planer); }
+    // Before the planning is left (closing, opening another file): with unsaved
+    // work asks whether to save it; false when the user cancels or the save
+    // did not happen.
+    enum class Verlassen { Beenden, Oeffnen };
+    bool PlanungVerlassenDarf(Verlassen wie);
+
 protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Bauen();
@@ -49,11 +61,20 @@ private:
     // Runs one logic step, reports a failure of file input or output in a
     // message box, and mirrors the view state.
     template <class F> void Schritt(F&& f);
+    // Asks before a clearing button wipes choices; false when cancelled.
+    bool LoeschenBestaetigt(const QString& name);
 
     Fensterverbund& verbund_;
     QWidget* flaeche_ = nullptr;
     std::unique_ptr<Spiegel> spiegel_;
     bool inAktivierung_ = false;
+    bool gezeigt_ = false;
+    bool aktiviertGelaufen_ = false;
+    int aktivierungen_ = 0;
+    // The activation handler ran for the first show; the activation the window
+    // system may still send for that show must not run it again.
+    bool ersteAktivierungErledigt_ = false;
+    Aenderungsstand aenderungen_;
 };
 
 // Shows a failed file operation to the user (German text from the logic, or

@@ -1,7 +1,12 @@
 #include "ui/programm.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
@@ -22,6 +27,13 @@ void AnwendungEinrichten() {
     static bool eingerichtet = false;
     if (eingerichtet) return;
     eingerichtet = true;
+    // The program speaks German whatever the desktop's language, so Qt's own
+    // dialogs and buttons do too. Without the translation they stay English.
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
     // One style everywhere, so that the colours the logic gives the controls show.
     if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(stil);
     RessourcenLaden();
@@ -65,6 +77,38 @@ Programm::~Programm() {
 }
 
 void Programm::Starten() { verbund_.haupt->showMaximized(); }
+
+void Programm::Starten(const Startwunsch& wunsch) {
+    if (wunsch.art == StartArt::Datei) StartdateiVormerken(*planer_, *stufe_, wunsch.pfad);
+    Starten();
+    if (wunsch.fehler) {
+        const QString text = QString::fromStdString(*wunsch.fehler);
+        QTimer::singleShot(0, verbund_.haupt, [this, text] {
+            QMessageBox::warning(verbund_.haupt, QStringLiteral("Kurslotse"), text);
+        });
+    }
+}
+
+std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente) {
+    std::vector<std::string> a;
+    for (const QString& s : argumente) a.push_back(s.toStdString());
+    Startwunsch w = StartargumenteLesen(a, std::filesystem::current_path());
+    if (w.art == StartArt::Lehrermodus) {
+        const QString gewaehlt = QFileDialog::getExistingDirectory(
+            nullptr, QStringLiteral("Stufenverzeichnis wählen"), QDir::homePath());
+        if (gewaehlt.isEmpty()) return std::nullopt;
+        w.art = StartArt::Verzeichnis;
+        w.pfad = std::filesystem::path(gewaehlt.toStdString());
+        // The edition plans the coming EF, so the list is looked for there.
+        w.fehler = LehrerverzeichnisPruefen(w.pfad, 0);
+    }
+    if (w.art == StartArt::Verzeichnis && !QDir::setCurrent(QString::fromStdString(w.pfad.string()))) {
+        w.fehler = "In das Verzeichnis \"" + w.pfad.string() + "\" kann Kurslotse nicht wechseln. "
+                   "Der Planer startet ohne Datei.";
+        w.art = StartArt::Leer;
+    }
+    return w;
+}
 
 int BildschirmfotosSpeichern(Programm& programm, const QString& verzeichnis) {
     QDir().mkpath(verzeichnis);

@@ -7,8 +7,10 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/planer.h"
+#include "files/startargumente.h"
 #include "files/stufendaten.h"
 #include "ui/verbund.h"
 
@@ -24,6 +26,10 @@ public:
 
     // Shows the main window maximised.
     void Starten();
+    // Shows the main window and carries out what the command line asked for:
+    // a file is opened by the first activation, a refused argument is shown in
+    // a message box once the window is up.
+    void Starten(const Startwunsch& wunsch);
 
     Planer& planer() { return *planer_; }
     StufenDaten& stufe() { return *stufe_; }
@@ -35,9 +41,15 @@ private:
     Fensterverbund verbund_;
 };
 
-// Application-wide set-up shared by the program and its tests: style, fonts,
-// resources, the activation watcher.
+// Application-wide set-up shared by the program and its tests: Qt's own German
+// texts, style, fonts, resources, the activation watcher.
 void AnwendungEinrichten();
+
+// The command line of the program, Qt's own options removed: what to start
+// with. For the teacher-mode start the folder dialog asks for the year-group
+// directory; none when it is cancelled (the program then ends). A directory
+// to start in becomes the process's working directory.
+std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente);
 
 // Test hook: shows each of the five windows in turn, saves a PNG of each into
 // `verzeichnis` and returns how many were written.

@@ -27,8 +27,11 @@ TEST_F(UiTest, SpeichernUndOeffnenUeberDieDateidialoge) {
     ASSERT_TRUE(QFile::exists(datei)) << QDir(Verzeichnis()).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_EQ(QFileInfo(datei).size(), 920);
 
-    Klicken("Button2");  // "Fächer löschen"
+    // "Fächer löschen" asks first, and opening over the cleared planning asks whether to keep it.
+    BoxAntworten(QMessageBox::Yes);
+    Klicken("Button2");
     ASSERT_EQ(P().z.Fach(RasterTyp::Wa1), FachTyp::leer);
+    BoxAntworten(QMessageBox::Discard);
     DateiWaehlen(datei);
     Klicken("Button3");
     EXPECT_EQ(P().z.Fach(RasterTyp::Wa1), FachTyp::F7);
@@ -144,7 +147,9 @@ TEST_F(LehrerTest, ScanSchuelerwahlUndLehrermodusAus) {
     EXPECT_TRUE(H("ScanPanel")->isHidden());
 
     // "Öffnen" now shows the student chooser with the scanned student.
+    BoxAntworten(QMessageBox::Yes);
     Klicken("Button2");
+    BoxAntworten(QMessageBox::Discard);
     Klicken("Button3");
     ASSERT_TRUE(Auswahl()->isVisible());
     QApplication::processEvents();

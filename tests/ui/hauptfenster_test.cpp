@@ -206,7 +206,8 @@ TEST_F(UiTest, PlanungUeberDieAuswahlfelder) {
     EXPECT_TRUE(H("Sp1a")->isHidden());
     EXPECT_EQ(H("SP1")->width(), 145);
 
-    // "Fächer löschen" brings the defaults back.
+    // "Fächer löschen" brings the defaults back once the question is answered.
+    BoxAntworten(QMessageBox::Yes);
     Klicken("Button2");
     EXPECT_EQ(P().z.Fach(RasterTyp::Wa1), FachTyp::leer);
     EXPECT_TRUE(H<QLineEdit>("Wa11")->text().isEmpty());

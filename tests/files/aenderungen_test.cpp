@@ -1,0 +1,103 @@
+// The measure behind the question before closing: what a save would write now
+// against what the planning had at start, after an open or after a save.
+#include "files/aenderungen.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ereignisse.h"
+#include "core/start.h"
+#include "files/abidatei.h"
+#include "hilfen.h"
+
+namespace kl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Aenderungen : ::testing::Test {
+    test::TempVerzeichnis t;
+    Planer p;
+    StufenDaten s;
+    Aenderungsstand stand;
+
+    void SetUp() override {
+        HauptfensterErzeugen(p, Datum{5, 3, 2026}, 1280, 800, ',');
+        stand.Merken(p);
+    }
+    void Waehlen() { ASSERT_TRUE(TextAendern(p, "WahlFS1", "Englisch (ab 5)")); }
+};
+
+TEST_F(Aenderungen, FrischGestartetUndNachEinerWahl) {
+    EXPECT_FALSE(stand.Geaendert(p));
+    Waehlen();
+    EXPECT_TRUE(stand.Geaendert(p));
+}
+
+TEST_F(Aenderungen, AbiturfeldZaehltWieDieDateiEsSpeichert) {
+    Waehlen();
+    stand.Merken(p);
+    ASSERT_TRUE(IndexWaehlen(p, "AbiFS1", 1));
+    EXPECT_TRUE(stand.Geaendert(p));
+}
+
+TEST_F(Aenderungen, NurAnsehenAendertNichts) {
+    Waehlen();
+    stand.Merken(p);
+    // Hiding the empty Abitur fields and showing them again: nothing for the file.
+    ASSERT_TRUE(Klicken(p, "AufraeumenBut"));
+    ASSERT_TRUE(Klicken(p, "AufraeumenBut"));
+    EXPECT_FALSE(stand.Geaendert(p));
+}
+
+TEST_F(Aenderungen, SpeichernUndOeffnenSetzenDenBezug) {
+    Waehlen();
+    const fs::path datei = t.pfad / "a.abi";
+    ASSERT_FALSE(DateiSpeichern(p, datei));
+    EXPECT_FALSE(stand.Geaendert(p));
+    ASSERT_TRUE(TextAendern(p, "WahlFS1", "Französisch (ab 7)"));
+    EXPECT_TRUE(stand.Geaendert(p));
+    ASSERT_FALSE(SchuelerLaden(p, s, datei));
+    EXPECT_FALSE(stand.Geaendert(p));
+    EXPECT_EQ(p.z.RasterFach[0], FachTyp::E5);
+}
+
+TEST_F(Aenderungen, FehlgeschlagenesSpeichernBleibtGeaendert) {
+    Waehlen();
+    EXPECT_TRUE(DateiSpeichern(p, t.pfad / "fehlt" / "a.abi"));
+    EXPECT_TRUE(stand.Geaendert(p));
+}
+
+TEST_F(Aenderungen, ZuKurzeDateiLaesstDieArbeitUngespeichert) {
+    Waehlen();
+    const fs::path kurz = t.pfad / "kurz.abi";
+    test::DateiSchreiben(kurz, std::string(100, 'x'));
+    ASSERT_FALSE(SchuelerLaden(p, s, kurz));
+    EXPECT_TRUE(stand.Geaendert(p));
+}
+
+TEST_F(Aenderungen, SpeicherSatzIstWasDieDateiEnthaelt) {
+    Waehlen();
+    ASSERT_TRUE(IndexWaehlen(p, "AbiFS1", 1));
+    const fs::path datei = t.pfad / "b.abi";
+    const AbiDateiSatz vorher = SpeicherSatz(p);
+    ASSERT_FALSE(DateiSpeichern(p, datei));
+    const auto inhalt = test::DateiInhalt(datei);
+    ASSERT_EQ(inhalt.size(), AbiDateiGroesse);
+    EXPECT_TRUE(std::equal(inhalt.begin(), inhalt.end(), vorher.begin()));
+}
+
+TEST_F(Aenderungen, LoeschenFragtNurWennEsEtwasLoescht) {
+    EXPECT_FALSE(LoeschenAendertEtwas(p, "Button2"));
+    EXPECT_FALSE(LoeschenAendertEtwas(p, "Button1"));
+    Waehlen();
+    EXPECT_TRUE(LoeschenAendertEtwas(p, "Button2"));
+    EXPECT_FALSE(LoeschenAendertEtwas(p, "Button1"));
+    ASSERT_TRUE(IndexWaehlen(p, "AbiFS1", 1));
+    EXPECT_TRUE(LoeschenAendertEtwas(p, "Button1"));
+    // The probe runs on a copy: the planning keeps its choices.
+    EXPECT_EQ(p.z.RasterFach[0], FachTyp::E5);
+    EXPECT_EQ(p.v.AbiFS1.index, 1);
+}
+
+}  // namespace
+}  // namespace kl
