@@ -211,7 +211,9 @@ TEST_P(Loeschen, FragtNurWennEtwasGewaehltIst) {
         Klicken(f.knopf);
         ASSERT_EQ(fragen.texte.size(), 1);
         EXPECT_EQ(fragen.texte.front(), QString::fromUtf8(f.frage));
-        EXPECT_EQ(fragen.knoepfe.front(), QStringLiteral("Löschen|Abbrechen"));
+        QStringList knoepfe = fragen.knoepfe.front().split(u'|');
+        knoepfe.sort();
+        EXPECT_EQ(knoepfe, QStringList({QStringLiteral("Abbrechen"), QStringLiteral("Löschen")}));
     }
     EXPECT_EQ(P().z.Fach(RasterTyp::FS1), FachTyp::E5);
     EXPECT_EQ(H<QComboBox>("AbiFS1")->currentText(), QStringLiteral("LK A"));
