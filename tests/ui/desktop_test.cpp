@@ -71,7 +71,7 @@ TEST(Deutsch, KnoepfeUndDruckdialog) {
 
 // ---- closing with and without unsaved work ---------------------------------
 
-enum class Vorher { Nichts, Wahl, Gespeichert, Geoeffnet, Geprueft };
+enum class Vorher { Nichts, Wahl, Gespeichert, Geoeffnet, Geprueft, NotenAngesehen, NoteEingetragen };
 struct SchliessFall {
     const char* name;
     Vorher vorher;
@@ -93,6 +93,8 @@ protected:
 const SchliessFall kSchliessFaelle[] = {
     {"FrischGestartet", Vorher::Nichts, QMessageBox::Cancel, false, false, true},
     {"NachDerPruefung", Vorher::Geprueft, QMessageBox::Cancel, false, false, true},
+    {"NotenNurAngesehen", Vorher::NotenAngesehen, QMessageBox::Cancel, false, false, true},
+    {"NachEinerNote", Vorher::NoteEingetragen, QMessageBox::Discard, false, true, true},
     {"NachEinerWahlNichtSpeichern", Vorher::Wahl, QMessageBox::Discard, false, true, true},
     {"NachEinerWahlAbbrechen", Vorher::Wahl, QMessageBox::Cancel, false, true, false},
     {"NachEinerWahlSpeichern", Vorher::Wahl, QMessageBox::Save, false, true, true},
@@ -131,6 +133,16 @@ TEST_P(Schliessen, FragtNurBeiUngespeicherterArbeit) {
         Klicken("AbiFaecherPruefen");
         ASSERT_TRUE(Pruef()->isVisible());
         Pruef()->close();
+        break;
+    case Vorher::NotenAngesehen:
+    case Vorher::NoteEingetragen:
+        Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
+        DateiWaehlen(Datei("vorher.abi"));
+        Klicken("Button5");
+        Noten()->Oeffnen();
+        QApplication::processEvents();
+        if (f.vorher == Vorher::NoteEingetragen) P().z.Noten[0][0] = 12;  // what a click on a mark cell stores
+        Noten()->close();
         break;
     }
 
