@@ -1,11 +1,32 @@
 #include "files/aenderungen.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/ereignisse.h"
 
 namespace kl {
 
+namespace {
+
+// The record without the grade table's layout (which course sits in which
+// entry, its kind, counting and name). Opening the grade window lays the table
+// out afresh from the course path, so that part is derived: a planning whose
+// layout alone differs has lost nothing. Marks and results still count.
+AbiDateiSatz Vergleichssatz(const Planer& p) {
+    AbiDateiSatz satz = SpeicherSatz(p);
+    const auto leeren = [&satz](std::size_t von, std::size_t bis) {
+        std::fill(satz.begin() + static_cast<std::ptrdiff_t>(von), satz.begin() + static_cast<std::ptrdiff_t>(bis), 0);
+    };
+    leeren(abisatz::NotenKursZahl, abisatz::NotenKursZahl + 4);
+    leeren(abisatz::NotenFachArt, abisatz::NotenBerechnet);
+    return satz;
+}
+
+}  // namespace
+
 void Aenderungsstand::Merken(const Planer& p) {
-    stand_ = SpeicherSatz(p);
+    stand_ = Vergleichssatz(p);
     zugriffe_ = p.a.Dateizugriffe;
 }
 
@@ -15,7 +36,7 @@ void Aenderungsstand::Abgleichen(const Planer& p) {
 
 bool Aenderungsstand::Geaendert(const Planer& p) {
     Abgleichen(p);
-    return SpeicherSatz(p) != stand_;
+    return Vergleichssatz(p) != stand_;
 }
 
 bool LoeschenAendertEtwas(const Planer& p, std::string_view knopf) {

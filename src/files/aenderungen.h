@@ -2,7 +2,8 @@
 // write now against the one the planning had when it was started, opened or
 // saved last. Windows that only look at the planning (the check, the grade
 // table before a mark is typed) leave it unchanged by that measure; anything
-// that would end up in the file counts.
+// else that would end up in the file counts. The grade table's layout is left
+// out: the grade window derives it from the course path whenever it opens.
 #pragma once
 
 #include <string_view>

@@ -49,6 +49,19 @@ TEST_F(Aenderungen, NurAnsehenAendertNichts) {
     EXPECT_FALSE(stand.Geaendert(p));
 }
 
+TEST_F(Aenderungen, NotentabellenAufbauIstKeineArbeitEineNoteSchon) {
+    // What the grade window writes when it lays out its table from the course path.
+    p.z.NotenKursZahl = 11;
+    p.z.NotenKursName[0] = "Englisch";
+    p.z.NotenFachArt[0] = FachArtTyp::Gk;
+    EXPECT_FALSE(stand.Geaendert(p));
+    p.z.ErsatzfachVon = 3;
+    EXPECT_TRUE(stand.Geaendert(p));
+    p.z.ErsatzfachVon = 1;
+    p.z.Noten[0][0] = 12;
+    EXPECT_TRUE(stand.Geaendert(p));
+}
+
 TEST_F(Aenderungen, SpeichernUndOeffnenSetzenDenBezug) {
     Waehlen();
     const fs::path datei = t.pfad / "a.abi";

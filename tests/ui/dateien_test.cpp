@@ -154,6 +154,9 @@ TEST_F(LehrerTest, ScanSchuelerwahlUndLehrermodusAus) {
     ASSERT_TRUE(Auswahl()->isVisible());
     QApplication::processEvents();
     auto* combo = W<QComboBox>(Auswahl(), "SchuelerCombo");
+    // The chooser fills itself when it becomes active, which after the question
+    // before opening comes a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), QStringLiteral("Erika Musterfrau"), 2000);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Erika Musterfrau"));
     EXPECT_EQ(W<QLabel>(Auswahl(), "SchuelerzahlLab")->text(), QStringLiteral("Schülerzahl der Stufe: 2"));
     Klicken(Auswahl(), "OeffnenBut");
