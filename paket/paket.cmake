@@ -59,12 +59,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# CPack indents the lines itself and turns the empty line into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Laufbahnplaner für die gymnasiale Oberstufe
- Kurslotse plant die Schullaufbahn in der gymnasialen Oberstufe (NRW,
- Abiturjahrgang 2028, G9): Fächerwahl im Raster, Kurszahlen und Wochenstunden,
- Prüfung der ganzen Laufbahn, Abiturnotenberechnung und der Wahlzettel mit
- Barcode. Planungen werden in .abi-Dateien gespeichert.
- .
- Für Lehrerinnen und Lehrer: Lehrermodus mit Barcodescanner und die
- Stufenauswertung kurslotse-stufe.")
+Kurslotse plant die Schullaufbahn in der gymnasialen Oberstufe (NRW,
+Abiturjahrgang 2028, G9): Fächerwahl im Raster, Kurszahlen und Wochenstunden,
+Prüfung der ganzen Laufbahn, Abiturnotenberechnung und der Wahlzettel mit
+Barcode. Planungen werden in .abi-Dateien gespeichert.
+
+Für Lehrerinnen und Lehrer: Lehrermodus mit Barcodescanner und die
+Stufenauswertung kurslotse-stufe.")
 include(CPack)

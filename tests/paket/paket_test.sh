@@ -68,7 +68,7 @@ mkdir "$TMP/fotos" "$TMP/start"
 [ "$(ls "$TMP/fotos" | wc -l)" -eq 5 ] || fehler "der Planer zeigte nicht alle fünf Fenster"
 
 # lintian: warnings are fine, errors are not.
-lintian --no-tag-display-limit "$DEB" >"$TMP/lintian" 2>&1 || true
+lintian --tag-display-limit 0 "$DEB" >"$TMP/lintian" 2>&1 || true
 cat "$TMP/lintian"
 if grep -q '^E:' "$TMP/lintian"; then fehler "lintian meldet Fehler"; fi
 echo "Paket in Ordnung: $(basename "$DEB")"
