@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/ereignisse.h"
+#include "core/loeschen.h"
 
 namespace kl {
 
@@ -41,7 +41,13 @@ bool Aenderungsstand::Geaendert(const Planer& p) {
 
 bool LoeschenAendertEtwas(const Planer& p, std::string_view knopf) {
     Planer probe = p;
-    Klicken(probe, knopf);
+    if (knopf == "Button2") {
+        FaecherLoeschenClick(probe);
+    } else if (knopf == "Button1") {
+        AbiFaecherLoeschenClick(probe);
+    } else {
+        return false;
+    }
     return SpeicherSatz(probe) != SpeicherSatz(p);
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ereignisse.h"
+#include "anwendung/ereignistabellen.h"
 #include "core/start.h"
 #include "files/abidatei.h"
 #include "hilfen.h"
