@@ -14,6 +14,9 @@ WEB_PORT   ?= 8716
 NODE_PATH_EM := $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$' | head -n1)")")
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# A compiler cache, where the machine has one, so the configurations that share
+# sources do not compile them again on the next run.
+NATIV_CACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean
 
@@ -27,15 +30,15 @@ deps:
 	@sh scripts/abhaengigkeiten.sh
 
 build:
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san:
-	cmake -S . -B $(BUILD_SAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKL_SANITIZE=ON -DKL_BENCH=OFF
+	cmake -S . -B $(BUILD_SAN) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=Debug -DKL_SANITIZE=ON -DKL_BENCH=OFF
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
 build-fuzz:
-	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DKL_FUZZ=ON -DKL_UI=OFF -DKL_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
