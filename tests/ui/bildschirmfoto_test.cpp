@@ -106,9 +106,12 @@ TEST(Bildschirmfoto, FuenfFensterImEchtenXServer) {
 
 // A pixel differs when one colour channel differs by more than this.
 constexpr int kKanalToleranz = 40;
-// Anti-aliasing may differ on a few edge pixels; a shifted, clipped or
-// re-weighted control changes far more than this share of the picture.
-constexpr double kAnteilToleranz = 0.0002;
+// Anti-aliasing may differ on a few edge pixels, and the box holding the
+// keyboard focus is drawn with or without its focus frame depending on whether
+// the X server (no window manager) has made the window active when the picture
+// is taken (about 1,000 pixels); a shifted, clipped or re-weighted control
+// changes far more than this share of the picture (lost bold: 3,500 pixels).
+constexpr double kAnteilToleranz = 0.0015;
 
 struct Abweichung {
     qint64 pixel = 0;
