@@ -14,29 +14,19 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "aufzeichnung.h"
-#include "check/pruefansicht.h"
 #include "anwendung/anwendung.h"
-#include "anwendung/ereignistabellen.h"
-#include "check/pruefung.h"
-#include "core/ereignisse.h"
+#include "anwendung/beschreibung.h"
+#include "aufzeichnung.h"
 #include "core/planer.h"
-#include "core/start.h"
 #include "core/stunden.h"
-#include "core/zeichenflaeche.h"
 #include "files/abidatei.h"
-#include "files/auswahl.h"
-#include "files/code128.h"
-#include "files/fenster.h"
 #include "files/stufe.h"
 #include "files/stufendaten.h"
 #include "grades/notenausgabe.h"
-#include "grades/noteneingabe.h"
-#include "grades/notenmodell.h"
-#include "sheet/namenseingabe.h"
 #include "sheet/wahlzettel.h"
 
 using emscripten::val;
@@ -83,183 +73,204 @@ bool Gleich(const Steuerelement& a, const Steuerelement& b) {
            a.farbe == b.farbe && a.schriftfarbe == b.schriftfarbe;
 }
 
-// The platform's file dialogs: the page has already asked the student (file
-// picker, drop) before it sends the click, so "open" takes the file handed in
-// and "save" writes into a folder the page reads back to offer the download.
+val BeschreibungJs(const FensterBeschreibung& b) {
+    static constexpr const char* kArten[] = {"Label", "Knopf", "Auswahl", "Kasten", "Feld",
+                                             "Memo",  "Liste", "Tafel",   "Bild",   "Zeichenflaeche"};
+    static constexpr const char* kFokus[] = {"Tab", "Klick", "Keiner"};
+    static constexpr const char* kRollen[] = {"Bedarf", "Immer", "Keine"};
+    auto schrift = [](const Schrift& s) {
+        val o = val::object();
+        o.set("familie", s.familie);
+        o.set("pixel", s.pixel);
+        o.set("fett", s.fett);
+        return o;
+    };
+    val o = val::object();
+    o.set("name", b.name);
+    o.set("titel", b.titel);
+    o.set("breite", b.breite);
+    o.set("hoehe", b.hoehe);
+    o.set("schrift", schrift(b.schrift));
+    o.set("farbe", b.farbe ? FarbeJs(*b.farbe) : val::null());
+    o.set("modal", b.modal);
+    val liste = val::array();
+    for (const SteuerBeschreibung& s : b.steuer) {
+        val e = val::object();
+        e.set("name", s.name);
+        e.set("art", std::string(kArten[static_cast<int>(s.art)]));
+        e.set("eltern", s.eltern);
+        e.set("x", s.x);
+        e.set("y", s.y);
+        e.set("breite", s.breite);
+        e.set("hoehe", s.hoehe);
+        e.set("schrift", schrift(s.schrift));
+        e.set("farbe", s.farbe ? FarbeJs(*s.farbe) : val::null());
+        e.set("schriftfarbe", s.schriftfarbe ? FarbeJs(*s.schriftfarbe) : val::null());
+        e.set("text", s.text);
+        e.set("hinweis", s.hinweis);
+        e.set("sichtbar", s.sichtbar);
+        e.set("aktiv", s.aktiv);
+        e.set("markiert", s.markiert);
+        val items = val::array();
+        for (const auto& t : s.eintraege) items.call<void>("push", t);
+        e.set("eintraege", items);
+        e.set("nurLesen", s.nurLesen);
+        e.set("editierbar", s.editierbar);
+        e.set("fokus", std::string(kFokus[static_cast<int>(s.fokus)]));
+        e.set("rahmen", s.rahmen);
+        e.set("rollbalken", std::string(kRollen[static_cast<int>(s.rollbalken)]));
+        e.set("umbruch", s.umbruch);
+        e.set("bild", s.bild);
+        e.set("ressource", s.ressource);
+        e.set("tabFolge", s.tabFolge);
+        liste.call<void>("push", e);
+    }
+    o.set("steuer", liste);
+    return o;
+}
+
+// What the platform does for the logic, the page's way: the page has already
+// asked for the file (picker, drop) before it sends "Öffnen"; "Speichern"
+// writes into a folder the page reads back to offer the download; messages,
+// windows to show or close, the focus and the sheet are collected and handed
+// to the page with the event's answer. A question needs its answer at once:
+// the browser's confirmation dialog gives it.
 class SeitenDienste : public Fensterdienste {
 public:
-    // Without a file handed in, the page is told to show its file picker and
-    // to send the click again with the chosen file.
+    // Without a file handed in, the page is told to show its file picker and to
+    // send "Öffnen" again with the chosen file.
     std::optional<fs::path> OeffnenDialog() override {
         auto p = std::exchange(gegeben_, std::nullopt);
         if (!p) dialogVerlangt_ = true;
         return p;
     }
     std::optional<fs::path> SpeichernDialog(const fs::path&, const std::string& vorschlag) override {
-        vorschlag_ = vorschlag;
         return kAusgabe / (vorschlag.empty() ? std::string("Laufbahn") : vorschlag);
     }
-    // The chooser activates itself when shown, as the desktop window does.
-    void SchuelerauswahlZeigen() override { auswahlZeigen_ = true; }
-    // A failed file operation reaches the page as a message.
-    void Fehler(std::string_view, std::string_view meldung) override {
-        if (fehler_) fehler_(std::string(meldung));
+    void SchuelerauswahlZeigen() override { FensterZeigen(FensterAuswahl); }
+    void Fehler(std::string_view, std::string_view meldung) override { Melden("Fehler", meldung); }
+    void Meldung(std::string_view, std::string_view titel, std::string_view text) override { Melden(titel, text); }
+    bool Frage(std::string_view, std::string_view titel, std::string_view text) override {
+        const val bestaetigen = val::global("confirm");
+        if (bestaetigen.isUndefined()) return false;
+        return bestaetigen(std::string(titel) + "\n\n" + std::string(text)).as<bool>();
     }
-    std::function<void(const std::string&)> fehler_;
-
-    bool auswahlZeigen_ = false;
-    bool dialogVerlangt_ = false;
-
-    std::optional<fs::path> gegeben_;
-    std::string vorschlag_;
-};
-
-// Grade-window controls in the order the window lists them.
-template <class F> void NotenSteuer(NotenAnsicht& v, F&& f) {
-    f("NotenPanel", v.NotenPanel);
-    f("EingabeStartBut", v.EingabeStartBut);
-    f("NotenAendernBut", v.NotenAendernBut);
-    f("AbiturNoteBerechnenBut", v.AbiturNoteBerechnenBut);
-    f("FreudeImage", v.FreudeImage);
-    f("TrauerImage", v.TrauerImage);
-    f("GewerteteKurseBut", v.GewerteteKurseBut);
-    f("NichtGewerteteKurseBut", v.NichtGewerteteKurseBut);
-    f("DefiziteBut", v.DefiziteBut);
-    f("AbiturPruefungenBut", v.AbiturPruefungenBut);
-    f("NotenLoeschenBut", v.NotenLoeschenBut);
-    f("SchliessBut", v.SchliessBut);
-    f("SpeedButton1", v.SpeedButton1);
-    f("ListBox1", v.ListBox1);
-    f("Edit1", v.Edit1);
-    for (int punkte = 15; punkte >= 0; --punkte) f("P" + std::to_string(punkte) + "But", v.PunkteBut(punkte));
-}
-
-// The chooser's controls in the order the window lists them.
-template <class F> void AuswahlSteuer(AuswahlAnsicht& v, F&& f) {
-    f("StufenverzeichnisLab", v.StufenverzeichnisLab);
-    f("StufenLab", v.StufenLab);
-    f("SchuelerzahlLab", v.SchuelerzahlLab);
-    f("SchuelerCombo", v.SchuelerCombo);
-    f("OeffnenBut", v.OeffnenBut);
-    f("InAnderenverzeichnissenSuchenBut", v.InAnderenverzeichnissenSuchenBut);
-    f("LehrerModusBut", v.LehrerModusBut);
-    f("SchliessenBut", v.SchliessenBut);
-    f("NichtErkanntBox", v.NichtErkanntBox);
-    f("ListBox1", v.ListBox1);
-}
-
-// The printing seam of the check window: the sheet goes to the page as a
-// recording after the event returns.
-class SeitenDrucker : public WahlzettelDrucker {
-public:
-    explicit SeitenDrucker(std::function<void(Planer&)> vorbereiten) : vorbereiten_(std::move(vorbereiten)) {}
-    void BerechnungVorbereiten(Planer& p) override { vorbereiten_(p); }
-    bool Drucken(Planer&) override {
-        gedruckt_ = true;
+    bool WahlzettelDrucken(Planer&) override {
+        zettel_ = true;
         return true;
     }
-    bool gedruckt_ = false;
+    void FensterZeigen(std::string_view f) override {
+        sichtbar_.insert(std::string(f));
+        neu_.push_back(std::string(f));
+    }
+    void FensterSchliessen(std::string_view f) override { sichtbar_.erase(std::string(f)); }
+    void FokusSetzen(std::string_view f, std::string_view s) override { fokus_ = {std::string(f), std::string(s)}; }
 
-private:
-    std::function<void(Planer&)> vorbereiten_;
+    void Melden(std::string_view titel, std::string_view text) {
+        val m = val::object();
+        m.set("titel", std::string(titel));
+        m.set("text", std::string(text));
+        meldungen_.call<void>("push", m);
+    }
+
+    std::optional<fs::path> gegeben_;
+    std::set<std::string> sichtbar_{std::string(FensterHaupt)};
+    std::vector<std::string> neu_;
+    std::pair<std::string, std::string> fokus_;
+    val meldungen_ = val::array();
+    bool zettel_ = false;
+    bool dialogVerlangt_ = false;
 };
+
+EreignisArt ArtAus(const std::string& art, bool& gueltig) {
+    gueltig = true;
+    if (art == "klick") return EreignisArt::Klick;
+    if (art == "aenderung" || art == "auswahl") return EreignisArt::Aenderung;
+    if (art == "markierung") return EreignisArt::Markierung;
+    if (art == "aktivierung") return EreignisArt::Aktivierung;
+    if (art == "anzeige") return EreignisArt::Anzeige;
+    if (art == "maus") return EreignisArt::Maus;
+    if (art == "bewegung") return EreignisArt::Mausbewegung;
+    gueltig = false;
+    return EreignisArt::Klick;
+}
+
+Eingabe WertAus(const std::string& art, const std::string& wert) {
+    if (art == "aenderung") return Eingabe::Text(wert);
+    if (art == "auswahl") return Eingabe::Index(std::atoi(wert.c_str()));
+    if (art == "markierung") return Eingabe::Haken(wert == "1");
+    if (art == "maus" || art == "bewegung") {
+        const auto komma = wert.find(',');
+        if (komma == std::string::npos) return {};
+        return Eingabe::Punkt(std::atoi(wert.substr(0, komma).c_str()), std::atoi(wert.substr(komma + 1).c_str()));
+    }
+    return {};
+}
 
 }  // namespace
 
 class Kurslotse {
 public:
-    Kurslotse(int tag, int monat, int jahr) {
+    Kurslotse(int tag, int monat, int jahr) : a_(p_, stufe_, dienste_) {
         fs::create_directories(kEingabe);
         fs::create_directories(kAusgabe);
         fs::create_directories(kStufe);
         stufe_.Arbeitsverzeichnis = kStufe;
-        HauptfensterErzeugen(p_, Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
-        // The scan panel and teacher controls in their design state, as the desktop window sets them.
-        LehrerAnsichtStarten(p_.v);
-        AuswahlAnsichtStarten(auswahl_);
-        dienste_.fehler_ = [this](const std::string& m) { Melden(m); };
-        PruefFensterErzeugen(pruef_, kBildschirmBreite, kBildschirmHoehe, pruef_.AussenBreite, pruef_.AussenHoehe);
-        HauptAktivieren();
+        a_.Starten(Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
+        a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
     }
 
-    // One event. kind: "aenderung" (value = text), "auswahl" (value = index),
-    // "markierung" (value = "1"/"0"), "klick", "aktivierung", "maus" (value "x,y"),
-    // "bewegung" (value "x,y"), "antwort" (value "ja"/"nein": the answer to a question).
-    // Returns { ok, meldungen: [..], fragen: [..] }.
+    // One event (window, control, kind, value). kind: "aenderung" (value = typed
+    // text), "auswahl" (value = item index), "markierung" ("1"/"0"), "klick",
+    // "aktivierung", "anzeige", "maus"/"bewegung" (value "x,y").
+    // Returns { ok, meldungen: [{titel, text}], fokus: [window, control] | null }.
+    // A window the logic shows is shown and activated as a desktop window would be.
     val Ereignis(const std::string& fenster, const std::string& steuer, const std::string& art,
                  const std::string& wert) {
-        meldungen_.clear();
-        bool ok = false;
-        if (fenster == "TForm1") ok = Haupt(steuer, art, wert);
-        else if (fenster == "TForm2") ok = Pruef(steuer, art, wert);
-        else if (fenster == "TForm4") ok = Noten(steuer, art, wert);
-        else if (fenster == "TForm5") ok = Auswahl(steuer, art, wert);
-        AuswahlZeigenWennVerlangt();
+        bool gueltig = false;
+        const EreignisArt e = ArtAus(art, gueltig);
+        const bool ok = gueltig && a_.Senden(fenster, steuer, e, WertAus(art, wert));
         // A file handed in is for this event only: "Öffnen" in teacher mode shows the
         // chooser instead, and a later open dialog must not find a stale file.
         dienste_.gegeben_.reset();
-        val o = val::object();
-        o.set("ok", ok);
-        o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
-        val m = val::array();
-        for (const auto& t : meldungen_) m.call<void>("push", t);
-        o.set("meldungen", m);
-        return o;
+        return Antwort(ok);
     }
 
     // The controls of a window: all of them, or those changed since the last read.
     val Ansicht(const std::string& fenster, bool nurGeaendert) {
         val o = val::object();
         auto& gesehen = gesehen_[fenster];
-        auto eins = [&](std::string_view name, const Steuerelement& s) {
+        a_.FuerAlle(fenster, [&](std::string_view name, const Steuerelement& s) {
             const std::string n(name);
             auto it = gesehen.find(n);
             if (nurGeaendert && it != gesehen.end() && Gleich(it->second, s)) return;
             gesehen[n] = s;
             o.set(n, SteuerJs(s));
-        };
-        if (fenster == "TForm1") {
-            p_.v.FuerAlle(eins);
-        } else if (fenster == "TForm2") {
-            pruef_.FuerAlle(eins);
-        } else if (fenster == "TForm4") {
-            NotenSteuer(nb_.ansicht, eins);
-        } else if (fenster == "TForm5") {
-            AuswahlSteuer(auswahl_, eins);
-        }
+        });
         return o;
     }
 
-    std::string Fenstertitel(const std::string& fenster) const {
-        if (fenster == "TForm1") return p_.v.Fenstertitel;
-        if (fenster == "TForm2") return pruef_.Fenstertitel;
-        if (fenster == "TForm4") return std::string(NotenfensterTitel);
-        if (fenster == "TForm5") return auswahl_.Fenstertitel;
-        return {};
+    val Beschreibung(const std::string& fenster) const {
+        const FensterBeschreibung* b = kl::Beschreibung(fenster);
+        return b ? BeschreibungJs(*b) : val::null();
     }
-    bool Sichtbar(const std::string& fenster) const {
-        if (fenster == "TForm1") return true;
-        if (fenster == "TForm2") return pruef_.FensterSichtbar;
-        if (fenster == "TForm4") return notenSichtbar_;
-        if (fenster == "TForm5") return auswahl_.offen;
-        return false;
+    val Fensternamen() const {
+        val l = val::array();
+        for (std::string_view f : kl::Fensternamen()) l.call<void>("push", std::string(f));
+        return l;
     }
-    val Beschreibung(const std::string&) const { return val::null(); }
-
-    // The teacher chose a year-group directory (copied by the page into
-    // `verzeichnis`): from now on as if the planner had been started there.
-    val StufeWaehlen(const std::string& verzeichnis) {
-        meldungen_.clear();
-        auswahl_.offen = false;
-        StufenverzeichnisWaehlen(p_, stufe_, verzeichnis);
-        HauptAktivieren();
-        val o = val::object();
-        o.set("ok", true);
-        o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
-        val m = val::array();
-        for (const auto& t : meldungen_) m.call<void>("push", t);
-        o.set("meldungen", m);
-        return o;
+    std::string Fenstertitel(const std::string& fenster) const { return a_.Fenstertitel(fenster); }
+    bool Sichtbar(const std::string& fenster) const { return dienste_.sichtbar_.contains(fenster); }
+    // The page closed a window (its close box): as on the desktop, the main window becomes active.
+    void Geschlossen(const std::string& fenster) {
+        dienste_.sichtbar_.erase(fenster);
+        if (fenster == FensterNoten || fenster == FensterPruef) a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
+    }
+    // Start-up check of descriptions, view states and event tables (German lines; empty: all fits).
+    val Stimmigkeit() const {
+        val l = val::array();
+        for (const auto& z : Anwendung::Stimmigkeit()) l.call<void>("push", z);
+        return l;
     }
 
     // A file the student picked or dropped; the next "Öffnen" click loads it.
@@ -290,22 +301,31 @@ public:
         return val::null();
     }
 
-    // The sheet of the last successful "Drucken", or of the current state.
+    // The teacher chose a year-group directory (copied by the page into
+    // `verzeichnis`): from now on as if the planner had been started there.
+    val StufeWaehlen(const std::string& verzeichnis) {
+        dienste_.FensterSchliessen(FensterAuswahl);
+        StufenverzeichnisWaehlen(p_, stufe_, verzeichnis);
+        a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
+        return Antwort(true);
+    }
+
+    // The sheet of the current state at that moment (A4, 600 dpi).
     val Zettel(int tag, int monat, int jahr, int stunde, int minute) {
         Aufzeichnung a(kZettelBreite, kZettelHoehe, val::undefined());
         WahlZettelDruck(a, p_, DruckZeitpunkt{Datum{tag, monat, jahr}, stunde, minute});
         return a.Ergebnis();
     }
-    bool ZettelBereit() { return std::exchange(zettelBereit_, false); }
+    bool ZettelBereit() { return std::exchange(dienste_.zettel_, false); }
 
     // The grade table for a drawing area of that size; messen(font, points, bold, text) gives text widths.
     val Notentabelle(int breite, int hoehe, val messen) {
         Aufzeichnung a(breite, hoehe, std::move(messen));
-        Bildschirmausgabe(a, p_.z, nb_, p_.a.Dezimaltrenner);
+        Bildschirmausgabe(a, p_.z, a_.noten, p_.a.Dezimaltrenner);
         return a.Ergebnis();
     }
 
-    // For the exactness checks of the page's tests: the record the file would hold.
+    // For the page's tests: the record the file would hold now.
     val Satz() {
         const AbiDateiSatz s = SatzBilden(p_.z);
         return val(emscripten::typed_memory_view(s.size(), s.data())).call<val>("slice");
@@ -327,170 +347,37 @@ public:
     }
 
 private:
-    void Melden(const std::string& m) { meldungen_.push_back(m); }
-
-    void HauptAktivieren() {
-        if (auto f = OnActivate(p_, stufe_, dienste_)) Melden(*f);
-    }
-
-    void AuswahlZeigenWennVerlangt() {
-        if (!std::exchange(dienste_.auswahlZeigen_, false)) return;
-        auswahl_.offen = true;
-        AuswahlOnActivate(auswahl_, p_, stufe_);
-    }
-
-    // The student chooser: each button closes it, and the main window, active
-    // again, carries the chosen action out.
-    bool Auswahl(const std::string& steuer, const std::string& art, const std::string& wert) {
-        if (art == "aktivierung") {
-            AuswahlOnActivate(auswahl_, p_, stufe_);
-            return true;
-        }
-        if (art == "auswahl" && steuer == "SchuelerCombo") {
-            auswahl_.SchuelerCombo.Waehle(std::atoi(wert.c_str()));
-            SchuelerComboClick(auswahl_, p_, stufe_);
-            return true;
-        }
-        if (art != "klick") return false;
-        if (steuer == "OeffnenBut") OeffnenButClick(auswahl_, p_, stufe_);
-        else if (steuer == "InAnderenverzeichnissenSuchenBut") InAnderenverzeichnissenSuchenButClick(auswahl_, p_, stufe_);
-        else if (steuer == "SchliessenBut") SchliessenButClick(auswahl_, p_);
-        else if (steuer == "LehrerModusBut") LehrerModusButClick(auswahl_, p_);
-        else return false;
-        if (!auswahl_.offen) HauptAktivieren();
-        return true;
-    }
-
-    bool Haupt(const std::string& steuer, const std::string& art, const std::string& wert) {
-        if (art == "aktivierung") {
-            HauptAktivieren();
-            return true;
-        }
-        if (art == "aenderung") return app_.Senden(FensterHaupt, steuer, EreignisArt::Aenderung, Eingabe::Text(wert));
-        if (art == "auswahl")
-            return app_.Senden(FensterHaupt, steuer, EreignisArt::Aenderung, Eingabe::Index(std::atoi(wert.c_str())));
-        if (art == "markierung")
-            return app_.Senden(FensterHaupt, steuer, EreignisArt::Markierung, Eingabe::Haken(wert == "1"));
-        if (art != "klick") return false;
-        if (steuer == "AbiFaecherPruefen") {
-            AbiFaecherPruefenClick(p_);
-            PruefFensterAktivieren(p_, pruef_);
-            pruef_.FensterSichtbar = true;
-            return true;
-        }
-        return app_.Senden(FensterHaupt, steuer, EreignisArt::Klick);
-    }
-
-    bool Pruef(const std::string& steuer, const std::string& art, const std::string& wert) {
-        if (art == "aktivierung") {
-            PruefFensterAktivieren(p_, pruef_);
-            return true;
-        }
-        Steuerelement* s = pruef_.Finde(steuer);
-        if (!s) return false;
-        if (art == "aenderung") {
-            s->text = wert;
-            return true;  // the names are taken from the fields by "Drucken" and "Zurück" only
-        }
-        if (art == "auswahl") {
-            s->Waehle(std::atoi(wert.c_str()));
-            if (steuer == "AlternativPKCombo") AlternativPKComboChange(p_, pruef_);
-            return true;
-        }
-        if (art == "markierung") {
-            s->markiert = wert == "1";
-            if (steuer == "ZweiteFSSek1Box") ZweiteFSSek1BoxClick(p_, pruef_);
-            else if (steuer == "I9Sek1Box") I9Sek1BoxClick(p_, pruef_);
-            return true;
-        }
-        if (art != "klick") return false;
-        if (steuer == "OKButton") OKButClick(pruef_);
-        else if (steuer == "Wahlzetteldrucken") WahlZettelDruckenClick(pruef_);
-        else if (steuer == "NotenBerechnungBut") NotenOeffnen();
-        else if (steuer == "OKBut") {
-            SeitenDrucker d([this](Planer& p) { BerechnungVorbereiten(p, nb_); });
-            DruckenButClick(p_, pruef_, d);
-            zettelBereit_ = d.gedruckt_;
-        } else if (steuer == "ZurueckBut") ZurueckButClick(p_, pruef_);
-        else return false;
-        return true;
-    }
-
-    void NotenOeffnen() {
-        notenSichtbar_ = true;
-        BerechnungVorbereiten(p_, nb_);
-        // Shown, then activated; the start state has the last word.
-        StartzustandSetzen(p_.z, nb_);
-        NotenfensterAktivieren(nb_);
-        StartzustandSetzen(p_.z, nb_);
-    }
-
-    static bool Punkt(const std::string& wert, int& x, int& y) {
-        const auto komma = wert.find(',');
-        if (komma == std::string::npos) return false;
-        x = std::atoi(wert.substr(0, komma).c_str());
-        y = std::atoi(wert.substr(komma + 1).c_str());
-        return true;
-    }
-
-    bool Noten(const std::string& steuer, const std::string& art, const std::string& wert) {
-        LaufbahnZustand& z = p_.z;
-        int x = 0, y = 0;
-        if (art == "oeffnen") {
-            NotenOeffnen();
-            return true;
-        }
-        if (art == "aktivierung") {
-            NotenfensterAktivieren(nb_);
-            return true;
-        }
-        if (art == "maus") return Punkt(wert, x, y) && ZeichenflaecheMouseDown(z, nb_, x, y);
-        if (art == "bewegung") {
-            if (!Punkt(wert, x, y)) return false;
-            ZeichenflaecheMouseMove(z, nb_, x, y);
-            return true;
-        }
-        if (art == "antwort" && steuer == "NotenLoeschenBut") {
-            NotenLoeschenClick(z, nb_, wert == "ja");
-            return true;
-        }
-        if (art != "klick") return false;
-        if (steuer.size() > 4 && steuer[0] == 'P' && steuer.ends_with("But")) {
-            const std::string zahl = steuer.substr(1, steuer.size() - 4);
-            if (zahl.empty() || zahl.size() > 2 || zahl.find_first_not_of("0123456789") != std::string::npos)
-                return false;
-            NoteSetzen(z, nb_, std::atoi(zahl.c_str()));
-        } else if (steuer == "EingabeStartBut") EingabeStartButClick(z, nb_);
-        else if (steuer == "NotenAendernBut") NotenAendernButClick(nb_);
-        else if (steuer == "AbiturNoteBerechnenBut") {
-            // The project course's marks are made equal and announced first, as on the desktop.
-            FehlendeNotenZaehlen(z, nb_.ansicht);
-            if (nb_.ansicht.FehlendeNoten == 0) {
-                const std::string m = ProjektkursNoteAngleichen(z);
-                if (!m.empty()) Melden(m);
+    // A window the logic showed is shown and activated as a desktop window would
+    // be; then the answer: { ok, meldungen: [{titel, text}], fokus: [window,
+    // control] | null, dialog: "oeffnen" when the logic asked for the open dialog }.
+    val Antwort(bool ok) {
+        for (int runde = 0; runde < 4 && !dienste_.neu_.empty(); ++runde) {
+            const auto neu = std::exchange(dienste_.neu_, {});
+            for (const auto& f : neu) {
+                if (f != FensterHaupt) a_.Senden(f, "", EreignisArt::Anzeige);
+                a_.Senden(f, "", EreignisArt::Aktivierung);
             }
-            const std::string spaet = AbiturNoteBerechnenButClick(z, nb_);
-            if (!spaet.empty()) Melden(spaet);
-        } else if (steuer == "GewerteteKurseBut") GewerteteKurseButClick(nb_);
-        else if (steuer == "NichtGewerteteKurseBut") NichtGewerteteKurseButClick(nb_);
-        else if (steuer == "DefiziteBut") DefiziteButClick(nb_);
-        else if (steuer == "AbiturPruefungenBut") AbiturPruefungenButClick(nb_);
-        else if (steuer == "SchliessBut") notenSichtbar_ = false;
-        else return false;
-        return true;
+        }
+        val o = val::object();
+        o.set("ok", ok);
+        o.set("meldungen", std::exchange(dienste_.meldungen_, val::array()));
+        if (!dienste_.fokus_.first.empty()) {
+            val f = val::array();
+            f.call<void>("push", dienste_.fokus_.first);
+            f.call<void>("push", dienste_.fokus_.second);
+            o.set("fokus", f);
+            dienste_.fokus_ = {};
+        } else {
+            o.set("fokus", val::null());
+        }
+        o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
+        return o;
     }
 
     Planer p_;
     StufenDaten stufe_;
     SeitenDienste dienste_;
-    // The main window's events go through its event table (files and scans included).
-    Anwendung app_{p_, stufe_, dienste_};
-    PruefAnsicht pruef_;
-    Notenberechnung nb_;
-    AuswahlAnsicht auswahl_;
-    bool zettelBereit_ = false;
-    bool notenSichtbar_ = false;
-    std::vector<std::string> meldungen_;
+    Anwendung a_;
     std::map<std::string, std::map<std::string, Steuerelement>> gesehen_;
 };
 
@@ -502,15 +389,18 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .constructor<int, int, int>()
         .function("ereignis", &Kurslotse::Ereignis)
         .function("ansicht", &Kurslotse::Ansicht)
+        .function("beschreibung", &Kurslotse::Beschreibung)
+        .function("fensternamen", &Kurslotse::Fensternamen)
         .function("fenstertitel", &Kurslotse::Fenstertitel)
         .function("sichtbar", &Kurslotse::Sichtbar)
-        .function("beschreibung", &Kurslotse::Beschreibung)
+        .function("geschlossen", &Kurslotse::Geschlossen)
+        .function("stimmigkeit", &Kurslotse::Stimmigkeit)
         .function("dateiGeben", &Kurslotse::DateiGeben)
         .function("dateiNehmen", &Kurslotse::DateiNehmen)
+        .function("stufeWaehlen", &Kurslotse::StufeWaehlen)
         .function("zettel", &Kurslotse::Zettel)
         .function("zettelBereit", &Kurslotse::ZettelBereit)
         .function("notentabelle", &Kurslotse::Notentabelle)
         .function("satz", &Kurslotse::Satz)
-        .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen)
-        .function("stufeWaehlen", &Kurslotse::StufeWaehlen);
+        .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen);
 }

@@ -90,11 +90,17 @@ export interface Aufzeichnung {
   aufrufe: Aufruf[];
 }
 
+export interface Meldung {
+  titel: string;
+  text: string;
+}
+
 export interface Antwort {
   ok: boolean;
-  meldungen: string[];
+  meldungen: Meldung[];
+  fokus: [string, string] | null;
   // "oeffnen": the logic asked for the open dialog and got no file yet.
-  dialog?: string;
+  dialog: string;
 }
 
 export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
@@ -103,8 +109,12 @@ export interface Kurslotse {
   ereignis(fenster: string, steuer: string, art: string, wert: string): Antwort;
   ansicht(fenster: string, nurGeaendert: boolean): Record<string, Steuer>;
   beschreibung(fenster: string): FensterBeschreibung | null;
+  fensternamen(): string[];
   fenstertitel(fenster: string): string;
   sichtbar(fenster: string): boolean;
+  geschlossen(fenster: string): void;
+  stimmigkeit(): string[];
+  stufeWaehlen(verzeichnis: string): Antwort;
   dateiGeben(name: string, bytes: Uint8Array): void;
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;
   zettel(tag: number, monat: number, jahr: number, stunde: number, minute: number): Aufzeichnung;
@@ -112,7 +122,6 @@ export interface Kurslotse {
   notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
   satz(): Uint8Array;
   neuberechnungMessen(runden: number): number;
-  stufeWaehlen(verzeichnis: string): Antwort;
 }
 
 export interface Modul extends Stufenmodul {

@@ -30,6 +30,7 @@ interface Element {
   auswahl?: HTMLSelectElement;
   textTeil?: HTMLElement;
   zuletzt?: Steuer;
+  ressource?: string;
 }
 
 export class Fenster {
@@ -59,6 +60,32 @@ export class Fenster {
 
   Element(name: string): HTMLElement | undefined {
     return this.elemente.get(name)?.box;
+  }
+
+  // Texts kept in resource files (the info centre) come from the site's own copies.
+  async RessourcenLaden(): Promise<void> {
+    for (const e of this.elemente.values()) {
+      if (!e.b.ressource) continue;
+      const r = await fetch(e.b.ressource);
+      if (!r.ok) throw new Error(`${e.b.ressource}: ${r.status}`);
+      e.ressource = (await r.text()).replace(/\r\n/g, "\n");
+      if (e.zuletzt) this.Spiegeln(e.b.name, e.zuletzt);
+    }
+  }
+
+  // The keyboard focus into a control, as the logic asks.
+  Fokus(name: string): void {
+    const e = this.elemente.get(name);
+    const ziel = e?.eingabe ?? e?.box;
+    if (ziel && !e!.box.hidden) ziel.focus();
+  }
+
+  // A window turning visible focuses its first control in tab order.
+  Erstfokus(): void {
+    const erste = [...this.elemente.values()]
+      .filter((e) => e.b.fokus === "Tab" && e.eingabe && !e.box.hidden && !e.eingabe.disabled)
+      .sort((a, b) => a.b.tabFolge - b.b.tabFolge)[0];
+    erste?.eingabe?.focus();
   }
 
   private Eltern(s: SteuerBeschreibung): HTMLElement {
@@ -228,13 +255,14 @@ export class Fenster {
       }
       case "Liste": {
         const l = e.eingabe as HTMLSelectElement;
-        if (listeNeu) ListeFuellen(l, v.eintraege);
+        const zeilen = v.eintraege.length > 0 || !e.ressource ? v.eintraege : e.ressource.split("\n");
+        if (listeNeu || l.options.length !== zeilen.length) ListeFuellen(l, zeilen);
         l.selectedIndex = v.index;
         break;
       }
       case "Memo": {
         const m = e.eingabe as HTMLTextAreaElement;
-        const t = v.eintraege.length > 0 ? v.eintraege.join("\n") : v.text;
+        const t = v.eintraege.length > 0 ? v.eintraege.join("\n") : v.text || e.ressource || "";
         if (m.value !== t) m.value = t;
         break;
       }

@@ -3,7 +3,7 @@
 // Platform services (file picker, download, printing, message boxes) are the
 // page's own; what they show comes from the logic.
 
-import { Laden, modul, type FensterBeschreibung, type Kurslotse, type Antwort, type SteuerBeschreibung } from "./bruecke";
+import { Laden, modul, type Antwort, type FensterBeschreibung, type Kurslotse } from "./bruecke";
 import { Fenster } from "./fenster";
 import { DateiWaehlen, DateiAblegen, AblageEinrichten } from "./dateien";
 import { ZettelDrucken } from "./zettel";
@@ -13,76 +13,16 @@ import { IstLehrerseite, LehrerleisteEinrichten } from "./stufe/lehrerleiste";
 import type { Lehrerseite } from "./stufe/lehrer";
 
 export const HAUPT = "TForm1";
-export const NEBENFENSTER = ["TForm2", "TForm3", "TForm4", "TForm5"];
 
 export interface Seite {
   k: Kurslotse;
   fenster: Map<string, Fenster>;
   rahmen: Map<string, HTMLElement>;
-  ungespeichert: boolean;
   letzterZettel: Uint8Array | null;
+  meldungen: string[];
   senden(fenster: string, steuer: string, art: string, wert: string): Antwort;
-}
-
-// Without a description (an older logic), a window is laid out as a plain list
-// of its controls so that it stays usable and testable by name.
-function ErsatzBeschreibung(k: Kurslotse, name: string): FensterBeschreibung {
-  const steuer: SteuerBeschreibung[] = [];
-  let i = 0;
-  for (const [n, v] of Object.entries(k.ansicht(name, false))) {
-    const art =
-      v.eintraege.length > 0 || /^Wahl|Combo|^Abi(FS|De|NW|GW|Ma|Wa|Et|KM|Sp|VK|PK)|Schwerpunkt$|EntBox$|JNBox$|^Abw/.test(n)
-        ? "Auswahl"
-        : /But$|Button\d*$|^Button|^AbiFaecherPruefen$/.test(n)
-          ? "Knopf"
-          : /Box|CheckBox/.test(n)
-            ? "Kasten"
-            : /Edit$|Feld$/.test(n)
-              ? "Feld"
-              : /Memo$|^Textfeld$/.test(n)
-                ? "Memo"
-                : n === "Zeichenflaeche"
-                  ? "Zeichenflaeche"
-                  : "Label";
-    steuer.push({
-      name: n,
-      art,
-      eltern: "",
-      x: 4 + (i % 6) * 210,
-      y: 4 + Math.floor(i / 6) * 26,
-      breite: 200,
-      hoehe: 22,
-      schrift: { familie: "Tahoma", pixel: 11, fett: false },
-      farbe: null,
-      schriftfarbe: null,
-      text: v.text,
-      hinweis: "",
-      sichtbar: v.sichtbar,
-      aktiv: v.aktiv,
-      markiert: v.markiert,
-      eintraege: v.eintraege,
-      nurLesen: false,
-      editierbar: art === "Auswahl",
-      fokus: "Tab",
-      rahmen: false,
-      rollbalken: "Bedarf",
-      umbruch: false,
-      bild: "",
-      ressource: "",
-      tabFolge: i,
-    });
-    ++i;
-  }
-  return {
-    name,
-    titel: k.fenstertitel(name),
-    breite: 1276,
-    hoehe: 4 + Math.ceil(i / 6) * 26 + 8,
-    schrift: { familie: "Tahoma", pixel: 11, fett: false },
-    farbe: null,
-    modal: false,
-    steuer,
-  };
+  // Mirrors every window after a change made outside an event (e.g. the teachers' pages).
+  aktualisieren(): void;
 }
 
 function Skalieren(buehne: HTMLElement, b: FensterBeschreibung): void {
@@ -91,7 +31,7 @@ function Skalieren(buehne: HTMLElement, b: FensterBeschreibung): void {
   buehne.style.transform = `scale(${f})`;
 }
 
-function Rahmen(titel: string, name: string): HTMLElement {
+function Rahmen(titel: string, name: string, schliessen: () => void): HTMLElement {
   const r = document.createElement("section");
   r.className = "rahmen-fenster";
   r.dataset.fenster = name;
@@ -105,9 +45,7 @@ function Rahmen(titel: string, name: string): HTMLElement {
   zu.className = "schliessen";
   zu.textContent = "×";
   zu.title = "Schließen";
-  zu.addEventListener("click", () => {
-    r.hidden = true;
-  });
+  zu.addEventListener("click", schliessen);
   kopf.append(t, zu);
   r.appendChild(kopf);
   // Dragging by the title bar, as windows move on the desktop.
@@ -137,83 +75,105 @@ async function Start(): Promise<void> {
     heute.getMonth() + 1,
     heute.getFullYear(),
   ];
+  const stimmt = k.stimmigkeit();
+  if (stimmt.length > 0) throw new Error(stimmt.join("\n"));
+
   const buehne = document.getElementById("buehne")!;
   const seite: Seite = {
     k,
     fenster: new Map(),
     rahmen: new Map(),
-    ungespeichert: false,
     letzterZettel: null,
-    senden: () => ({ ok: false, meldungen: [] }),
+    meldungen: [],
+    senden: () => ({ ok: false, meldungen: [], fokus: null, dialog: "" }),
+    aktualisieren: () => undefined,
   };
+
+  const Stand = () => k.satz().join(",");
+  let stand = Stand();
 
   const nachEreignis = (a: Antwort) => {
     for (const f of seite.fenster.values()) f.Aktualisieren(k);
-    for (const [name, r] of seite.rahmen) r.hidden = !k.sichtbar(name);
+    for (const [name, r] of seite.rahmen) {
+      const offen = k.sichtbar(name);
+      if (offen && r.hidden) {
+        r.hidden = false;
+        seite.fenster.get(name)?.Erstfokus();
+      } else if (!offen) {
+        r.hidden = true;
+      }
+      const titel = r.querySelector("header .titel");
+      if (titel) titel.textContent = k.fenstertitel(name);
+    }
     const titel = k.fenstertitel(HAUPT);
     if (titel) document.title = titel;
     NotenflaecheZeichnen(seite);
-    for (const m of a.meldungen) MeldungZeigen(m);
+    if (a.fokus) seite.fenster.get(a.fokus[0])?.Fokus(a.fokus[1]);
+    for (const m of a.meldungen) {
+      seite.meldungen.push(m.text);
+      void MeldungZeigen(m.text, m.titel);
+    }
   };
+  seite.aktualisieren = () => nachEreignis({ ok: true, meldungen: [], fokus: null, dialog: "" });
 
   let lehrer: Lehrerseite | null = null;
   seite.senden = (fenster, steuer, art, wert) => {
-    // The platform's part of some commands comes first (the file picker) or after (download, PDF).
     const a = k.ereignis(fenster, steuer, art, wert);
     // A scan's automatic save goes on into the teacher's folder.
     if (lehrer) void lehrer.abgleichen();
-    if (art !== "aktivierung" && art !== "bewegung" && fenster === HAUPT) seite.ungespeichert = true;
-    nachEreignis(a);
     const datei = k.dateiNehmen();
     if (datei) {
-      seite.ungespeichert = false;
+      stand = Stand();
       void DateiAblegen(datei.name, datei.bytes);
     }
+    nachEreignis(a);
     if (k.zettelBereit()) {
       void ZettelDrucken(k).then((b) => {
         seite.letzterZettel = b;
       });
     }
-    // "Öffnen" (and the return from the chooser's "In anderen Verzeichnissen
-    // suchen") asked for the open dialog: the file picker, then "Öffnen" with the file.
+    // The logic asked for the open dialog: the browser's file picker, then "Öffnen" with the file.
     if (a.dialog === "oeffnen") {
       void DateiWaehlen().then((d) => {
         if (!d) return;
         k.dateiGeben(d.name, d.bytes);
         seite.senden(HAUPT, "Button3", "klick", "");
-        seite.ungespeichert = false;
+        stand = Stand();
       });
     }
     return a;
   };
-
-  // "Öffnen" goes to the logic first: in teacher mode it shows the student
-  // chooser; otherwise the logic asks for the file picker (a.dialog above).
   const weiter = (fenster: string, steuer: string, art: string, wert: string) => {
     seite.senden(fenster, steuer, art, wert);
   };
 
-  const haupt = new Fenster(k.beschreibung(HAUPT) ?? ErsatzBeschreibung(k, HAUPT), weiter, buehne);
+  const haupt = new Fenster(k.beschreibung(HAUPT)!, weiter, buehne);
   seite.fenster.set(HAUPT, haupt);
   const ebene = document.getElementById("fenster")!;
-  for (const name of NEBENFENSTER) {
-    const b = k.beschreibung(name) ?? ErsatzBeschreibung(k, name);
-    const r = Rahmen(k.fenstertitel(name) || b.titel, name);
+  for (const name of k.fensternamen()) {
+    if (name === HAUPT) continue;
+    const b = k.beschreibung(name)!;
+    const r = Rahmen(k.fenstertitel(name) || b.titel, name, () => {
+      k.geschlossen(name);
+      seite.aktualisieren();
+    });
     ebene.appendChild(r);
     seite.rahmen.set(name, r);
     seite.fenster.set(name, new Fenster(b, weiter, r));
   }
+  await Promise.all([...seite.fenster.values()].map((f) => f.RessourcenLaden()));
   NotenflaecheEinrichten(seite);
   AblageEinrichten((d) => {
     k.dateiGeben(d.name, d.bytes);
     seite.senden(HAUPT, "Button3", "klick", "");
-    seite.ungespeichert = false;
+    stand = Stand();
   });
 
   Skalieren(buehne, haupt.beschreibung);
   window.addEventListener("resize", () => Skalieren(buehne, haupt.beschreibung));
+  // Unsaved means: the record the file would hold differs from the last one opened or saved.
   window.addEventListener("beforeunload", (ev) => {
-    if (!seite.ungespeichert) return;
+    if (Stand() === stand) return;
     ev.preventDefault();
     ev.returnValue = "";
   });
@@ -229,9 +189,9 @@ async function Start(): Promise<void> {
     (window as unknown as { kurslotseLehrer: Lehrerseite }).kurslotseLehrer = lehrer;
   }
   for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
-  nachEreignis({ ok: true, meldungen: [] });
-  document.body.classList.add("bereit");
+  seite.aktualisieren();
   (window as unknown as { kurslotse: Seite }).kurslotse = seite;
+  document.body.classList.add("bereit");
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => undefined);

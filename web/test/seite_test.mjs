@@ -352,6 +352,48 @@ await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am 
   await page.close();
 });
 
+await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den Ressourcendateien", async () => {
+  const { page } = await NeueSeite();
+  const fehlend = await page.evaluate(() => {
+    const k = window.kurslotse.k;
+    const f = [];
+    for (const name of k.fensternamen()) {
+      for (const s of k.beschreibung(name).steuer) if (!document.getElementById(s.name)) f.push(`${name}/${s.name}`);
+    }
+    return f;
+  });
+  assert.deepEqual(fehlend, []);
+  // Tab order follows the description.
+  const folge = await page.evaluate(() =>
+    window.kurslotse.k
+      .beschreibung("TForm1")
+      .steuer.filter((s) => s.fokus === "Tab")
+      .map((s) => {
+        const e = document.getElementById(s.name);
+        const ziel = e?.matches("input,select,button,textarea") ? e : e?.querySelector("input,select,textarea");
+        return ziel ? ziel.tabIndex : -2;
+      }),
+  );
+  for (let i = 1; i < folge.length; ++i) assert.ok(folge[i] > folge[i - 1], `Tab-Reihenfolge bei ${i}`);
+
+  const infos = await page.evaluate(() =>
+    window.kurslotse.k.beschreibung("TForm3").steuer.filter((s) => s.ressource).map((s) => [s.name, s.art, s.ressource]),
+  );
+  assert.equal(infos.length, 11, "elf Infotexte");
+  for (const [name, art, datei] of infos) {
+    const erwartet = readFileSync(join(site, datei), "utf8").replace(/\r\n/g, "\n");
+    const gezeigt = await page.$eval(`#${name}`, (e) =>
+      e.tagName === "SELECT" ? [...e.options].map((o) => o.textContent).join("\n") : e.value,
+    );
+    assert.equal(gezeigt, art === "Liste" ? erwartet.split("\n").join("\n") : erwartet, name);
+  }
+  await page.click("#ErlaubteDefiziteBut");
+  assert.ok(await Sichtbar(page, "TForm3"), "Infozentrale nicht sichtbar");
+  const sichtbar = await page.$$eval('section[data-fenster="TForm3"] .steuer:not([hidden])', (l) => l.map((e) => e.id));
+  assert.ok(sichtbar.includes("ListBoxDefizite") && !sichtbar.includes("MemoProjektkurse"), sichtbar.join(","));
+  await page.close();
+});
+
 await Fall("Keine Anfrage außerhalb der Seite, keine Konsolenfehler", async () => {
   assert.ok(anfragen.length > 5, "keine Anfragen aufgezeichnet");
   assert.deepEqual(fremd, []);
