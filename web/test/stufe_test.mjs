@@ -210,6 +210,8 @@ try {
 
   // Two scans: the folder ends as the desktop's scan saves leave it.
   assert.deepEqual(Object.keys(await efInhalt()).sort(), Object.keys(vorher));
+  // The evaluation's window lies over the main window; the teacher closes it first.
+  await page.click("#Stufenauswertung .schliessen");
   await page.click("#ScanBut");
   for (const scan of erwartet.scans) {
     await page.focus("#ScanEdit");
