@@ -45,7 +45,7 @@ void LaufenderPlaner(benchmark::State& state) {
         programm.Starten();
         auto& v = programm.fenster();
         v.pruef->Zeigen();
-        v.info->ThemaSetzen(1);
+        programm.anwendung().info.thema = 1;
         v.info->show();
         v.noten->Oeffnen();
         v.auswahl->show();

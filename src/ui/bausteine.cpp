@@ -96,7 +96,7 @@ void SchriftfarbeSetzen(QWidget* w, const QColor& c) {
 QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel, bool fett,
                    QColor farbe) {
     auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
+    l->setObjectName(QString::fromUtf8(name));
     l->setFont(Tahoma(pixel, fett));
     l->setTextFormat(Qt::PlainText);
     l->move(x, y);
@@ -109,7 +109,7 @@ QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QStrin
 QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
                         int pixel, const QString& hinweis) {
     auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
+    k->setObjectName(QString::fromUtf8(name));
     k->setFont(Tahoma(pixel));
     k->setGeometry(x, y, b, h);
     k->setAutoDefault(false);
@@ -119,7 +119,7 @@ QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, 
 
 QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
     auto* c = new QComboBox(eltern);
-    c->setObjectName(QString::fromLatin1(name));
+    c->setObjectName(QString::fromUtf8(name));
     c->setEditable(true);
     // Typed texts are judged by the handlers; the box itself never adds them.
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -143,7 +143,7 @@ QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, i
 QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel, bool nurLesen,
                      QColor hintergrund) {
     auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromLatin1(name));
+    e->setObjectName(QString::fromUtf8(name));
     e->setFont(Tahoma(pixel));
     e->setGeometry(x, y, b, h);
     e->setReadOnly(nurLesen);
@@ -159,7 +159,7 @@ QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int
 QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
                        int pixel) {
     auto* k = new QCheckBox(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
+    k->setObjectName(QString::fromUtf8(name));
     k->setFont(Tahoma(pixel));
     k->setGeometry(x, y, b, h);
     return k;
@@ -167,7 +167,7 @@ QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, i
 
 QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h, QColor hintergrund) {
     auto* t = new QFrame(eltern);
-    t->setObjectName(QString::fromLatin1(name));
+    t->setObjectName(QString::fromUtf8(name));
     t->setFrameShape(QFrame::Panel);
     t->setFrameShadow(QFrame::Raised);
     t->setLineWidth(1);
@@ -179,7 +179,7 @@ QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h,
 
 QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
     auto* l = new QListWidget(eltern);
-    l->setObjectName(QString::fromLatin1(name));
+    l->setObjectName(QString::fromUtf8(name));
     l->setFont(Tahoma(pixel));
     l->setGeometry(x, y, b, h);
     l->setUniformItemSizes(true);
@@ -188,7 +188,7 @@ QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, i
 
 QPlainTextEdit* NeuesMemo(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel) {
     auto* m = new QPlainTextEdit(eltern);
-    m->setObjectName(QString::fromLatin1(name));
+    m->setObjectName(QString::fromUtf8(name));
     m->setFont(Tahoma(pixel));
     m->setGeometry(x, y, b, h);
     return m;

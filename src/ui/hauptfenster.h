@@ -1,11 +1,14 @@
-// The planner window (TForm1): builds every control of the grid, the option
-// boxes, the hours and info panels and the two overlay panels at their design
-// places, passes each user event to the logic by control name and mirrors the
-// logic's view state back after every event. No rule is decided here.
+// The planner window (TForm1): its widgets are built from the main window's
+// description, every user event goes through the main window's event table,
+// and the logic's view state is mirrored back after every event. What stays
+// here is the platform's part: the questions before work is lost, the
+// activation rules of the window system and the scaling to the screen.
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "files/aenderungen.h"
 #include "ui/spiegel.h"
@@ -16,26 +19,23 @@ namespace kl::ui {
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up sequence for today's date and the given screen size.
+    // Builds the window for the planner the program has started.
     explicit Hauptfenster(Fensterverbund& verbund);
     ~Hauptfenster() override;
 
-    // Copies the whole view state into the widgets.
+    // Copies the whole view state into the widgets; a file read or written
+    // since the last step becomes the reference of unsaved work.
     void Spiegeln();
+    // Copies the view state only (in the middle of a step).
+    void WidgetsSpiegeln();
     // The window's activation handler (start modes, caption, teacher controls).
     void Aktiviert();
     // How often the handler ran (for the tests of the activation rules).
     int Aktivierungen() const { return aktivierungen_; }
     const Spiegel& spiegel() const { return *spiegel_; }
     QWidget* Flaeche() const { return flaeche_; }
-
-    // The user actions that need the window side (dialogs, other windows).
-    void LaufbahnPruefen();
-    void DateiLaden();
-    void DateiSpeichern();
-    void InfoZeigen(int thema);
-    void ScanOeffnen();
-    void ScanFokus();
+    // Rows of the event table whose control has no fitting widget.
+    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
     // Whether the planning holds work that was not saved or opened as it is.
     bool Geaendert() { return aenderungen_.Geaendert(*verbund_.planer); }
@@ -50,23 +50,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Bauen();
-    void Verbinden();
-    void Klick(const QString& name);
-    void TextGeaendert(const QString& name, const QString& text);
-    void IndexGewaehlt(const QString& name, int index);
-    void Markiert(const QString& name, bool an);
-    // The value rule of the mirror: the widget's value differs from the view state's.
-    bool Abweichend(const QString& name) const;
-    // Runs one logic step, reports a failure of file input or output in a
-    // message box, and mirrors the view state.
-    template <class F> void Schritt(F&& f);
+    // One user event: the questions a step may need first, then the event
+    // table, then the mirror.
+    void Senden(const std::string& steuer, EreignisArt art, const Eingabe& e);
     // Asks before a clearing button wipes choices; false when cancelled.
-    bool LoeschenBestaetigt(const QString& name);
+    bool LoeschenBestaetigt(const std::string& name);
 
     Fensterverbund& verbund_;
     QWidget* flaeche_ = nullptr;
     std::unique_ptr<Spiegel> spiegel_;
+    std::vector<std::string> verbindungsfehler_;
     bool inAktivierung_ = false;
     bool gezeigt_ = false;
     bool aktiviertGelaufen_ = false;
@@ -76,9 +69,5 @@ private:
     bool ersteAktivierungErledigt_ = false;
     Aenderungsstand aenderungen_;
 };
-
-// Shows a failed file operation to the user (German text from the logic, or
-// the platform's message).
-void EAFehlerZeigen(QWidget* eltern, const QString& meldung);
 
 }  // namespace kl::ui

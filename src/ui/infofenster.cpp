@@ -1,100 +1,66 @@
 #include "ui/infofenster.h"
 
-#include <QFile>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
-#include <QStringList>
 
+#include "ui/aufbau.h"
 #include "ui/bausteine.h"
+#include "ui/dienste.h"
 #include "ui/ressourcen.h"
-#include "ui/schrift.h"
 
 namespace kl::ui {
 
-namespace {
-
-struct Thema {
-    const char* name;
-    bool liste;  // a list shows one line per item; a memo scrolls
-};
-const Thema kThemen[InfoThemenAnzahl] = {
-    {"MemoVertiefungskurse", false},      {"MemoProjektkurse", false},  {"ListBoxDefizite", true},
-    {"ListBoxLeistungskurse", true},      {"MemoVersetzung", false},    {"ListBoxZentralePruefungen", true},
-    {"MemoAbiturfaecher", false},         {"MemoSchwerpunkt", false},   {"MemoStundenzahlen", false},
-    {"ListBoxZusatzkurse", true},         {"MemoKlausurwahlen", false},
-};
-
-QStringList TextLaden(const char* name) {
-    QFile datei(QStringLiteral(":/infos/%1.txt").arg(QLatin1String(name)));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    QString text = QString::fromUtf8(datei.readAll());
-    if (text.endsWith(u'\n')) text.chop(1);
-    return text.split(u'\n');
-}
-
-}  // namespace
-
-const char* InfoSteuerName(int thema) {
-    return thema >= 0 && thema < InfoThemenAnzahl ? kThemen[thema].name : nullptr;
-}
-
-Infofenster::Infofenster(Fensterverbund& verbund) {
+Infofenster::Infofenster(Fensterverbund& verbund) : verbund_(verbund) {
     RessourcenLaden();
-    setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Ihr Info-Center"));
-    SchriftRegistrieren();
-    setFont(Tahoma(21));
-    resize(1068, 608);
-    const QColor himmelblau(166, 202, 240);
-    for (int i = 0; i < InfoThemenAnzahl; ++i) {
-        const QStringList zeilen = TextLaden(kThemen[i].name);
-        QWidget* w = nullptr;
-        if (kThemen[i].liste) {
-            auto* l = NeueListe(this, kThemen[i].name, 8, 8, 1070, 565, 21);
-            l->addItems(zeilen);
-            w = l;
-        } else {
-            // Readers may type into the memos; nothing is kept beyond the run.
-            auto* m = NeuesMemo(this, kThemen[i].name, 8, 8, 1070, 565, 21);
-            m->setPlainText(zeilen.join(u'\n'));
-            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            m->setLineWrapMode(QPlainTextEdit::NoWrap);
-            w = m;
-        }
-        HintergrundSetzen(w, himmelblau);
-        w->hide();
-        texte_[i] = w;
-    }
-    auto* ok = NeuerKnopf(this, "OKButton", 8, 579, 75, 25, QStringLiteral("OK"), 16);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    const FensterBeschreibung& b = *Beschreibung(FensterInfo);
+    setObjectName(QString::fromStdString(b.name));
+    setWindowTitle(QString::fromStdString(b.titel));
+    resize(b.breite, b.hoehe);
+    SteuerelementeBauen(this, b);
 
     // Other screens: positions, sizes and fonts follow the width ratio alone.
     if (verbund.bildschirmBreite != 1280 || verbund.bildschirmHoehe != 800) {
         const double f = verbund.bildschirmBreite / 1280.0;
         SteuerelementeSkalieren(this, f);
     }
+    spiegel_ = std::make_unique<Spiegel>(this);
+    verbindungsfehler_ = EreignisseVerbinden(
+        this, *spiegel_, FensterInfo,
+        [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterInfo, n); },
+        [this](const std::string& n, EreignisArt art, const Eingabe& e) {
+            Senden(verbund_, FensterInfo, n, art, e);
+            Spiegeln();
+        });
 }
 
-QWidget* Infofenster::Textsteuer(int thema) const {
-    return thema >= 0 && thema < InfoThemenAnzahl ? texte_[thema] : nullptr;
+Infofenster::~Infofenster() = default;
+
+void Infofenster::Spiegeln() {
+    const InfoAnsicht& v = verbund_.anwendung->info;
+    // The texts are the window's own (they come with the program, and what a
+    // reader types into them stays for the run): the logic only says which
+    // one shows. A text shown anew starts at the top edge.
+    for (int i = 0; i < InfoThemenAnzahl; ++i) {
+        QWidget* w = spiegel_->Finde(InfoSteuerName(i));
+        if (w && !v.texte[static_cast<std::size_t>(i)].sichtbar && !w->isHidden()) w->hide();
+    }
+    for (int i = 0; i < InfoThemenAnzahl; ++i) {
+        QWidget* w = spiegel_->Finde(InfoSteuerName(i));
+        if (w && v.texte[static_cast<std::size_t>(i)].sichtbar && w->isHidden()) {
+            w->move(w->x(), 8);
+            w->show();
+        }
+    }
+    spiegel_->Spiegeln("OKButton", v.OKButton);
 }
 
 void Infofenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // Only the change from hidden to visible shows a new topic; a second
     // button pressed while the window is open keeps the text on screen.
-    if (!e->spontaneous()) TextAnzeigen();
-}
-
-void Infofenster::TextAnzeigen() {
-    for (QWidget* w : texte_) w->hide();
-    QWidget* w = Textsteuer(thema_);
-    if (!w) return;
-    w->move(w->x(), 8);
-    w->show();
-    w->setFocus();
+    if (!e->spontaneous()) {
+        Senden(verbund_, FensterInfo, {}, EreignisArt::Anzeige);
+        Spiegeln();
+    }
 }
 
 }  // namespace kl::ui

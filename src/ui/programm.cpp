@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
@@ -13,7 +14,9 @@
 #include <QThread>
 #include <filesystem>
 
+#include "ui/aufbau.h"
 #include "ui/auswahlfenster.h"
+#include "ui/dienste.h"
 #include "ui/hauptfenster.h"
 #include "ui/infofenster.h"
 #include "ui/notenfenster.h"
@@ -22,6 +25,14 @@
 #include "ui/schrift.h"
 
 namespace kl::ui {
+
+namespace {
+char Dezimaltrenner() {
+    const QString punkt = QLocale::system().decimalPoint();
+    if (punkt.size() == 1 && punkt.at(0).unicode() < 0x80) return static_cast<char>(punkt.at(0).unicode());
+    return ',';
+}
+}  // namespace
 
 void AnwendungEinrichten() {
     static bool eingerichtet = false;
@@ -57,6 +68,12 @@ Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     verbund_.bildschirmBreite = bildschirmBreite;
     verbund_.bildschirmHoehe = bildschirmHoehe;
     stufe_->Arbeitsverzeichnis = std::filesystem::current_path();
+    dienste_ = std::make_unique<QtDienste>(verbund_);
+    anwendung_ = std::make_unique<Anwendung>(*planer_, *stufe_, *dienste_);
+    verbund_.anwendung = anwendung_.get();
+    const QDate tag = heute.isValid() ? heute : QDate::currentDate();
+    anwendung_->Starten(Datum{tag.day(), tag.month(), tag.year()}, bildschirmBreite, bildschirmHoehe,
+                        Dezimaltrenner());
 
     verbund_.haupt = new Hauptfenster(verbund_);
     verbund_.pruef = new Pruefenster(verbund_);
@@ -66,6 +83,16 @@ Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     // The program ends when the main window closes, whatever else is open.
     for (QWidget* w : std::initializer_list<QWidget*>{verbund_.pruef, verbund_.info, verbund_.noten, verbund_.auswahl})
         w->setAttribute(Qt::WA_QuitOnClose, false);
+    StimmigkeitVerlangen(Stimmigkeit());
+}
+
+std::vector<std::string> Programm::Stimmigkeit() const {
+    std::vector<std::string> fehler = Anwendung::Stimmigkeit();
+    auto dazu = [&fehler](const std::vector<std::string>& f) { fehler.insert(fehler.end(), f.begin(), f.end()); };
+    const Fensterverbund& v = verbund_;
+    dazu(v.haupt->Verbindungsfehler());
+    dazu(WidgetsPruefen(v.haupt->spiegel(), *anwendung_, FensterHaupt));
+    return fehler;
 }
 
 Programm::~Programm() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "anwendung/anwendung.h"
 #include "core/planer.h"
 #include "files/startargumente.h"
 #include "files/stufendaten.h"
@@ -34,11 +35,19 @@ public:
     Planer& planer() { return *planer_; }
     StufenDaten& stufe() { return *stufe_; }
     Fensterverbund& fenster() { return verbund_; }
+    Anwendung& anwendung() { return *anwendung_; }
+
+    // One line for every control of a view state or description without a
+    // widget and every row of an event table without a fitting widget (empty:
+    // the windows and the logic fit together).
+    std::vector<std::string> Stimmigkeit() const;
 
 private:
     std::unique_ptr<Planer> planer_;
     std::unique_ptr<StufenDaten> stufe_;
     Fensterverbund verbund_;
+    std::unique_ptr<Fensterdienste> dienste_;
+    std::unique_ptr<Anwendung> anwendung_;
 };
 
 // Application-wide set-up shared by the program and its tests: Qt's own German

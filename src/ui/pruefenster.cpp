@@ -42,7 +42,7 @@ private:
 };
 }  // namespace
 
-Pruefenster::Pruefenster(Fensterverbund& verbund) : verbund_(verbund) {
+Pruefenster::Pruefenster(Fensterverbund& verbund) : verbund_(verbund), ansicht_(verbund.anwendung->pruef) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QString::fromUtf8(PruefFensterTitel.data(), static_cast<qsizetype>(PruefFensterTitel.size())));
     SchriftRegistrieren();
@@ -51,8 +51,6 @@ Pruefenster::Pruefenster(Fensterverbund& verbund) : verbund_(verbund) {
     Bauen();
 
     // Created once at program start: other screens scale by the width ratio alone.
-    PruefFensterErzeugen(ansicht_, verbund_.bildschirmBreite, verbund_.bildschirmHoehe, PruefEntwurfInnenBreite,
-                         PruefEntwurfInnenHoehe);
     faktor_ = static_cast<double>(ansicht_.SkalierungZaehler) / ansicht_.SkalierungNenner;
     SteuerelementeSkalieren(this, faktor_);
     if (ansicht_.AussenBreite > 0 && ansicht_.AussenHoehe > 0) resize(ansicht_.AussenBreite, ansicht_.AussenHoehe);

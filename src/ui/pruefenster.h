@@ -37,7 +37,7 @@ private:
     void NotenBerechnungOeffnen();
 
     Fensterverbund& verbund_;
-    PruefAnsicht ansicht_;
+    PruefAnsicht& ansicht_;
     double faktor_ = 1.0;
     std::unique_ptr<Spiegel> spiegel_;
 };

@@ -22,13 +22,6 @@ constexpr const char* kPalette = "kl_entwurfspalette";
 constexpr const char* kBeschriftet = "kl_entwurfstext";
 constexpr const char* kAutoGroesse = "kl_autogroesse";
 
-// The logic names a few row captions after their row; the window keeps the
-// historical object names of those captions.
-constexpr std::pair<std::string_view, const char*> kAliase[] = {
-    {"FS2Titel", "FS20"}, {"NW2Titel", "NW20"}, {"Wa2Titel", "Wa20"},
-    {"VK1Titel", "VK10"}, {"PKTitel", "PK0"},   {"VK3Titel", "VK30"},
-};
-
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QStringList Zeilen(const std::vector<std::string>& v) {
@@ -202,9 +195,6 @@ void Spiegel::Erfassen() {
 }
 
 QWidget* Spiegel::Finde(std::string_view name) const {
-    for (const auto& [logik, fenster] : kAliase) {
-        if (logik == name) return namen_.value(QString::fromLatin1(fenster));
-    }
     return namen_.value(Q(name));
 }
 

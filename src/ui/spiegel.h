@@ -36,8 +36,8 @@ bool WertWeichtAb(const QWidget* w, const Steuerelement& s);
 // setText leaves at the end).
 void AnfangZeigen(QWidget* w);
 
-// Finds the widgets of one window by object name (also the few controls whose
-// object name differs from the logic's name) and mirrors whole view states.
+// Finds the widgets of one window by object name (the logic's name of the
+// control) and mirrors whole view states.
 class Spiegel {
 public:
     explicit Spiegel(QWidget* wurzel);

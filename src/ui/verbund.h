@@ -1,11 +1,14 @@
-// The five windows of the program and the one planner they share; each window
-// reaches the others through this record (the program creates and owns them).
+// The five windows of the program, the one planner they share and the logic
+// they send their events to; each window reaches the others through this
+// record (the program creates and owns them).
 #pragma once
 
 #include <QDate>
 #include <QPointer>
 #include <QWindow>
+#include <string>
 
+#include "anwendung/anwendung.h"
 #include "core/planer.h"
 #include "files/stufendaten.h"
 
@@ -29,6 +32,10 @@ struct Fensterverbund {
     Infofenster* info = nullptr;
     Notenfenster* noten = nullptr;
     Auswahlfenster* auswahl = nullptr;
+    // The logic of all five windows behind its one door.
+    Anwendung* anwendung = nullptr;
+    // The window whose event the logic is working on (its object name).
+    std::string aktuell;
 };
 
 // Whether a window's activation counts as the user coming back to it. Coming

@@ -28,7 +28,7 @@ const Platz kPlaetze[] = {
     {"SP2a", 698, 311, 70, 32},            {"Sp3a", 854, 311, 70, 32},
     {"Wa21", 466, 500, 145, 32},           {"ZK13", 780, 500, 145, 32},
     {"ZK23", 780, 539, 145, 32},           {"PK1", 624, 577, 145, 32},
-    {"VK30", 25, 622, 0, 0},               {"WahlVK30", 181, 620, 197, 33},
+    {"VK3Titel", 25, 622, 0, 0},           {"WahlVK30", 181, 620, 197, 33},
     {"VK33", 844, 620, 81, 33},            {"Panel1", 1152, 121, 120, 140},
     {"StuDiffQualiEdit", 8, 48, 33, 26},   {"InfoPanel", 1152, 267, 120, 355},
     {"Image1", 952, 501, 186, 121},        {"Offenhaltung2", 624, 525, 0, 0},
@@ -105,12 +105,12 @@ TEST_F(UiTest, StartzustandTexteHinweiseSchriftUndSichtbarkeit) {
     EXPECT_EQ(H("AbiKM")->palette().color(QPalette::Base), QColor(255, 0, 255));
     EXPECT_EQ(H("AbwKMLab")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     // Hidden at start; teacher controls hidden outside teacher mode.
-    for (const char* n : {"Sp1a", "SP2a", "Sp3a", "VK30", "WahlVK30", "VK33", "AbwEFLab", "AbwEFBox",
-                          "ErsatzfachPanel", "ScanPanel", "FS20", "WahlFS2", "AbiFS2", "Wa12", "Wa13",
+    for (const char* n : {"Sp1a", "SP2a", "Sp3a", "VK3Titel", "WahlVK30", "VK33", "AbwEFLab", "AbwEFBox",
+                          "ErsatzfachPanel", "ScanPanel", "FS2Titel", "WahlFS2", "AbiFS2", "Wa12", "Wa13",
                           "ScanBut", "VorherigerSchuelerBut", "NaechsterSchuelerBut",
                           "ImStufenVerzeichnisSuchenBut", "DatumLab", "LehrerVersionsLab", "KennungsLab"})
         EXPECT_TRUE(H(n)->isHidden()) << n;
-    for (const char* n : {"NW20", "WahlNW2", "AbiNW2", "Button3", "Button5", "InfoPanel"})
+    for (const char* n : {"NW2Titel", "WahlNW2", "AbiNW2", "Button3", "Button5", "InfoPanel"})
         EXPECT_FALSE(H(n)->isHidden()) << n;
     EXPECT_TRUE(Haupt()->windowTitle().startsWith(
         QStringLiteral("Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die ")));
