@@ -20,10 +20,12 @@
 
 #include "anwendung/anwendung.h"
 #include "anwendung/beschreibung.h"
+#include "anwendung/rahmen.h"
 #include "aufzeichnung.h"
 #include "core/planer.h"
 #include "core/stunden.h"
 #include "files/abidatei.h"
+#include "files/aenderungen.h"
 #include "files/stufe.h"
 #include "files/stufendaten.h"
 #include "grades/notenausgabe.h"
@@ -218,6 +220,7 @@ public:
         stufe_.Arbeitsverzeichnis = kStufe;
         a_.Starten(Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
         a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
+        aenderungen_.Merken(p_);
     }
 
     // One event (window, control, kind, value). kind: "aenderung" (value = typed
@@ -233,8 +236,48 @@ public:
         // A file handed in is for this event only: "Öffnen" in teacher mode shows the
         // chooser instead, and a later open dialog must not find a stale file.
         dienste_.gegeben_.reset();
+        aenderungen_.Abgleichen(p_);
         return Antwort(ok);
     }
+
+    // The question the page asks before it sends that event ({ titel, text, ja,
+    // nein }), or null when the event goes on without one.
+    val Rueckfrage(const std::string& fenster, const std::string& steuer, const std::string& art) const {
+        bool gueltig = false;
+        const EreignisArt e = ArtAus(art, gueltig);
+        const auto f = gueltig ? RueckfrageVor(p_, fenster, steuer, e) : std::nullopt;
+        if (!f) return val::null();
+        val o = val::object();
+        o.set("titel", f->titel);
+        o.set("text", f->text);
+        o.set("ja", f->ja);
+        o.set("nein", f->nein);
+        return o;
+    }
+
+    // Where the planner puts a window on the reference screen ({ links, oben,
+    // breite, hoehe }), or null where the platform places it.
+    val Fensterplatz(const std::string& fenster) const {
+        const auto f = FensterplatzAuf(fenster, kBildschirmBreite, kBildschirmHoehe);
+        if (!f) return val::null();
+        val o = val::object();
+        o.set("links", f->links);
+        o.set("oben", f->oben);
+        o.set("breite", f->breite);
+        o.set("hoehe", f->hoehe);
+        return o;
+    }
+
+    // The reference screen the logic runs at ({ breite, hoehe }): the page's screen.
+    val Bildschirm() const {
+        val o = val::object();
+        o.set("breite", kBildschirmBreite);
+        o.set("hoehe", kBildschirmHoehe);
+        return o;
+    }
+
+    // Whether leaving now would lose work no file has.
+    bool Geaendert() { return aenderungen_.Geaendert(p_); }
 
     // The controls of a window: all of them, or those changed since the last read.
     val Ansicht(const std::string& fenster, bool nurGeaendert) {
@@ -307,6 +350,7 @@ public:
         dienste_.FensterSchliessen(FensterAuswahl);
         StufenverzeichnisWaehlen(p_, stufe_, verzeichnis);
         a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
+        aenderungen_.Abgleichen(p_);
         return Antwort(true);
     }
 
@@ -378,6 +422,7 @@ private:
     StufenDaten stufe_;
     SeitenDienste dienste_;
     Anwendung a_;
+    Aenderungsstand aenderungen_;
     std::map<std::string, std::map<std::string, Steuerelement>> gesehen_;
 };
 
@@ -395,6 +440,10 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("sichtbar", &Kurslotse::Sichtbar)
         .function("geschlossen", &Kurslotse::Geschlossen)
         .function("stimmigkeit", &Kurslotse::Stimmigkeit)
+        .function("rueckfrage", &Kurslotse::Rueckfrage)
+        .function("fensterplatz", &Kurslotse::Fensterplatz)
+        .function("geaendert", &Kurslotse::Geaendert)
+        .function("bildschirm", &Kurslotse::Bildschirm)
         .function("dateiGeben", &Kurslotse::DateiGeben)
         .function("dateiNehmen", &Kurslotse::DateiNehmen)
         .function("stufeWaehlen", &Kurslotse::StufeWaehlen)

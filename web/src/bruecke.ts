@@ -103,6 +103,21 @@ export interface Antwort {
   dialog: string;
 }
 
+// A question the page asks before it sends an event; "nein" is the default answer.
+export interface Rueckfrage {
+  titel: string;
+  text: string;
+  ja: string;
+  nein: string;
+}
+
+export interface Fensterplatz {
+  links: number;
+  oben: number;
+  breite: number;
+  hoehe: number;
+}
+
 export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
 
 export interface Kurslotse {
@@ -114,6 +129,10 @@ export interface Kurslotse {
   sichtbar(fenster: string): boolean;
   geschlossen(fenster: string): void;
   stimmigkeit(): string[];
+  rueckfrage(fenster: string, steuer: string, art: string): Rueckfrage | null;
+  fensterplatz(fenster: string): Fensterplatz | null;
+  geaendert(): boolean;
+  bildschirm(): { breite: number; hoehe: number };
   stufeWaehlen(verzeichnis: string): Antwort;
   dateiGeben(name: string, bytes: Uint8Array): void;
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;

@@ -56,6 +56,26 @@ export class Fenster {
     if (hg) this.flaeche.style.background = hg;
     wurzel.appendChild(this.flaeche);
     for (const s of b.steuer) this.Bauen(s);
+    // Tab and Shift+Tab go round this window's controls in the description's
+    // order, as on the desktop; the other windows' controls are not in the round.
+    this.flaeche.addEventListener("keydown", (ev) => {
+      if (ev.key !== "Tab" || ev.ctrlKey || ev.altKey || ev.metaKey) return;
+      const folge = this.Tabfolge();
+      if (folge.length === 0) return;
+      ev.preventDefault();
+      const jetzt = folge.indexOf(document.activeElement as HTMLElement);
+      const n = folge.length;
+      const naechste = jetzt < 0 ? (ev.shiftKey ? n - 1 : 0) : (jetzt + (ev.shiftKey ? n - 1 : 1)) % n;
+      folge[naechste].focus();
+    });
+  }
+
+  // The controls Tab visits now: visible and enabled, in the description's order.
+  Tabfolge(): HTMLElement[] {
+    return [...this.elemente.values()]
+      .filter((e) => e.b.fokus === "Tab" && e.eingabe && !e.eingabe.disabled && e.box.getClientRects().length > 0)
+      .sort((a, b) => a.b.tabFolge - b.b.tabFolge)
+      .map((e) => e.eingabe!);
   }
 
   Element(name: string): HTMLElement | undefined {
@@ -82,10 +102,7 @@ export class Fenster {
 
   // A window turning visible focuses its first control in tab order.
   Erstfokus(): void {
-    const erste = [...this.elemente.values()]
-      .filter((e) => e.b.fokus === "Tab" && e.eingabe && !e.box.hidden && !e.eingabe.disabled)
-      .sort((a, b) => a.b.tabFolge - b.b.tabFolge)[0];
-    erste?.eingabe?.focus();
+    this.Tabfolge()[0]?.focus();
   }
 
   private Eltern(s: SteuerBeschreibung): HTMLElement {
@@ -95,12 +112,15 @@ export class Fenster {
   private Bauen(s: SteuerBeschreibung): void {
     const e: Element = { b: s, box: document.createElement("div") };
     let box: HTMLElement;
-    const tab = s.fokus === "Tab" ? s.tabFolge + 1 : -1;
+    // The round itself is kept by the window (see the constructor).
+    const tab = s.fokus === "Tab" ? 0 : -1;
     switch (s.art) {
       case "Knopf": {
         const k = document.createElement("button");
         k.type = "button";
         k.addEventListener("click", () => this.senden(this.name, s.name, "klick", ""));
+        // A button that never takes the focus leaves it where it was when clicked.
+        if (s.fokus === "Keiner") k.addEventListener("mousedown", (ev) => ev.preventDefault());
         box = k;
         e.eingabe = k;
         e.textTeil = k;
@@ -273,14 +293,14 @@ export class Fenster {
       }
       case "Kasten":
         (e.eingabe as HTMLInputElement).checked = v.markiert;
-        e.textTeil!.textContent = v.text;
+        if (!BeschriftungBleibt(s, v)) e.textTeil!.textContent = v.text;
         break;
       case "Tafel":
       case "Bild":
       case "Zeichenflaeche":
         break;
       default:
-        if (e.textTeil && e.textTeil.textContent !== v.text) e.textTeil.textContent = v.text;
+        if (e.textTeil && e.textTeil.textContent !== v.text && !BeschriftungBleibt(s, v)) e.textTeil.textContent = v.text;
     }
     e.zuletzt = v;
   }
@@ -290,6 +310,12 @@ export class Fenster {
     const a = k.ansicht(this.name, !alle);
     for (const [n, v] of Object.entries(a)) this.Spiegeln(n, v);
   }
+}
+
+// A label, button or check box with a caption in its description keeps the
+// caption it shows until the logic gives it a text, as the desktop windows do.
+function BeschriftungBleibt(s: SteuerBeschreibung, v: Steuer): boolean {
+  return v.text === "" && s.text !== "";
 }
 
 function ListeFuellen(l: HTMLSelectElement, eintraege: string[]): void {

@@ -8,7 +8,7 @@ import { Fenster } from "./fenster";
 import { DateiWaehlen, DateiAblegen, AblageEinrichten } from "./dateien";
 import { ZettelDrucken } from "./zettel";
 import { NotenflaecheEinrichten, NotenflaecheZeichnen } from "./notenflaeche";
-import { MeldungZeigen } from "./meldung";
+import { FrageZeigen, MeldungZeigen } from "./meldung";
 import { IstLehrerseite, LehrerleisteEinrichten } from "./stufe/lehrerleiste";
 import type { Lehrerseite } from "./stufe/lehrer";
 
@@ -25,15 +25,23 @@ export interface Seite {
   aktualisieren(): void;
 }
 
-function Skalieren(buehne: HTMLElement, b: FensterBeschreibung): void {
-  // The logic runs at the reference screen; the page scales the whole window.
-  const f = Math.min(window.innerWidth / b.breite, window.innerHeight / b.hoehe);
-  buehne.style.transform = `scale(${f})`;
+// The scale of the whole planner (main window and the windows over it).
+let massstab = 1;
+
+// The page stands for the reference screen the logic runs at: the main window
+// at its top left, the other windows where the planner puts them on that
+// screen, and the whole scaled to fit the browser window.
+function Skalieren(buehne: HTMLElement, schirm: { breite: number; hoehe: number }): void {
+  massstab = Math.min(window.innerWidth / schirm.breite, window.innerHeight / schirm.hoehe);
+  buehne.style.transform = `scale(${massstab})`;
 }
 
+// A window over the main window: title bar and close box of the page's own,
+// moved by its title bar like a desktop window, brought to the front by a click.
+let vorderste = 10;
 function Rahmen(titel: string, name: string, schliessen: () => void): HTMLElement {
   const r = document.createElement("section");
-  r.className = "rahmen-fenster";
+  r.className = "rahmen-fenster planer";
   r.dataset.fenster = name;
   r.hidden = true;
   const kopf = document.createElement("header");
@@ -45,17 +53,20 @@ function Rahmen(titel: string, name: string, schliessen: () => void): HTMLElemen
   zu.className = "schliessen";
   zu.textContent = "×";
   zu.title = "Schließen";
+  zu.tabIndex = -1;
   zu.addEventListener("click", schliessen);
   kopf.append(t, zu);
   r.appendChild(kopf);
-  // Dragging by the title bar, as windows move on the desktop.
+  r.addEventListener("pointerdown", () => {
+    r.style.zIndex = String(++vorderste);
+  }, true);
   kopf.addEventListener("pointerdown", (ev) => {
     if (ev.target !== kopf && ev.target !== t) return;
-    const x0 = ev.clientX - r.offsetLeft;
-    const y0 = ev.clientY - r.offsetTop;
+    const x0 = ev.clientX / massstab - r.offsetLeft;
+    const y0 = ev.clientY / massstab - r.offsetTop;
     const ziehen = (m: PointerEvent) => {
-      r.style.left = `${m.clientX - x0}px`;
-      r.style.top = `${m.clientY - y0}px`;
+      r.style.left = `${Math.round(m.clientX / massstab - x0)}px`;
+      r.style.top = `${Math.max(0, Math.round(m.clientY / massstab - y0))}px`;
     };
     const los = () => {
       window.removeEventListener("pointermove", ziehen);
@@ -65,6 +76,22 @@ function Rahmen(titel: string, name: string, schliessen: () => void): HTMLElemen
     window.addEventListener("pointerup", los);
   });
   return r;
+}
+
+// Where a window appears when it turns visible: at the place the planner gives
+// it (the check window, the info centre), otherwise centred over the main
+// window the first time and where the student left it afterwards; always
+// on the screen.
+function Platzieren(k: Kurslotse, r: HTMLElement, haupt: FensterBeschreibung, erstes: boolean): void {
+  const platz = k.fensterplatz(r.dataset.fenster ?? "");
+  if (!platz && !erstes) return;
+  const schirm = k.bildschirm();
+  const b = r.offsetWidth;
+  const h = r.offsetHeight;
+  const links = platz ? platz.links : Math.round((haupt.breite - b) / 2);
+  const oben = platz ? platz.oben : Math.round((haupt.hoehe - h) / 2);
+  r.style.left = `${Math.max(0, Math.min(links, schirm.breite - b))}px`;
+  r.style.top = `${Math.max(0, Math.min(oben, schirm.hoehe - h))}px`;
 }
 
 async function Start(): Promise<void> {
@@ -89,19 +116,21 @@ async function Start(): Promise<void> {
     aktualisieren: () => undefined,
   };
 
-  const Stand = () => k.satz().join(",");
-  let stand = Stand();
-
   const nachEreignis = (a: Antwort) => {
     for (const f of seite.fenster.values()) f.Aktualisieren(k);
     for (const [name, r] of seite.rahmen) {
       const offen = k.sichtbar(name);
       if (offen && r.hidden) {
         r.hidden = false;
+        Platzieren(k, r, haupt.beschreibung, !gezeigt.has(name));
+        gezeigt.add(name);
+        r.style.zIndex = String(++vorderste);
         seite.fenster.get(name)?.Erstfokus();
       } else if (!offen) {
         r.hidden = true;
       }
+      const sperre = sperren.get(name);
+      if (sperre) sperre.hidden = r.hidden;
       const titel = r.querySelector("header .titel");
       if (titel) titel.textContent = k.fenstertitel(name);
     }
@@ -122,10 +151,7 @@ async function Start(): Promise<void> {
     // A scan's automatic save goes on into the teacher's folder.
     if (lehrer) void lehrer.abgleichen();
     const datei = k.dateiNehmen();
-    if (datei) {
-      stand = Stand();
-      void DateiAblegen(datei.name, datei.bytes);
-    }
+    if (datei) void DateiAblegen(datei.name, datei.bytes);
     nachEreignis(a);
     if (k.zettelBereit()) {
       void ZettelDrucken(k).then((b) => {
@@ -138,18 +164,32 @@ async function Start(): Promise<void> {
         if (!d) return;
         k.dateiGeben(d.name, d.bytes);
         seite.senden(HAUPT, "Button3", "klick", "");
-        stand = Stand();
       });
     }
     return a;
   };
+  // What the student does goes to the logic; an event that would throw work
+  // away waits for the answer to the logic's question.
   const weiter = (fenster: string, steuer: string, art: string, wert: string) => {
-    seite.senden(fenster, steuer, art, wert);
+    const frage = k.rueckfrage(fenster, steuer, art);
+    if (!frage) {
+      seite.senden(fenster, steuer, art, wert);
+      return;
+    }
+    void FrageZeigen(frage).then((ja) => {
+      if (ja) seite.senden(fenster, steuer, art, wert);
+      else seite.fenster.get(fenster)?.Fokus(steuer);
+    });
   };
 
   const haupt = new Fenster(k.beschreibung(HAUPT)!, weiter, buehne);
   seite.fenster.set(HAUPT, haupt);
-  const ebene = document.getElementById("fenster")!;
+  // The other windows lie over the main window and scale with it.
+  const ebene = document.createElement("div");
+  ebene.id = "planerfenster";
+  buehne.appendChild(ebene);
+  const gezeigt = new Set<string>();
+  const sperren = new Map<string, HTMLElement>();
   for (const name of k.fensternamen()) {
     if (name === HAUPT) continue;
     const b = k.beschreibung(name)!;
@@ -157,6 +197,16 @@ async function Start(): Promise<void> {
       k.geschlossen(name);
       seite.aktualisieren();
     });
+    if (b.modal) {
+      // A modal window keeps the main window from taking input while it is open.
+      const sperre = document.createElement("div");
+      sperre.className = "modal-sperre";
+      sperre.hidden = true;
+      sperre.style.width = `${haupt.beschreibung.breite}px`;
+      sperre.style.height = `${haupt.beschreibung.hoehe}px`;
+      ebene.appendChild(sperre);
+      sperren.set(name, sperre);
+    }
     ebene.appendChild(r);
     seite.rahmen.set(name, r);
     seite.fenster.set(name, new Fenster(b, weiter, r));
@@ -166,14 +216,14 @@ async function Start(): Promise<void> {
   AblageEinrichten((d) => {
     k.dateiGeben(d.name, d.bytes);
     seite.senden(HAUPT, "Button3", "klick", "");
-    stand = Stand();
   });
 
-  Skalieren(buehne, haupt.beschreibung);
-  window.addEventListener("resize", () => Skalieren(buehne, haupt.beschreibung));
-  // Unsaved means: the record the file would hold differs from the last one opened or saved.
+  const schirm = k.bildschirm();
+  Skalieren(buehne, schirm);
+  window.addEventListener("resize", () => Skalieren(buehne, schirm));
+  // Leaving with work no file has: the browser asks first (with its own words).
   window.addEventListener("beforeunload", (ev) => {
-    if (Stand() === stand) return;
+    if (!k.geaendert()) return;
     ev.preventDefault();
     ev.returnValue = "";
   });

@@ -11,7 +11,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { Dienen } from "../dienen.mjs";
 
@@ -21,6 +22,7 @@ if (!siteArg || !buildArg) {
   process.exit(2);
 }
 const site = resolve(siteArg);
+const REPO = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = resolve(buildArg);
 const STUFE = join(build, "src/stufe/kurslotse-stufe");
 const REFERENZ = join(build, "tests/web/kurslotse-referenz");
@@ -89,13 +91,17 @@ async function NeueSeite() {
     if (m.type() === "error") konsole.push(m.text());
   });
   page.on("pageerror", (e) => konsole.push(String(e)));
-  page.on("dialog", (d) => d.accept());
+  const dialoge = [];
+  page.on("dialog", (d) => {
+    dialoge.push(d.type());
+    void d.accept();
+  });
   const ablage = mkdtempSync(join(arbeit, "download-"));
   const cdp = await browser.target().createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ablage, eventsEnabled: true });
   await page.goto(origin + "/", { waitUntil: "load" });
   await page.waitForSelector("body.bereit", { timeout: 30000 });
-  return { page, ablage };
+  return { page, ablage, dialoge };
 }
 
 async function Heruntergeladen(ablage, vorher = new Set()) {
@@ -363,25 +369,23 @@ await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den
     return f;
   });
   assert.deepEqual(fehlend, []);
-  // Tab order follows the description.
-  const folge = await page.evaluate(() =>
-    window.kurslotse.k
+  // Captions from the descriptions stay until the logic gives a text (the info buttons, for one).
+  const ohneText = await page.evaluate(() => {
+    const k = window.kurslotse.k;
+    return k
       .beschreibung("TForm1")
-      .steuer.filter((s) => s.fokus === "Tab")
-      .map((s) => {
-        const e = document.getElementById(s.name);
-        const ziel = e?.matches("input,select,button,textarea") ? e : e?.querySelector("input,select,textarea");
-        return ziel ? ziel.tabIndex : -2;
-      }),
-  );
-  for (let i = 1; i < folge.length; ++i) assert.ok(folge[i] > folge[i - 1], `Tab-Reihenfolge bei ${i}`);
-
+      .steuer.filter((s) => ["Knopf", "Label", "Kasten"].includes(s.art) && s.text !== "")
+      .filter((s) => document.getElementById(s.name).textContent === "")
+      .map((s) => s.name);
+  });
+  assert.deepEqual(ohneText, []);
   const infos = await page.evaluate(() =>
     window.kurslotse.k.beschreibung("TForm3").steuer.filter((s) => s.ressource).map((s) => [s.name, s.art, s.ressource]),
   );
   assert.equal(infos.length, 11, "elf Infotexte");
   for (const [name, art, datei] of infos) {
-    const erwartet = readFileSync(join(site, datei), "utf8").replace(/\r\n/g, "\n");
+    // The desktop's own resource files, not the site's copies.
+    const erwartet = readFileSync(join(REPO, "src/ui", datei), "utf8").replace(/\r\n/g, "\n");
     const gezeigt = await page.$eval(`#${name}`, (e) =>
       e.tagName === "SELECT" ? [...e.options].map((o) => o.textContent).join("\n") : e.value,
     );
@@ -391,6 +395,164 @@ await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den
   assert.ok(await Sichtbar(page, "TForm3"), "Infozentrale nicht sichtbar");
   const sichtbar = await page.$$eval('section[data-fenster="TForm3"] .steuer:not([hidden])', (l) => l.map((e) => e.id));
   assert.ok(sichtbar.includes("ListBoxDefizite") && !sichtbar.includes("MemoProjektkurse"), sichtbar.join(","));
+  await page.close();
+});
+
+// The controls Tab should visit in a window now: the description's order,
+// visible and enabled ones only. Returns the control names.
+function TabErwartet(page, fenster) {
+  return page.evaluate((f) => {
+    const ziel = (e) => (e.matches("input,select,button,textarea") ? e : e.querySelector("input,select,textarea"));
+    return window.kurslotse.k
+      .beschreibung(f)
+      .steuer.filter((s) => s.fokus === "Tab")
+      .map((s) => s.name)
+      .filter((n) => {
+        const e = document.getElementById(n);
+        const z = e && ziel(e);
+        return z && !z.disabled && e.getClientRects().length > 0;
+      });
+  }, fenster);
+}
+const Fokussiert = (page) => page.evaluate(() => document.activeElement?.closest(".steuer")?.id ?? "");
+
+await Fall("Fenster an ihrem Platz und nicht modal, Tab-Folge, Rückfragen vor dem Löschen und vor dem Verlassen", async () => {
+  const { page, dialoge } = await NeueSeite();
+  // A valid planning, so that the check window's buttons take part in its Tab round.
+  await Spielen(page, PLANUNG);
+
+  // Tab goes round the main window in the description's order, Shift+Tab back.
+  const haupt = await TabErwartet(page, "TForm1");
+  assert.ok(haupt.length > 20, `nur ${haupt.length} Tab-Ziele`);
+  await page.$eval(`#${haupt[0]}`, (e) => (e.matches("input,select,button") ? e : e.querySelector("input,select")).focus());
+  const gegangen = [];
+  for (let i = 0; i < haupt.length; ++i) {
+    await page.keyboard.press("Tab");
+    gegangen.push(await Fokussiert(page));
+  }
+  assert.deepEqual(gegangen, [...haupt.slice(1), haupt[0]]);
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  assert.equal(await Fokussiert(page), haupt[haupt.length - 1]);
+
+  // The check window at the planner's place; the main window still takes clicks.
+  await page.click("#AbiFaecherPruefen");
+  const platz = (f) =>
+    page.evaluate((f) => {
+      const r = document.querySelector(`section[data-fenster="${f}"]`);
+      return { soll: window.kurslotse.k.fensterplatz(f), links: r.style.left, oben: r.style.top };
+    }, f);
+  const pruef = await platz("TForm2");
+  assert.deepEqual([pruef.links, pruef.oben], [`${pruef.soll.links}px`, `${pruef.soll.oben}px`]);
+  // Its own Tab round, without the main window's controls.
+  const runde = await TabErwartet(page, "TForm2");
+  assert.ok(runde.length >= 2, runde.join(","));
+  assert.equal(await Fokussiert(page), runde[0], "erstes Steuerelement des Prüffensters");
+  const imPruef = [];
+  for (let i = 0; i < runde.length; ++i) {
+    await page.keyboard.press("Tab");
+    imPruef.push(await Fokussiert(page));
+  }
+  assert.deepEqual(imPruef, [...runde.slice(1), runde[0]]);
+  await page.click("#ErlaubteDefiziteBut");
+  assert.ok(await Sichtbar(page, "TForm3"), "Infozentrale aus dem Hauptfenster bei offenem Prüffenster");
+  assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster bleibt offen");
+  const info = await platz("TForm3");
+  assert.deepEqual([info.links, info.oben], [`${info.soll.links}px`, `${info.soll.oben}px`]);
+  await page.click('section[data-fenster="TForm3"] .schliessen');
+  await page.click("#OKButton");
+
+  // "Fächer löschen": the question first; "Abbrechen" keeps, "Löschen" clears,
+  // and with nothing left to clear there is no question.
+  const fs1 = () => page.$eval("#WahlFS1 select", (e) => e.value);
+  assert.equal(await fs1(), "Englisch (ab 5)");
+  await page.click("#Button2");
+  await page.waitForSelector("#Rueckfrage");
+  assert.equal(await page.$eval("#Rueckfrage p", (e) => e.textContent), "Alle gewählten Fächer löschen?");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "RueckfrageNein");
+  await page.click("#RueckfrageNein");
+  assert.equal(await page.$("#Rueckfrage"), null);
+  assert.equal(await fs1(), "Englisch (ab 5)", "Abbrechen löscht nichts");
+  await page.click("#Button2");
+  await page.waitForSelector("#Rueckfrage");
+  await page.click("#RueckfrageJa");
+  assert.notEqual(await fs1(), "Englisch (ab 5)", "Löschen löscht");
+  await page.click("#Button2");
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal(await page.$("#Rueckfrage"), null, "keine Frage, wenn nichts zu löschen ist");
+
+  // Leaving with unsaved work: the browser's question; after saving, none.
+  await Spielen(page, PLANUNG.slice(0, 2));
+  assert.deepEqual(dialoge, []);
+  await page.reload({ waitUntil: "load" });
+  assert.deepEqual(dialoge, ["beforeunload"]);
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await page.click("#Button5");
+  await page.reload({ waitUntil: "load" });
+  assert.deepEqual(dialoge, ["beforeunload"], "keine Frage nach dem Speichern");
+  await page.close();
+});
+
+await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Datei öffnet sich", async () => {
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  const { page } = await NeueSeite();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  assert.ok(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), "Service Worker steuert die Seite nicht");
+
+  // The manifest: linked, free of errors, its icons there in their sizes.
+  assert.equal(await page.$eval('link[rel="manifest"]', (l) => l.getAttribute("href")), "manifest.webmanifest");
+  const cdp = await page.createCDPSession();
+  const m = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(m.errors, []);
+  const manifest = JSON.parse(m.data);
+  assert.equal(manifest.name, "Kurslotse");
+  assert.equal(manifest.display, "standalone");
+  assert.equal(manifest.lang, "de");
+  const groessen = await page.evaluate(
+    (icons) =>
+      Promise.all(
+        icons.map(
+          (i) =>
+            new Promise((fertig) => {
+              const b = new Image();
+              b.onload = () => fertig(`${b.naturalWidth}x${b.naturalHeight}`);
+              b.onerror = () => fertig("fehlt");
+              b.src = i.src;
+            }),
+        ),
+      ),
+    manifest.icons,
+  );
+  assert.deepEqual(groessen, manifest.icons.map((i) => i.sizes));
+  assert.ok(groessen.includes("192x192") && groessen.includes("512x512"), groessen.join(","));
+  const inst = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(inst.installabilityErrors, []);
+
+  // Offline: the page loads again, wholly from the kept files.
+  const fehlgeschlagen = [];
+  page.on("requestfailed", (r) => fehlgeschlagen.push(r.url()));
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  assert.ok(await page.$("#WahlNW1"), "Hauptfenster fehlt ohne Netz");
+  assert.deepEqual(fehlgeschlagen, []);
+
+  // A file dropped onto the page opens as through "Öffnen".
+  await page.evaluate((bytes) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([new Uint8Array(bytes)], "Laufbahn.abi"));
+    const ziel = document.getElementById("WahlNW1");
+    for (const art of ["dragenter", "dragover", "drop"]) {
+      ziel.dispatchEvent(new DragEvent(art, { dataTransfer: dt, bubbles: true, cancelable: true }));
+    }
+  }, Array.from(readFileSync(gespeichert)));
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"), { timeout: 10000 });
+  assert.equal(Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))), Hex(readFileSync(gespeichert)));
+  await page.setOfflineMode(false);
   await page.close();
 });
 
