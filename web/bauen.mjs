@@ -28,21 +28,40 @@ function PaketDatei(paket, name) {
 rmSync(site, { recursive: true, force: true });
 for (const d of ["", "schriften", "bilder", "infos"]) mkdirSync(join(site, d), { recursive: true });
 
-await build({
+const gebaut = await build({
   entryPoints: [join(hier, "src/seite.ts")],
   bundle: true,
   format: "esm",
   target: "es2020",
   minify: true,
   legalComments: "none",
-  outfile: join(site, "seite.js"),
+  // The PDF library and the teachers' part in parts of their own, loaded when used.
+  splitting: true,
+  outdir: site,
+  entryNames: "[name]",
+  chunkNames: "teile/[name]-[hash]",
   logLevel: "warning",
+  metafile: true,
 });
+// The parts the page imports at once are announced in the page, so that the
+// browser fetches them together with it, not one round trip later.
+// (esbuild names its outputs relative to the working directory.)
+const [, seiteJs] = Object.entries(gebaut.metafile.outputs).find(([n, o]) => o.entryPoint && n.endsWith("seite.js"));
+const sofort = seiteJs.imports
+  .filter((i) => i.kind === "import-statement")
+  .map((i) => relative(site, resolve(i.path)).split("\\").join("/"));
 
 for (const d of ["kurslotse.mjs", "kurslotse.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
 for (const d of readdirSync(join(hier, "statisch"))) {
-  if (d !== "sw.js") copyFileSync(join(hier, "statisch", d), join(site, d));
+  if (d !== "sw.js" && d !== "index.html") copyFileSync(join(hier, "statisch", d), join(site, d));
 }
+writeFileSync(
+  join(site, "index.html"),
+  readFileSync(join(hier, "statisch/index.html"), "utf8").replace(
+    "<!--TEILE-->",
+    sofort.map((t) => `<link rel="modulepreload" href="${t}">`).join("\n"),
+  ),
+);
 // The screen font whole; the sheet's fonts cut down to the Windows-1252 characters,
 // the only ones a name or text on the sheet can hold (the file stores that code page).
 const CP1252 = [

@@ -50,6 +50,7 @@ const browser = await puppeteer.launch({
 
 // 2. Page load to the main window ready (navigation start until body.bereit), fresh pages.
 const laden = [];
+const stufen = [];
 for (let i = 0; i < 7; ++i) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
@@ -61,6 +62,10 @@ for (let i = 0; i < 7; ++i) {
   await page.goto(origin, { waitUntil: "load" });
   await page.waitForSelector("body.bereit");
   laden.push(await page.evaluate(() => window.__bereit));
+  // Where the time goes: the page's marks of its start's stages.
+  stufen.push(
+    await page.evaluate(() => Object.fromEntries(performance.getEntriesByType("mark").map((m) => [m.name, m.startTime]))),
+  );
   if (i < 6) await page.close();
 }
 const page = (await browser.pages()).at(-1);
@@ -103,5 +108,12 @@ console.log("| Messung | Ziel | Ergebnis |");
 console.log("|---|---|---|");
 console.log(`| Übertragung der ganzen Seite (gzip) | < 1,5 MB | ${z(gz / 1e6)} MB (ungepackt ${z(roh / 1e6)} MB) |`);
 console.log(`| Laden bis Hauptfenster bereit (Median von 7) | < 1 s | ${z(Median(laden), 0)} ms (erstes Laden ${z(laden[0], 0)} ms) |`);
+{
+  const m = (a, b) => Median(stufen.map((s) => (s[b] ?? NaN) - (a ? s[a] : 0)));
+  console.log(
+    `| davon: bis zum Start des Seitenskripts / Modul geladen und übersetzt / Fenster gebaut / bis bereit (Mediane) | – | ` +
+      `${z(m(null, "kl:start"), 0)} / ${z(m("kl:start", "kl:modul"), 0)} / ${z(m("kl:modul", "kl:gebaut"), 0)} / ${z(m("kl:gebaut", "kl:bereit"), 0)} ms |`,
+  );
+}
 console.log(`| eine Zeilenwahl bis zur Anzeige (Median / 95 %) | < 16 ms | ${z(wahl.median)} ms / ${z(wahl.p95)} ms |`);
 console.log(`| Neuberechnung wasm / nativ | ≤ 3× | ${z(wasm, 3)} µs / ${z(nativMedian, 3)} µs = ${z(wasm / nativMedian)}× |`);

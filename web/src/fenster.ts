@@ -83,14 +83,17 @@ export class Fenster {
   }
 
   // Texts kept in resource files (the info centre) come from the site's own copies.
+  // All at once: one round trip, not one per text.
   async RessourcenLaden(): Promise<void> {
-    for (const e of this.elemente.values()) {
-      if (!e.b.ressource) continue;
-      const r = await fetch(e.b.ressource);
-      if (!r.ok) throw new Error(`${e.b.ressource}: ${r.status}`);
-      e.ressource = (await r.text()).replace(/\r\n/g, "\n");
-      if (e.zuletzt) this.Spiegeln(e.b.name, e.zuletzt);
-    }
+    const mit = [...this.elemente.values()].filter((e) => e.b.ressource);
+    await Promise.all(
+      mit.map(async (e) => {
+        const r = await fetch(e.b.ressource);
+        if (!r.ok) throw new Error(`${e.b.ressource}: ${r.status}`);
+        e.ressource = (await r.text()).replace(/\r\n/g, "\n");
+        if (e.zuletzt) this.Spiegeln(e.b.name, e.zuletzt);
+      }),
+    );
   }
 
   // The keyboard focus into a control, as the logic asks.

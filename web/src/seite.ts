@@ -6,10 +6,9 @@
 import { Laden, modul, type Antwort, type FensterBeschreibung, type Kurslotse } from "./bruecke";
 import { Fenster } from "./fenster";
 import { DateiWaehlen, DateiAblegen, AblageEinrichten } from "./dateien";
-import { ZettelDrucken } from "./zettel";
 import { NotenflaecheEinrichten, NotenflaecheZeichnen } from "./notenflaeche";
 import { FrageZeigen, MeldungZeigen } from "./meldung";
-import { IstLehrerseite, LehrerleisteEinrichten } from "./stufe/lehrerleiste";
+import { IstLehrerseite } from "./stufe/lehrermodus";
 import type { Lehrerseite } from "./stufe/lehrer";
 
 export const HAUPT = "TForm1";
@@ -23,6 +22,8 @@ export interface Seite {
   senden(fenster: string, steuer: string, art: string, wert: string): Antwort;
   // Mirrors every window after a change made outside an event (e.g. the teachers' pages).
   aktualisieren(): void;
+  // Settles when the texts from resource files (the info centre) are in their controls.
+  ressourcen: Promise<void>;
 }
 
 // The scale of the whole planner (main window and the windows over it).
@@ -96,7 +97,10 @@ function Platzieren(k: Kurslotse, r: HTMLElement, haupt: FensterBeschreibung, er
 
 async function Start(): Promise<void> {
   const heute = new Date();
+  // Marks of the start's stages, for the load benchmark.
+  performance.mark("kl:start");
   const k = await Laden(heute);
+  performance.mark("kl:modul");
   (window as unknown as { kurslotseHeute: () => number[] }).kurslotseHeute = () => [
     heute.getDate(),
     heute.getMonth() + 1,
@@ -114,6 +118,7 @@ async function Start(): Promise<void> {
     meldungen: [],
     senden: () => ({ ok: false, meldungen: [], fokus: null, dialog: "" }),
     aktualisieren: () => undefined,
+    ressourcen: Promise.resolve(),
   };
 
   const nachEreignis = (a: Antwort) => {
@@ -154,9 +159,12 @@ async function Start(): Promise<void> {
     if (datei) void DateiAblegen(datei.name, datei.bytes);
     nachEreignis(a);
     if (k.zettelBereit()) {
-      void ZettelDrucken(k).then((b) => {
-        seite.letzterZettel = b;
-      });
+      // The PDF library is loaded when the first sheet is printed, not with the page.
+      void import("./zettel")
+        .then(({ ZettelDrucken }) => ZettelDrucken(k))
+        .then((b) => {
+          seite.letzterZettel = b;
+        });
     }
     // The logic asked for the open dialog: the browser's file picker, then "Öffnen" with the file.
     if (a.dialog === "oeffnen") {
@@ -211,7 +219,15 @@ async function Start(): Promise<void> {
     seite.rahmen.set(name, r);
     seite.fenster.set(name, new Fenster(b, weiter, r));
   }
-  await Promise.all([...seite.fenster.values()].map((f) => f.RessourcenLaden()));
+  performance.mark("kl:gebaut");
+  // The info texts arrive while the student starts planning; the page does not wait for them.
+  seite.ressourcen = Promise.all([...seite.fenster.values()].map((f) => f.RessourcenLaden())).then(() => {
+    performance.mark("kl:ressourcen");
+  });
+  seite.ressourcen.catch((e: unknown) => {
+    console.error(e);
+    void MeldungZeigen(`Die Infotexte konnten nicht geladen werden: ${String(e)}`);
+  });
   NotenflaecheEinrichten(seite);
   AblageEinrichten((d) => {
     k.dateiGeben(d.name, d.bytes);
@@ -228,6 +244,7 @@ async function Start(): Promise<void> {
     ev.returnValue = "";
   });
   if (IstLehrerseite() && modul) {
+    const { LehrerleisteEinrichten } = await import("./stufe/lehrerleiste");
     lehrer = LehrerleisteEinrichten({
       modul,
       wurzel: "/kurslotse/stufe",
@@ -242,6 +259,7 @@ async function Start(): Promise<void> {
   seite.aktualisieren();
   (window as unknown as { kurslotse: Seite }).kurslotse = seite;
   document.body.classList.add("bereit");
+  performance.mark("kl:bereit");
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => undefined);

@@ -379,6 +379,7 @@ await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den
       .map((s) => s.name);
   });
   assert.deepEqual(ohneText, []);
+  await page.evaluate(() => window.kurslotse.ressourcen);
   const infos = await page.evaluate(() =>
     window.kurslotse.k.beschreibung("TForm3").steuer.filter((s) => s.ressource).map((s) => [s.name, s.art, s.ressource]),
   );
@@ -531,6 +532,18 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
   assert.ok(groessen.includes("192x192") && groessen.includes("512x512"), groessen.join(","));
   const inst = await cdp.send("Page.getInstallabilityErrors");
   assert.deepEqual(inst.installabilityErrors, []);
+
+  // Every file of the site is kept, the parts loaded only when used (the PDF part) too.
+  const alle = (d) =>
+    readdirSync(d, { withFileTypes: true }).flatMap((e) =>
+      e.isDirectory() ? alle(join(d, e.name)).map((n) => `${e.name}/${n}`) : [e.name],
+    );
+  const fehlen = await page.evaluate(async (namen) => {
+    const f = [];
+    for (const n of namen) if (!(await caches.match(new URL(n, location.href).href))) f.push(n);
+    return f;
+  }, alle(site).filter((n) => n !== "sw.js")); // the browser keeps the worker's own script itself
+  assert.deepEqual(fehlen, [], "nicht offline verfügbar");
 
   // Offline: the page loads again, wholly from the kept files.
   const fehlgeschlagen = [];

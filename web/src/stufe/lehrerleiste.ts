@@ -5,7 +5,6 @@
 import type { Aufzeichnung } from "../bruecke";
 import { DateiAblegen } from "../dateien";
 import { MeldungZeigen } from "../meldung";
-import { ZettelPdf } from "../zettel";
 import { Lehrerseite, type Programmausgabe } from "./lehrer";
 import type { EmFS } from "./memfs";
 import { Namenslistenname } from "./verzeichnis";
@@ -32,9 +31,7 @@ export interface Lehreranschluss {
   waehlen(wurzel: string): void;
 }
 
-export function IstLehrerseite(l: Location = location): boolean {
-  return new URLSearchParams(l.search).has("lehrer") || l.hash === "#lehrer";
-}
+export { IstLehrerseite } from "./lehrermodus";
 
 function Knopf(id: string, text: string, titel: string): HTMLButtonElement {
   const k = document.createElement("button");
@@ -83,6 +80,8 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     zettel: async (w, t) => {
       const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
       const dateien: { name: string; bytes: Uint8Array }[] = [];
+      // The PDF part of the page comes only when sheets are made.
+      const { ZettelPdf } = await import("../zettel");
       for (const z of r.zettel) dateien.push({ name: z.name, bytes: await ZettelPdf(z.aufzeichnung) });
       return dateien;
     },
