@@ -1,11 +1,13 @@
 // The grade window (TForm4): the grade table that the grade logic draws onto
 // our painter surface, the mouse marker, the sixteen point buttons, the state
-// buttons and the two faces. The window mirrors the grade logic's view state
-// and passes clicks and button presses in.
+// buttons and the two faces. Built from its description, wired from its event
+// table; it mirrors the grade logic's view state.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "grades/notenberechnung.h"
 #include "ui/spiegel.h"
@@ -36,12 +38,13 @@ public:
     explicit Notenfenster(Fensterverbund& verbund);
     ~Notenfenster() override;
 
-    // Prepares the grade table from the course path (before opening or printing).
+    // Prepares the grade table from the course path (before printing).
     void Vorbereiten();
-    // "Abiturnotenberechnung": prepares the table and shows the window (not modal).
+    // What "Abiturnotenberechnung" does: prepares the table and shows the window (not modal).
     void Oeffnen();
     void Spiegeln();
     const Spiegel& spiegel() const { return *spiegel_; }
+    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
     // Called by the surface.
     void Zeichnen(QPainter& maler, int breite, int hoehe);
@@ -49,8 +52,7 @@ public:
     void Mausbewegung(int x, int y);
 
     // The grade logic's state for the student on screen (record, results, view).
-    Notenberechnung& Berechnung();
-    struct Logik;
+    Notenberechnung& Berechnung() { return verbund_.anwendung->noten; }
 
 protected:
     bool event(QEvent* e) override;
@@ -58,14 +60,12 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void Bauen();
-    void Klick(const QString& name);
     // Surface pixels to the table's design coordinates.
     QPoint Entwurfspunkt(int x, int y) const;
 
     Fensterverbund& verbund_;
-    std::unique_ptr<Logik> logik_;
     std::unique_ptr<Spiegel> spiegel_;
+    std::vector<std::string> verbindungsfehler_;
     Notenflaeche* flaeche_ = nullptr;
     // Controls and table on a small screen (1 on the reference screen).
     double faktor_ = 1.0;

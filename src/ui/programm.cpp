@@ -55,7 +55,6 @@ void AnwendungEinrichten() {
 
 Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     : planer_(std::make_unique<Planer>()), stufe_(std::make_unique<StufenDaten>()) {
-    verbund_.heute = heute;
     AnwendungEinrichten();
     AktivierungZuruecksetzen();
     if (bildschirmBreite <= 0 || bildschirmHoehe <= 0) {
@@ -92,6 +91,14 @@ std::vector<std::string> Programm::Stimmigkeit() const {
     const Fensterverbund& v = verbund_;
     dazu(v.haupt->Verbindungsfehler());
     dazu(WidgetsPruefen(v.haupt->spiegel(), *anwendung_, FensterHaupt));
+    dazu(v.pruef->Verbindungsfehler());
+    dazu(WidgetsPruefen(v.pruef->spiegel(), *anwendung_, FensterPruef));
+    dazu(v.info->Verbindungsfehler());
+    dazu(WidgetsPruefen(v.info->spiegel(), *anwendung_, FensterInfo));
+    dazu(v.noten->Verbindungsfehler());
+    dazu(WidgetsPruefen(v.noten->spiegel(), *anwendung_, FensterNoten));
+    dazu(v.auswahl->Verbindungsfehler());
+    dazu(WidgetsPruefen(v.auswahl->spiegel(), *anwendung_, FensterAuswahl));
     return fehler;
 }
 

@@ -1,11 +1,14 @@
 // The check window (TForm2): the report of the course-path check, the buttons
 // that lead to the selection sheet and the grade estimation, and the
-// name-entry panel with its four notices. It mirrors the check's view state
-// (PruefAnsicht) and runs the check on every activation.
+// name-entry panel with its four notices. Built from its description, wired
+// from its event table; it mirrors the check's view state (PruefAnsicht) and
+// runs the check on every activation.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "check/pruefansicht.h"
 #include "ui/spiegel.h"
@@ -24,22 +27,18 @@ public:
     // The activation sequence: name panel prepared, check run, report shown.
     void Aktiviert();
     void Spiegeln();
-    PruefAnsicht& Ansicht() { return ansicht_; }
+    PruefAnsicht& Ansicht() { return verbund_.anwendung->pruef; }
     const Spiegel& spiegel() const { return *spiegel_; }
+    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
 protected:
     bool event(QEvent* e) override;
 
 private:
-    void Bauen();
-    void Verbinden();
-    void Klick(const QString& name);
-    void NotenBerechnungOeffnen();
-
     Fensterverbund& verbund_;
-    PruefAnsicht& ansicht_;
     double faktor_ = 1.0;
     std::unique_ptr<Spiegel> spiegel_;
+    std::vector<std::string> verbindungsfehler_;
 };
 
 }  // namespace kl::ui

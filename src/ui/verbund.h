@@ -3,7 +3,6 @@
 // record (the program creates and owns them).
 #pragma once
 
-#include <QDate>
 #include <QPointer>
 #include <QWindow>
 #include <string>
@@ -25,8 +24,6 @@ struct Fensterverbund {
     StufenDaten* stufe = nullptr;
     int bildschirmBreite = 1280;
     int bildschirmHoehe = 800;
-    // The date the planner starts with; invalid: the system's date.
-    QDate heute;
     Hauptfenster* haupt = nullptr;
     Pruefenster* pruef = nullptr;
     Infofenster* info = nullptr;
