@@ -241,17 +241,21 @@ public:
     }
 
     // The question the page asks before it sends that event ({ titel, text, ja,
-    // nein }), or null when the event goes on without one.
-    val Rueckfrage(const std::string& fenster, const std::string& steuer, const std::string& art) const {
+    // nein, zuerst, zuerstFenster, zuerstSteuer }), or null when the event goes
+    // on without one.
+    val Rueckfrage(const std::string& fenster, const std::string& steuer, const std::string& art) {
         bool gueltig = false;
         const EreignisArt e = ArtAus(art, gueltig);
-        const auto f = gueltig ? RueckfrageVor(p_, fenster, steuer, e) : std::nullopt;
+        const auto f = gueltig ? RueckfrageVor(p_, fenster, steuer, e, aenderungen_.Geaendert(p_)) : std::nullopt;
         if (!f) return val::null();
         val o = val::object();
         o.set("titel", f->titel);
         o.set("text", f->text);
         o.set("ja", f->ja);
         o.set("nein", f->nein);
+        o.set("zuerst", f->zuerst);
+        o.set("zuerstFenster", f->zuerstFenster);
+        o.set("zuerstSteuer", f->zuerstSteuer);
         return o;
     }
 

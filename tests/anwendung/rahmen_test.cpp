@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "anwendung/anwendung.h"
@@ -69,6 +70,27 @@ TEST(Rueckfrage, ClearingAsksOnlyWhenItWouldChangeTheFile) {
     EXPECT_FALSE(RueckfrageVor(p, FensterHaupt, "AbiFaecherPruefen", EreignisArt::Klick));
     EXPECT_FALSE(RueckfrageVor(p, FensterHaupt, "Button2", EreignisArt::Aktivierung));
     EXPECT_FALSE(RueckfrageVor(p, FensterNoten, "Button2", EreignisArt::Klick));
+}
+
+TEST(Rueckfrage, LoadingAnotherFileOverUnsavedWorkOffersToSaveFirst) {
+    Planer p;
+    for (const char* knopf : {"Button3", "NaechsterSchuelerBut", "VorherigerSchuelerBut"}) {
+        EXPECT_FALSE(RueckfrageVor(p, FensterHaupt, knopf, EreignisArt::Klick, false)) << knopf;
+        const auto f = RueckfrageVor(p, FensterHaupt, knopf, EreignisArt::Klick, true);
+        ASSERT_TRUE(f) << knopf;
+        EXPECT_EQ(f->text, "Ihre Planung wurde geändert. Vor dem Öffnen speichern?");
+        EXPECT_EQ(f->zuerst, "Speichern");
+        EXPECT_EQ(f->ja, "Nicht speichern");
+        EXPECT_EQ(f->nein, "Abbrechen");
+        // "Speichern" is the main window's save button, which goes through its event table.
+        EXPECT_EQ(f->zuerstFenster, FensterHaupt);
+        const auto zeilen = Ereignisse(FensterHaupt);
+        EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [&](const Ereignisbeschreibung& e) {
+            return e.steuer == f->zuerstSteuer && e.art == EreignisArt::Klick;
+        }));
+    }
+    // Saving itself loads nothing.
+    EXPECT_FALSE(RueckfrageVor(p, FensterHaupt, "Button5", EreignisArt::Klick, true));
 }
 
 }  // namespace

@@ -103,12 +103,17 @@ export interface Antwort {
   dialog: string;
 }
 
-// A question the page asks before it sends an event; "nein" is the default answer.
+// A question the page asks before it sends an event. "ja" sends it, "nein"
+// drops it; "zuerst" (where not empty, the default) sends the click on
+// zuerstSteuer first and the event only if no unsaved work is left then.
 export interface Rueckfrage {
   titel: string;
   text: string;
   ja: string;
   nein: string;
+  zuerst: string;
+  zuerstFenster: string;
+  zuerstSteuer: string;
 }
 
 export interface Fensterplatz {

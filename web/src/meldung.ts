@@ -31,8 +31,11 @@ export function MeldungZeigen(text: string, titel = "Kurslotse"): Promise<void> 
   });
 }
 
-// A question with two answers; "nein" is preselected and Escape answers it.
-export function FrageZeigen(f: Rueckfrage): Promise<boolean> {
+export type Antwortwahl = "ja" | "nein" | "zuerst";
+
+// A question with its two or three answers; the default answer has the focus
+// ("zuerst" where there is one, else "nein"), and Escape answers "nein".
+export function FrageZeigen(f: Rueckfrage): Promise<Antwortwahl> {
   gezeigt.push(f.text);
   return new Promise((fertig) => {
     const hinter = document.createElement("div");
@@ -47,27 +50,27 @@ export function FrageZeigen(f: Rueckfrage): Promise<boolean> {
     inhalt.textContent = f.text;
     const knoepfe = document.createElement("div");
     knoepfe.className = "meldung-knoepfe";
-    const ende = (ja: boolean) => {
+    const ende = (w: Antwortwahl) => {
       hinter.remove();
-      fertig(ja);
+      fertig(w);
     };
-    const knopf = (text: string, id: string, ja: boolean) => {
+    const knopf = (text: string, id: string, w: Antwortwahl) => {
       const k = document.createElement("button");
       k.type = "button";
       k.id = id;
       k.textContent = text;
-      k.addEventListener("click", () => ende(ja));
+      k.addEventListener("click", () => ende(w));
       return k;
     };
-    const ja = knopf(f.ja, "RueckfrageJa", true);
-    const nein = knopf(f.nein, "RueckfrageNein", false);
-    knoepfe.append(ja, nein);
+    const zuerst = f.zuerst ? knopf(f.zuerst, "RueckfrageZuerst", "zuerst") : null;
+    const nein = knopf(f.nein, "RueckfrageNein", "nein");
+    knoepfe.append(...(zuerst ? [zuerst] : []), knopf(f.ja, "RueckfrageJa", "ja"), nein);
     box.addEventListener("keydown", (e) => {
-      if (e.key === "Escape") ende(false);
+      if (e.key === "Escape") ende("nein");
     });
     box.append(kopf, inhalt, knoepfe);
     hinter.appendChild(box);
     document.body.appendChild(hinter);
-    nein.focus();
+    (zuerst ?? nein).focus();
   });
 }

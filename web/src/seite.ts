@@ -176,19 +176,27 @@ async function Start(): Promise<void> {
     }
     return a;
   };
-  // What the student does goes to the logic; an event that would throw work
-  // away waits for the answer to the logic's question.
-  const weiter = (fenster: string, steuer: string, art: string, wert: string) => {
+  // An event that would throw work away waits for the answer to the logic's
+  // question; `los` then runs it. "zuerst" saves before (a cancelled or failed
+  // save keeps the planning and drops the event).
+  const nachFrage = (fenster: string, steuer: string, art: string, los: () => void) => {
     const frage = k.rueckfrage(fenster, steuer, art);
     if (!frage) {
-      seite.senden(fenster, steuer, art, wert);
+      los();
       return;
     }
-    void FrageZeigen(frage).then((ja) => {
-      if (ja) seite.senden(fenster, steuer, art, wert);
+    void FrageZeigen(frage).then((wahl) => {
+      if (wahl === "zuerst") {
+        seite.senden(frage.zuerstFenster, frage.zuerstSteuer, "klick", "");
+        if (k.geaendert()) return;
+      }
+      if (wahl !== "nein") los();
       else seite.fenster.get(fenster)?.Fokus(steuer);
     });
   };
+  // What the student does goes to the logic.
+  const weiter = (fenster: string, steuer: string, art: string, wert: string) =>
+    nachFrage(fenster, steuer, art, () => seite.senden(fenster, steuer, art, wert));
 
   const haupt = new Fenster(k.beschreibung(HAUPT)!, weiter, buehne);
   seite.fenster.set(HAUPT, haupt);
@@ -229,10 +237,13 @@ async function Start(): Promise<void> {
     void MeldungZeigen(`Die Infotexte konnten nicht geladen werden: ${String(e)}`);
   });
   NotenflaecheEinrichten(seite);
-  AblageEinrichten((d) => {
-    k.dateiGeben(d.name, d.bytes);
-    seite.senden(HAUPT, "Button3", "klick", "");
-  });
+  // A dropped file is opened as through "Öffnen", after the same question.
+  AblageEinrichten((d) =>
+    nachFrage(HAUPT, "Button3", "klick", () => {
+      k.dateiGeben(d.name, d.bytes);
+      seite.senden(HAUPT, "Button3", "klick", "");
+    }),
+  );
 
   const schirm = k.bildschirm();
   Skalieren(buehne, schirm);

@@ -110,7 +110,7 @@ async function Heruntergeladen(ablage, vorher = new Set()) {
     if (neu.length > 0) return join(ablage, neu[0]);
     await new Promise((r) => setTimeout(r, 50));
   }
-  throw new Error("kein Download");
+  throw new Error(`kein Download (${[...readdirSync(ablage)].join(", ")})`);
 }
 
 // Steps of a whole planning: an item chosen by its text, a box ticked, a button pressed.
@@ -418,7 +418,7 @@ function TabErwartet(page, fenster) {
 const Fokussiert = (page) => page.evaluate(() => document.activeElement?.closest(".steuer")?.id ?? "");
 
 await Fall("Fenster an ihrem Platz und nicht modal, Tab-Folge, Rückfragen vor dem Löschen und vor dem Verlassen", async () => {
-  const { page, dialoge } = await NeueSeite();
+  const { page, ablage, dialoge } = await NeueSeite();
   // A valid planning, so that the check window's buttons take part in its Tab round.
   await Spielen(page, PLANUNG);
 
@@ -493,6 +493,33 @@ await Fall("Fenster an ihrem Platz und nicht modal, Tab-Folge, Rückfragen vor d
   await page.click("#Button5");
   await page.reload({ waitUntil: "load" });
   assert.deepEqual(dialoge, ["beforeunload"], "keine Frage nach dem Speichern");
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+
+  // Opening over unsaved work: the desktop's three answers, "Speichern" first.
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await page.click("#Button3");
+  await page.waitForSelector("#Rueckfrage");
+  assert.equal(await page.$eval("#Rueckfrage p", (e) => e.textContent), "Ihre Planung wurde geändert. Vor dem Öffnen speichern?");
+  assert.deepEqual(await page.$$eval("#Rueckfrage button", (l) => l.map((b) => b.textContent)), ["Speichern", "Nicht speichern", "Abbrechen"]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "RueckfrageZuerst");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$("#Rueckfrage"), null);
+  assert.equal(await fs1(), "Englisch (ab 5)", "Abbrechen behält die Planung");
+  for (const d of readdirSync(ablage)) rmSync(join(ablage, d));
+  await page.click("#Button3");
+  await page.waitForSelector("#Rueckfrage");
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#RueckfrageZuerst")]);
+  const gesichert = await Heruntergeladen(ablage);
+  assert.equal(readFileSync(gesichert).length, 920, "Speichern vor dem Öffnen");
+  await wahl.accept([gespeichert]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  // Just opened: no question; after a change, "Nicht speichern" opens at once.
+  await page.select("#WahlKM select", "Kunst");
+  await page.click("#Button3");
+  await page.waitForSelector("#Rueckfrage");
+  const [wahl2] = await Promise.all([page.waitForFileChooser(), page.click("#RueckfrageJa")]);
+  await wahl2.cancel();
   await page.close();
 });
 
