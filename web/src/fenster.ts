@@ -308,6 +308,14 @@ export class Fenster {
     e.zuletzt = v;
   }
 
+  // The control the student just used shows the logic's state again even when
+  // that did not change (a refused tick, typed text the logic did not take):
+  // its element changed under the student's hand, not through the logic.
+  Nachziehen(name: string): void {
+    const e = this.elemente.get(name);
+    if (e?.zuletzt) this.Spiegeln(name, e.zuletzt);
+  }
+
   // Mirrors what changed since the last read (all controls the first time).
   Aktualisieren(k: Kurslotse, alle = false): void {
     const a = k.ansicht(this.name, !alle);

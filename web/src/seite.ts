@@ -158,6 +158,7 @@ async function Start(): Promise<void> {
     const datei = k.dateiNehmen();
     if (datei) void DateiAblegen(datei.name, datei.bytes);
     nachEreignis(a);
+    seite.fenster.get(fenster)?.Nachziehen(steuer);
     if (k.zettelBereit()) {
       // The PDF library is loaded when the first sheet is printed, not with the page.
       void import("./zettel")

@@ -596,6 +596,51 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
   await page.close();
 });
 
+await Fall("Seltsame Eingaben: getippt in jedes Auswahlfeld und die Namen, ohne Ausnahme und gespiegelt", async () => {
+  const { page } = await NeueSeite();
+  await Spielen(page, PLANUNG);
+  // Names outside the file's code page in the name entry: the logic's answer, no exception.
+  await page.click("#AbiFaecherPruefen");
+  await page.click("#Wahlzetteldrucken");
+  await page.type("#VornameEdit", "𝄞Ω€");
+  await page.type("#NachnameEdit", "x".repeat(80));
+  if (!(await page.$eval("#OKBut", (e) => e.disabled))) await page.click("#OKBut");
+  await page.click('section[data-fenster="TForm2"] .schliessen');
+  const felder = await page.evaluate(() =>
+    window.kurslotse.k
+      .beschreibung("TForm1")
+      .steuer.filter((s) => s.art === "Auswahl" && s.editierbar)
+      .map((s) => s.name)
+      .filter((n) => {
+        const e = document.querySelector(`#${n} input`);
+        return e && !e.disabled && e.getClientRects().length > 0;
+      }),
+  );
+  assert.ok(felder.length > 10, felder.join(","));
+  const seltsam = ["𝄞Ω€", " ", "Englisch (ab 5)x", "\u00a0\u200b<b>&amp;", "9".repeat(400)];
+  for (const [i, n] of felder.entries()) {
+    const t = seltsam[i % seltsam.length];
+    await page.$eval(
+      `#${n} input`,
+      (e, t) => {
+        // Typed as a paste: the whole text in one input event, then one more character.
+        e.focus();
+        e.value = t;
+        e.dispatchEvent(new Event("input", { bubbles: true }));
+      },
+      t,
+    );
+    await page.keyboard.sendCharacter("ß");
+  }
+  // Every box shows what the logic holds for it, whatever it made of the text.
+  const abweichend = await page.evaluate((felder) => {
+    const a = window.kurslotse.k.ansicht("TForm1", false);
+    return felder.filter((n) => document.querySelector(`#${n} input`).value !== a[n].text);
+  }, felder);
+  assert.deepEqual(abweichend, []);
+  await page.close();
+});
+
 await Fall("Keine Anfrage außerhalb der Seite, keine Konsolenfehler", async () => {
   assert.ok(anfragen.length > 5, "keine Anfragen aufgezeichnet");
   assert.deepEqual(fremd, []);
