@@ -135,8 +135,10 @@ val BeschreibungJs(const FensterBeschreibung& b) {
 // asked for the file (picker, drop) before it sends "Öffnen"; "Speichern"
 // writes into a folder the page reads back to offer the download; messages,
 // windows to show or close, the focus and the sheet are collected and handed
-// to the page with the event's answer. A question needs its answer at once:
-// the browser's confirmation dialog gives it.
+// to the page with the event's answer. A question needs its answer at once,
+// but the page asks in a window of its own: the logic gets "No" (its default
+// answer, which leaves everything as it was), the page shows the question, and
+// on "Ja" it sends the same event again with that answer given beforehand.
 class SeitenDienste : public Fensterdienste {
 public:
     // Without a file handed in, the page is told to show its file picker and to
@@ -153,9 +155,9 @@ public:
     void Fehler(std::string_view, std::string_view meldung) override { Melden("Fehler", meldung); }
     void Meldung(std::string_view, std::string_view titel, std::string_view text) override { Melden(titel, text); }
     bool Frage(std::string_view, std::string_view titel, std::string_view text) override {
-        const val bestaetigen = val::global("confirm");
-        if (bestaetigen.isUndefined()) return false;
-        return bestaetigen(std::string(titel) + "\n\n" + std::string(text)).as<bool>();
+        if (auto ja = std::exchange(antwort_, std::nullopt)) return *ja;
+        frage_ = {std::string(titel), std::string(text)};
+        return false;
     }
     bool WahlzettelDrucken(Planer&) override {
         zettel_ = true;
@@ -176,6 +178,8 @@ public:
     }
 
     std::optional<fs::path> gegeben_;
+    std::optional<bool> antwort_;
+    std::pair<std::string, std::string> frage_;
     std::set<std::string> sichtbar_{std::string(FensterHaupt)};
     std::vector<std::string> neu_;
     std::pair<std::string, std::string> fokus_;
@@ -233,6 +237,8 @@ public:
         bool gueltig = false;
         const EreignisArt e = ArtAus(art, gueltig);
         const bool ok = gueltig && a_.Senden(fenster, steuer, e, WertAus(art, wert));
+        // An answer given for this event's question is for this event only.
+        dienste_.antwort_.reset();
         // A file handed in is for this event only: "Öffnen" in teacher mode shows the
         // chooser instead, and a later open dialog must not find a stale file.
         dienste_.gegeben_.reset();
@@ -279,6 +285,10 @@ public:
         o.set("hoehe", kBildschirmHoehe);
         return o;
     }
+
+    // The student's answer to the question the last event asked; the page then
+    // sends that event again.
+    void AntwortGeben(bool ja) { dienste_.antwort_ = ja; }
 
     // Whether leaving now would lose work no file has.
     bool Geaendert() { return aenderungen_.Geaendert(p_); }
@@ -419,6 +429,18 @@ private:
             o.set("fokus", val::null());
         }
         o.set("dialog", std::string(std::exchange(dienste_.dialogVerlangt_, false) ? "oeffnen" : ""));
+        // The logic's question (Yes and No, No preselected), for the page to ask.
+        if (auto [titel, text] = std::exchange(dienste_.frage_, {}); !text.empty()) {
+            val f = val::object();
+            f.set("titel", titel);
+            f.set("text", text);
+            f.set("ja", std::string("Ja"));
+            f.set("nein", std::string("Nein"));
+            f.set("zuerst", std::string());
+            o.set("frage", f);
+        } else {
+            o.set("frage", val::null());
+        }
         return o;
     }
 
@@ -447,6 +469,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("rueckfrage", &Kurslotse::Rueckfrage)
         .function("fensterplatz", &Kurslotse::Fensterplatz)
         .function("geaendert", &Kurslotse::Geaendert)
+        .function("antwortGeben", &Kurslotse::AntwortGeben)
         .function("bildschirm", &Kurslotse::Bildschirm)
         .function("dateiGeben", &Kurslotse::DateiGeben)
         .function("dateiNehmen", &Kurslotse::DateiNehmen)

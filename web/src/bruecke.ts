@@ -101,6 +101,8 @@ export interface Antwort {
   fokus: [string, string] | null;
   // "oeffnen": the logic asked for the open dialog and got no file yet.
   dialog: string;
+  // A question the logic asked and took as "Nein"; on "Ja" the page sends the event again.
+  frage: Rueckfrage | null;
 }
 
 // A question the page asks before it sends an event. "ja" sends it, "nein"
@@ -137,6 +139,7 @@ export interface Kurslotse {
   rueckfrage(fenster: string, steuer: string, art: string): Rueckfrage | null;
   fensterplatz(fenster: string): Fensterplatz | null;
   geaendert(): boolean;
+  antwortGeben(ja: boolean): void;
   bildschirm(): { breite: number; hoehe: number };
   stufeWaehlen(verzeichnis: string): Antwort;
   dateiGeben(name: string, bytes: Uint8Array): void;

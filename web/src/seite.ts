@@ -116,7 +116,7 @@ async function Start(): Promise<void> {
     rahmen: new Map(),
     letzterZettel: null,
     meldungen: [],
-    senden: () => ({ ok: false, meldungen: [], fokus: null, dialog: "" }),
+    senden: () => ({ ok: false, meldungen: [], fokus: null, dialog: "", frage: null }),
     aktualisieren: () => undefined,
     ressourcen: Promise.resolve(),
   };
@@ -148,7 +148,7 @@ async function Start(): Promise<void> {
       void MeldungZeigen(m.text, m.titel);
     }
   };
-  seite.aktualisieren = () => nachEreignis({ ok: true, meldungen: [], fokus: null, dialog: "" });
+  seite.aktualisieren = () => nachEreignis({ ok: true, meldungen: [], fokus: null, dialog: "", frage: null });
 
   let lehrer: Lehrerseite | null = null;
   seite.senden = (fenster, steuer, art, wert) => {
@@ -166,6 +166,14 @@ async function Start(): Promise<void> {
         .then((b) => {
           seite.letzterZettel = b;
         });
+    }
+    // The logic asked a question and took "Nein" for now: asked here, "Ja" sends the event again.
+    if (a.frage) {
+      void FrageZeigen(a.frage).then((wahl) => {
+        if (wahl !== "ja") return;
+        k.antwortGeben(true);
+        seite.senden(fenster, steuer, art, wert);
+      });
     }
     // The logic asked for the open dialog: the browser's file picker, then "Öffnen" with the file.
     if (a.dialog === "oeffnen") {

@@ -355,6 +355,24 @@ await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am 
     if (web.slice(792 * 2, 802 * 2) !== "00000000000000000000") ++mitNote;
   });
   assert.ok(mitNote >= 3, `nur ${mitNote} Laufbahnen mit Abiturnote`);
+
+  // "Alle Noten löschen": the logic's question in a window of the page; "Nein" keeps the marks.
+  const satz = async () => Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
+  const mitNoten = await satz();
+  // The notices the evaluations above showed are acknowledged first.
+  while (await page.$(".meldung-ok")) await page.click(".meldung-ok");
+  await page.click("#NotenLoeschenBut");
+  await page.waitForSelector("#Rueckfrage");
+  assert.equal(await page.$eval("#Rueckfrage p", (e) => e.textContent), "Wollen Sie wirklich alle Noten löschen ?");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "RueckfrageNein");
+  await page.click("#RueckfrageNein");
+  assert.equal(await satz(), mitNoten, "Nein löscht nichts");
+  await page.click("#NotenLoeschenBut");
+  await page.waitForSelector("#Rueckfrage");
+  await page.click("#RueckfrageJa");
+  assert.notEqual(await satz(), mitNoten, "Ja löscht die Noten");
+  assert.equal(await page.$("#Rueckfrage"), null, "die Frage kommt nur einmal");
+  assert.ok(await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled));
   await page.close();
 });
 
