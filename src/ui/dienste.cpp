@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <cmath>
 #include <utility>
 
+#include "anwendung/rahmen.h"
 #include "ui/auswahlfenster.h"
 #include "ui/druck.h"
 #include "ui/hauptfenster.h"
@@ -16,7 +16,6 @@ namespace kl::ui {
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-int R(double x) { return static_cast<int>(std::lround(x)); }
 }  // namespace
 
 void EAFehlerZeigen(QWidget* eltern, const QString& meldung) {
@@ -103,33 +102,16 @@ bool QtDienste::WahlzettelDrucken(Planer& p) {
 
 void QtDienste::FensterZeigen(std::string_view fenster) {
     AktuellesSpiegeln();
-    const int w = v_.bildschirmBreite, h = v_.bildschirmHoehe;
-    if (fenster == FensterHaupt) {
-        if (!v_.haupt) return;
-        v_.haupt->raise();
-        v_.haupt->activateWindow();
-    } else if (fenster == FensterPruef) {
-        if (!v_.pruef) return;
-        // The check window's place comes from the screen: its left edge from the
-        // height and its top edge from the width.
-        v_.pruef->resize(R(w * 0.8), R(h * 0.9));
-        v_.pruef->move(R(h * 0.05), R(w * 0.03));
-        v_.pruef->Zeigen();
-    } else if (fenster == FensterInfo) {
-        if (!v_.info) return;
-        v_.info->resize(R(w * 0.9), R(h * 0.9));
-        v_.info->move(R(h * 0.05), R(w * 0.05));
-        v_.info->show();
-        v_.info->raise();
-        v_.info->activateWindow();
-    } else if (fenster == FensterNoten) {
-        if (!v_.noten) return;
-        v_.noten->show();
-        v_.noten->raise();
-        v_.noten->activateWindow();
-    } else if (fenster == FensterAuswahl) {
-        SchuelerauswahlZeigen();
+    QWidget* f = Fenster(fenster);
+    if (!f) return;
+    if (const auto platz = FensterplatzAuf(fenster, v_.bildschirmBreite, v_.bildschirmHoehe)) {
+        f->resize(platz->breite, platz->hoehe);
+        f->move(platz->links, platz->oben);
     }
+    // The main window is up the whole run; the others show, not modal.
+    if (fenster != FensterHaupt) f->show();
+    f->raise();
+    f->activateWindow();
 }
 
 void QtDienste::FensterSchliessen(std::string_view fenster) {

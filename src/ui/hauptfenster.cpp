@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "anwendung/rahmen.h"
 #include "ui/aufbau.h"
 #include "ui/bausteine.h"
 #include "ui/dienste.h"
@@ -46,8 +47,8 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::Senden(const std::string& steuer, EreignisArt art, const Eingabe& e) {
+    if (!Bestaetigt(steuer, art)) return;
     if (art == EreignisArt::Klick) {
-        if ((steuer == "Button2" || steuer == "Button1") && !LoeschenBestaetigt(steuer)) return;
         // Opening a file and stepping through the year group load another
         // student's file over this one.
         if ((steuer == "Button3" || steuer == "NaechsterSchuelerBut" || steuer == "VorherigerSchuelerBut") &&
@@ -129,15 +130,14 @@ bool Hauptfenster::PlanungVerlassenDarf(Verlassen wie) {
     }
 }
 
-bool Hauptfenster::LoeschenBestaetigt(const std::string& name) {
-    if (!LoeschenAendertEtwas(*verbund_.planer, name)) return true;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Kurslotse"),
-                      name == "Button2" ? QStringLiteral("Alle gewählten Fächer löschen?")
-                                                       : QStringLiteral("Alle Abiturfächer löschen?"),
-                      QMessageBox::Yes | QMessageBox::Cancel, this);
+bool Hauptfenster::Bestaetigt(const std::string& steuer, EreignisArt art) {
+    const std::optional<Rueckfrage> r = RueckfrageVor(*verbund_.planer, FensterHaupt, steuer, art);
+    if (!r) return true;
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    QMessageBox frage(QMessageBox::Question, q(r->titel), q(r->text), QMessageBox::Yes | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("LoeschenFrage"));
-    frage.button(QMessageBox::Yes)->setText(QStringLiteral("Löschen"));
-    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    frage.button(QMessageBox::Yes)->setText(q(r->ja));
+    frage.button(QMessageBox::Cancel)->setText(q(r->nein));
     frage.setDefaultButton(QMessageBox::Cancel);
     return frage.exec() == QMessageBox::Yes;
 }

@@ -53,8 +53,9 @@ private:
     // One user event: the questions a step may need first, then the event
     // table, then the mirror.
     void Senden(const std::string& steuer, EreignisArt art, const Eingabe& e);
-    // Asks before a clearing button wipes choices; false when cancelled.
-    bool LoeschenBestaetigt(const std::string& name);
+    // Asks the question the event needs first (a clearing button that would
+    // wipe choices); false when cancelled.
+    bool Bestaetigt(const std::string& steuer, EreignisArt art);
 
     Fensterverbund& verbund_;
     QWidget* flaeche_ = nullptr;
