@@ -54,14 +54,22 @@ TEST_P(Beschrieben, JedesSteuerelementIstEinWidgetSeinerArtAnSeinemPlatz) {
         ASSERT_NE(w, nullptr) << s.name;
         EXPECT_TRUE(ArtPasst(w, s.art)) << s.name;
         EXPECT_EQ(w->pos(), QPoint(s.x, s.y)) << s.name;
-        if (!s.eltern.empty()) EXPECT_EQ(w->parentWidget()->objectName().toStdString(), s.eltern) << s.name;
+        if (!s.eltern.empty()) {
+            EXPECT_EQ(w->parentWidget()->objectName().toStdString(), s.eltern) << s.name;
+        }
         if (s.schrift.pixel > 0) {
             EXPECT_EQ(w->font().pixelSize(), s.schrift.pixel) << s.name;
             EXPECT_EQ(w->font().bold(), s.schrift.fett) << s.name;
         }
-        if (auto* c = qobject_cast<QComboBox*>(w)) EXPECT_EQ(c->isEditable(), s.editierbar) << s.name;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->isReadOnly(), s.nurLesen) << s.name;
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) EXPECT_EQ(m->isReadOnly(), s.nurLesen) << s.name;
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(c->isEditable(), s.editierbar) << s.name;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(e->isReadOnly(), s.nurLesen) << s.name;
+        }
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            EXPECT_EQ(m->isReadOnly(), s.nurLesen) << s.name;
+        }
     }
 }
 
@@ -77,23 +85,40 @@ TEST_P(Beschrieben, DieSchleifeBautJedeZeileWieBeschrieben) {
         ASSERT_NE(w, nullptr) << s.name;
         EXPECT_TRUE(ArtPasst(w, s.art)) << s.name;
         EXPECT_EQ(w->pos(), QPoint(s.x, s.y)) << s.name;
-        if (s.art != SteuerArt::Label) EXPECT_EQ(w->size(), QSize(s.breite, s.hoehe)) << s.name;
+        if (s.art != SteuerArt::Label) {
+            EXPECT_EQ(w->size(), QSize(s.breite, s.hoehe)) << s.name;
+        }
         EXPECT_EQ(w->isHidden(), !s.sichtbar) << s.name;
         EXPECT_EQ(w->isEnabled(), s.aktiv) << s.name;
         EXPECT_EQ(w->toolTip().toStdString(), s.hinweis) << s.name;
-        if (auto* k = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(k->text().toStdString(), s.text) << s.name;
-        if (auto* l = qobject_cast<QLabel*>(w); l && s.art == SteuerArt::Label)
+        if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_EQ(k->text().toStdString(), s.text) << s.name;
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && s.art == SteuerArt::Label) {
             EXPECT_EQ(l->text().toStdString(), s.text) << s.name;
-        if (auto* k = qobject_cast<QCheckBox*>(w)) EXPECT_EQ(k->isChecked(), s.markiert) << s.name;
-        if (s.farbe && s.art != SteuerArt::Tafel)
+        }
+        if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_EQ(k->isChecked(), s.markiert) << s.name;
+        }
+        if (s.farbe && s.art != SteuerArt::Tafel) {
             EXPECT_EQ(w->palette().color(QPalette::Base), QtFarbe(*s.farbe)) << s.name;
-        if (s.farbe && s.art == SteuerArt::Tafel)
+        }
+        if (s.farbe && s.art == SteuerArt::Tafel) {
             EXPECT_EQ(w->palette().color(QPalette::Window), QtFarbe(*s.farbe)) << s.name;
-        if (s.schriftfarbe) EXPECT_EQ(w->palette().color(QPalette::WindowText), QtFarbe(*s.schriftfarbe)) << s.name;
+        }
+        if (s.schriftfarbe) {
+            EXPECT_EQ(w->palette().color(QPalette::WindowText), QtFarbe(*s.schriftfarbe)) << s.name;
+        }
         const Qt::FocusPolicy fokus = w->focusPolicy();
-        if (s.fokus == Fokusart::Keiner) EXPECT_EQ(fokus, Qt::NoFocus) << s.name;
-        if (s.fokus == Fokusart::Klick) EXPECT_EQ(fokus, Qt::ClickFocus) << s.name;
-        if (s.fokus == Fokusart::Tab) EXPECT_TRUE(fokus & Qt::TabFocus) << s.name;
+        if (s.fokus == Fokusart::Keiner) {
+            EXPECT_EQ(fokus, Qt::NoFocus) << s.name;
+        }
+        if (s.fokus == Fokusart::Klick) {
+            EXPECT_EQ(fokus, Qt::ClickFocus) << s.name;
+        }
+        if (s.fokus == Fokusart::Tab) {
+            EXPECT_TRUE(fokus & Qt::TabFocus) << s.name;
+        }
     }
 }
 
