@@ -48,13 +48,6 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::Senden(const std::string& steuer, EreignisArt art, const Eingabe& e) {
     if (!Bestaetigt(steuer, art)) return;
-    if (art == EreignisArt::Klick) {
-        // Opening a file and stepping through the year group load another
-        // student's file over this one.
-        if ((steuer == "Button3" || steuer == "NaechsterSchuelerBut" || steuer == "VorherigerSchuelerBut") &&
-            !PlanungVerlassenDarf(Verlassen::Oeffnen))
-            return;
-    }
     ui::Senden(verbund_, FensterHaupt, steuer, art, e);
     Spiegeln();
 }
@@ -101,45 +94,56 @@ bool Hauptfenster::event(QEvent* e) {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    if (PlanungVerlassenDarf(Verlassen::Beenden)) {
+    if (BeendenDarf()) {
         e->accept();
     } else {
         e->ignore();
     }
 }
 
-bool Hauptfenster::PlanungVerlassenDarf(Verlassen wie) {
+bool Hauptfenster::BeendenDarf() {
     if (!Geaendert()) return true;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Kurslotse"),
-                      wie == Verlassen::Beenden ? QStringLiteral("Ihre Planung wurde geändert. Vor dem Beenden speichern?")
-                                                : QStringLiteral("Ihre Planung wurde geändert. Vor dem Öffnen speichern?"),
-                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    frage.setObjectName(QStringLiteral("AenderungenFrage"));
-    frage.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
-    frage.button(QMessageBox::Discard)->setText(QStringLiteral("Nicht speichern"));
-    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    frage.setDefaultButton(QMessageBox::Save);
-    frage.setEscapeButton(QMessageBox::Cancel);
+    return Gefragt(Rueckfrage{"Kurslotse", "Ihre Planung wurde geändert. Vor dem Beenden speichern?", "Nicht speichern",
+                              "Abbrechen", "Speichern", std::string(FensterHaupt), "Button5"});
+}
+
+bool Hauptfenster::Bestaetigt(const std::string& steuer, EreignisArt art) {
+    // Whether the planning holds unsaved work is asked only where it matters.
+    std::optional<Rueckfrage> r = RueckfrageVor(*verbund_.planer, FensterHaupt, steuer, art, true);
+    if (r && !r->zuerst.empty() && !Geaendert()) r.reset();
+    return !r || Gefragt(*r);
+}
+
+bool Hauptfenster::Gefragt(const Rueckfrage& r) {
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    const bool drei = !r.zuerst.empty();
+    QMessageBox frage(QMessageBox::Question, q(r.titel), q(r.text),
+                      drei ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                           : QMessageBox::Yes | QMessageBox::Cancel,
+                      this);
+    if (drei) {
+        frage.setObjectName(QStringLiteral("AenderungenFrage"));
+        frage.button(QMessageBox::Save)->setText(q(r.zuerst));
+        frage.button(QMessageBox::Discard)->setText(q(r.ja));
+        frage.button(QMessageBox::Cancel)->setText(q(r.nein));
+        frage.setDefaultButton(QMessageBox::Save);
+        frage.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        frage.setObjectName(QStringLiteral("LoeschenFrage"));
+        frage.button(QMessageBox::Yes)->setText(q(r.ja));
+        frage.button(QMessageBox::Cancel)->setText(q(r.nein));
+        frage.setDefaultButton(QMessageBox::Cancel);
+    }
     switch (frage.exec()) {
+    case QMessageBox::Yes:
     case QMessageBox::Discard: return true;
     case QMessageBox::Save:
-        Senden("Button5", EreignisArt::Klick, {});
+        ui::Senden(verbund_, r.zuerstFenster, r.zuerstSteuer, EreignisArt::Klick);
+        Spiegeln();
         // A cancelled save dialog or a failed write keeps the planning open.
         return !Geaendert();
     default: return false;
     }
-}
-
-bool Hauptfenster::Bestaetigt(const std::string& steuer, EreignisArt art) {
-    const std::optional<Rueckfrage> r = RueckfrageVor(*verbund_.planer, FensterHaupt, steuer, art);
-    if (!r) return true;
-    auto q = [](const std::string& t) { return QString::fromStdString(t); };
-    QMessageBox frage(QMessageBox::Question, q(r->titel), q(r->text), QMessageBox::Yes | QMessageBox::Cancel, this);
-    frage.setObjectName(QStringLiteral("LoeschenFrage"));
-    frage.button(QMessageBox::Yes)->setText(q(r->ja));
-    frage.button(QMessageBox::Cancel)->setText(q(r->nein));
-    frage.setDefaultButton(QMessageBox::Cancel);
-    return frage.exec() == QMessageBox::Yes;
 }
 
 void Hauptfenster::Aktiviert() {

@@ -1,8 +1,9 @@
 // The planner window (TForm1): its widgets are built from the main window's
 // description, every user event goes through the main window's event table,
 // and the logic's view state is mirrored back after every event. What stays
-// here is the platform's part: the questions before work is lost, the
-// activation rules of the window system and the scaling to the screen.
+// here is the platform's part: the message boxes for the questions before work
+// is lost, the activation rules of the window system and the scaling to the
+// screen.
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "anwendung/rahmen.h"
 #include "files/aenderungen.h"
 #include "ui/spiegel.h"
 #include "ui/verbund.h"
@@ -39,11 +41,9 @@ public:
 
     // Whether the planning holds work that was not saved or opened as it is.
     bool Geaendert() { return aenderungen_.Geaendert(*verbund_.planer); }
-    // Before the planning is left (closing, opening another file): with unsaved
-    // work asks whether to save it; false when the user cancels or the save
-    // did not happen.
-    enum class Verlassen { Beenden, Oeffnen };
-    bool PlanungVerlassenDarf(Verlassen wie);
+    // Before the program ends: with unsaved work asks whether to save it;
+    // false when the user cancels or the save did not happen.
+    bool BeendenDarf();
 
 protected:
     bool event(QEvent* e) override;
@@ -53,9 +53,11 @@ private:
     // One user event: the questions a step may need first, then the event
     // table, then the mirror.
     void Senden(const std::string& steuer, EreignisArt art, const Eingabe& e);
-    // Asks the question the event needs first (a clearing button that would
-    // wipe choices); false when cancelled.
+    // Asks the question the event needs first (clearing choices, loading a
+    // file over unsaved work); false when the event must not go on.
     bool Bestaetigt(const std::string& steuer, EreignisArt art);
+    // Shows a question; true when the event may go on.
+    bool Gefragt(const Rueckfrage& r);
 
     Fensterverbund& verbund_;
     QWidget* flaeche_ = nullptr;
