@@ -165,7 +165,7 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     if (z.VK12Ja == 1) {
         TextZeigen(v.VK12JNBox, "ja");
         Zeigen(true, {&v.VK3Titel, &v.VK33, &v.WahlVK30});
-        WahlSpalteSetzen(p, RasterTyp::VK3, VK3Liste.texte);
+        WahlSpalteSetzen(p, RasterTyp::VK3, VKListe.texte);
     } else {
         TextZeigen(v.VK12JNBox, "nein");
         Zeigen(false, {&v.VK3Titel, &v.VK33, &v.WahlVK30});

@@ -86,7 +86,7 @@ void FaecherLoeschenClick(Planer& p) {
     ZeileNeu(p, RasterTyp::Wa2, WaListe);
     ZeileNeu(p, RasterTyp::VK1, VKListe);
     ZeileNeu(p, RasterTyp::PK, PKListe);
-    ZeileNeu(p, RasterTyp::VK3, VK3Liste);
+    ZeileNeu(p, RasterTyp::VK3, VKListe);
     // 10
     AbiFelderLeeren(p);
     // 11

@@ -266,7 +266,7 @@ void VK10EntBoxChange(Planer& p) {
         }
         v.VK1Titel.text = "3. Wahlfach";
         Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        WahlSpalteSetzen(p, RasterTyp::VK1, Wa3Liste.texte);
+        WahlSpalteSetzen(p, RasterTyp::VK1, WaListe.texte);
         ZeileLeeren(p, RasterTyp::VK1);
         z.VK10Art = 1;
         v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
@@ -392,7 +392,7 @@ void VK12JNBoxChange(Planer& p) {
     const bool ja = v.VK12JNBox.text == "ja";
     p.z.VK12Ja = ja ? 1 : 0;
     Zeigen(ja, {&v.VK3Titel, &v.WahlVK30, &v.VK33});
-    WahlSpalteSetzen(p, RasterTyp::VK3, VK3Liste.texte);
+    WahlSpalteSetzen(p, RasterTyp::VK3, VKListe.texte);
     FachSetzen(p, RasterTyp::VK3, FachTyp::leer, "");
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);

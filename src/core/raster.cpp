@@ -8,32 +8,31 @@
 namespace kl {
 namespace {
 
-// The controls of one grid row; nullptr where the row has none.
-struct RasterSteuer {
-    Steuerelement HauptAnsicht::*wahl;
-    std::array<Steuerelement HauptAnsicht::*, 3> zellen;  // EF, Q1, Q2
-    Steuerelement HauptAnsicht::*titel;
-};
-
 using H = HauptAnsicht;
-constexpr std::array<RasterSteuer, RasterTypAnzahl> kRasterSteuer{{
-    {&H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},     // FS1
-    {&H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},     // FS2
-    {&H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},     // NW1
-    {&H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},     // NW2
-    {nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},          // De
-    {nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},    // Ma
-    {&H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},  // Sp
-    {&H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},          // GW
-    {&H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},          // Et
-    {&H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},          // KM
-    {&H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},     // Wa1
-    {&H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},       // Wa2
-    {&H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},      // VK1
-    {&H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},          // PK
-    {&H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},      // VK3
+constexpr std::array<RasterZeile, RasterTypAnzahl> kRasterZeilen{{
+    {RasterTyp::FS1, "1. Fremdspr.", &H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},
+    {RasterTyp::FS2, "2. Fremdspr.", &H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},
+    {RasterTyp::NW1, "1. Naturwiss.", &H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},
+    {RasterTyp::NW2, "2. Naturwiss.", &H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},
+    {RasterTyp::De, "Deutsch", nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},
+    {RasterTyp::Ma, "Mathematik", nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},
+    {RasterTyp::Sp, "Sport", &H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},
+    {RasterTyp::GW, "Gesell.wiss.", &H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},
+    {RasterTyp::Et, "Ethisches Fach", &H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},
+    {RasterTyp::KM, "Künstleri. Fach", &H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},
+    {RasterTyp::Wa1, "1. WahlFach", &H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},
+    {RasterTyp::Wa2, "2. WahlFach", &H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},
+    {RasterTyp::VK1, "Vertief.ku. Jg10", &H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},
+    {RasterTyp::PK, "Projektkurs", &H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},
+    {RasterTyp::VK3, "Vertief.ku. Jg12", &H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},
 }};
-static_assert(std::size(kRasterSteuer) == RasterTypAnzahl);
+static_assert(std::size(kRasterZeilen) == RasterTypAnzahl, "one row per RasterTyp");
+static_assert([] {
+    for (int i = 0; i < RasterTypAnzahl; ++i)
+        if (kRasterZeilen[static_cast<std::size_t>(i)].raster != static_cast<RasterTyp>(i)) return false;
+    return true;
+}(), "grid rows out of RasterTyp order");
+
 
 // Indexed by AbiIndex.
 constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiSteuer{
@@ -51,16 +50,27 @@ static_assert(std::size(kSchriftlSteuer) == std::tuple_size_v<decltype(LaufbahnZ
 // Colour of an elective cell by the subject's class; empty when no class matches,
 // in which case the cell keeps its colour.
 std::optional<Farbe> WahlfachFarbe(RasterTyp raster, FachTyp fach) {
+    if (fach == FachTyp::leer) return farben::Silber;
+    const bool vkZeile = raster == RasterTyp::Wa2 || raster == RasterTyp::VK1;
+    switch (Gueltig(fach) ? FachEintrag(fach).klasse : Farbklasse::Keine) {
+        case Farbklasse::Rot:
+            return farben::Rot;
+        case Farbklasse::Lime:
+            return farben::Lime;
+        case Farbklasse::Gelb:
+            return farben::Gelb;
+        case Farbklasse::Fuchsia:
+            return farben::Fuchsia;
+        case Farbklasse::Silber:
+            if (vkZeile) return farben::Silber;
+            return std::nullopt;
+        case Farbklasse::Keine:
+            break;
+    }
+    // Project courses offered as third elective in the EF row.
     const int n = Nr(fach);
-    std::optional<Farbe> farbe;
-    if (raster == RasterTyp::VK1 && n >= 25 && n <= 28) farbe = farben::Silber;
-    if (IstFremdsprache(fach)) farbe = farben::Rot;
-    if (IstNWKlasse(fach)) farbe = farben::Lime;
-    if (IstGW(fach)) farbe = farben::Gelb;
-    if (IstKM(fach)) farbe = farben::Fuchsia;
-    if ((raster == RasterTyp::Wa2 || raster == RasterTyp::VK1) && IstVK(fach)) farbe = farben::Silber;
-    if (fach == FachTyp::leer) farbe = farben::Silber;
-    return farbe;
+    if (raster == RasterTyp::VK1 && n >= 25 && n <= 28) return farben::Silber;
+    return std::nullopt;
 }
 
 void Schreiben(Steuerelement* zelle, std::string_view text) {
@@ -69,15 +79,23 @@ void Schreiben(Steuerelement* zelle, std::string_view text) {
 
 }  // namespace
 
+const RasterZeile& RasterZeileVon(RasterTyp raster) {
+    return kRasterZeilen[Gueltig(raster) ? static_cast<std::size_t>(Nr(raster)) : 0];
+}
+
+std::string_view RasterTitel(RasterTyp r) {
+    return Gueltig(r) ? kRasterZeilen[static_cast<std::size_t>(Nr(r))].titel : std::string_view{};
+}
+
 Steuerelement* WahlSteuer(HauptAnsicht& v, RasterTyp raster) {
     if (!Gueltig(raster)) return nullptr;
-    const auto m = kRasterSteuer[static_cast<std::size_t>(Nr(raster))].wahl;
+    const auto m = kRasterZeilen[static_cast<std::size_t>(Nr(raster))].wahl;
     return m != nullptr ? &(v.*m) : nullptr;
 }
 
 Steuerelement* ZellenSteuer(HauptAnsicht& v, RasterTyp raster, int jahr) {
     if (!Gueltig(raster) || jahr < 0 || jahr > 2) return nullptr;
-    const auto m = kRasterSteuer[static_cast<std::size_t>(Nr(raster))].zellen[static_cast<std::size_t>(jahr)];
+    const auto m = kRasterZeilen[static_cast<std::size_t>(Nr(raster))].zellen[static_cast<std::size_t>(jahr)];
     return m != nullptr ? &(v.*m) : nullptr;
 }
 
@@ -93,7 +111,7 @@ Steuerelement& SchriftlSteuer(HauptAnsicht& v, int index) {
 
 Steuerelement& TitelSteuer(HauptAnsicht& v, RasterTyp raster) {
     const std::size_t i = Gueltig(raster) ? static_cast<std::size_t>(Nr(raster)) : 0;
-    return v.*kRasterSteuer[i].titel;
+    return v.*kRasterZeilen[i].titelSteuer;
 }
 
 void WahlSpalteSetzen(Planer& p, RasterTyp raster, const TextfeldTyp& text1) {

@@ -3,12 +3,26 @@
 // The row handlers that decide what to place live elsewhere in the core.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "katalog.h"
 #include "planer.h"
 
 namespace kl {
+
+// One grid row: its caption, its choice control and its cells in the main window
+// (nullptr where the row has none). The file module, the check and the window
+// reach a row's controls through this table only.
+struct RasterZeile {
+    RasterTyp raster;
+    std::string_view titel;                               // caption in the grid (RasterTitel)
+    Steuerelement HauptAnsicht::*wahl;                    // choice control
+    std::array<Steuerelement HauptAnsicht::*, 3> zellen;  // EF, Q1, Q2
+    Steuerelement HauptAnsicht::*titelSteuer;             // control showing the caption
+};
+// Row of a grid row type (out of range: FS1).
+const RasterZeile& RasterZeileVon(RasterTyp raster);
 
 // Loads the choice control of a row with the non-empty texts of text1.
 void WahlSpalteSetzen(Planer& p, RasterTyp raster, const TextfeldTyp& text1);

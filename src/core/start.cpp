@@ -166,7 +166,7 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
     WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
     WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
-    WahlSpalteSetzen(p, RasterTyp::VK3, VK3Liste.texte);
+    WahlSpalteSetzen(p, RasterTyp::VK3, VKListe.texte);
     for (int r = 0; r < RasterTypAnzahl; ++r) {
         if (static_cast<RasterTyp>(r) != RasterTyp::Sp) FachSetzen(p, static_cast<RasterTyp>(r), FachTyp::leer, "");
     }

@@ -9,13 +9,10 @@
 #include <random>
 #include <system_error>
 
+#include "core/darstellen.h"
+#include "core/raster.h"
 #include "files/ersetzen.h"
 #include "files/zeichensatz.h"
-
-#if __has_include("core/darstellen.h")
-#include "core/darstellen.h"
-#define KL_HAT_DARSTELLEN 1
-#endif
 
 #ifdef __unix__
 #include <unistd.h>
@@ -63,13 +60,6 @@ std::string LiesText(const AbiDateiSatz& s, std::size_t off, std::size_t feld) {
 }
 
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
-
-// The Abitur boxes in AbiWahl order.
-constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiBoxen{
-    &HauptAnsicht::AbiDeu, &HauptAnsicht::AbiFS1, &HauptAnsicht::AbiFS2, &HauptAnsicht::AbiMa,
-    &HauptAnsicht::AbiNW1, &HauptAnsicht::AbiNW2, &HauptAnsicht::AbiGW,  &HauptAnsicht::AbiEt,
-    &HauptAnsicht::AbiKM,  &HauptAnsicht::AbiSp,  &HauptAnsicht::AbiWa1,
-};
 
 std::string PfadText(const fs::path& p) { return PfadUtf8(p); }
 
@@ -262,7 +252,7 @@ std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const fs::pat
 namespace {
 void AbiWahlAusBoxen(const HauptAnsicht& v, LaufbahnZustand& z) {
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        const int index = (v.*kAbiBoxen[Idx(i)]).index;
+        const int index = AbiSteuer(const_cast<HauptAnsicht&>(v), i).index;
         z.AbiWahl[Idx(i)] = index < 0 ? 0 : index;
     }
 }
@@ -326,19 +316,7 @@ std::string LehrerKopf(const Planer& p, const StufenDaten& s) {
 }
 
 void DarstellenNachLaden(Planer& p, const StufenDaten& s) {
-#ifdef KL_HAT_DARSTELLEN
     LaufbahnDarstellen(p, LehrerKopf(p, s));
-#else
-    // FIXME: the core's rebuild of the main view is missing in this build; only the labels are set.
-    if (p.a.Lehrermodus == 0) {
-        p.v.VersionsLab.text = "Abiturjahrgang " + p.a.AbiJahrgang + " G9 - Version " + p.a.Version;
-        p.v.LehrerVersionsLab.sichtbar = false;
-    } else {
-        p.v.VersionsLab.text = LehrerKopf(p, s);
-        p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
-        p.v.LehrerVersionsLab.sichtbar = true;
-    }
-#endif
 }
 
 fs::path MitAbiEndung(const fs::path& gewaehlt) {
