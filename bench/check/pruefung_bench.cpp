@@ -31,7 +31,7 @@ void BM_MeldungAnzeigen_ZweiteStufe(benchmark::State& state) {
     p.z.AbiWahl[AbiDe] = 4;
     p.z.AbiWahl[AbiGW] = 1;
     p.z.Schriftlich[Nr(RasterTyp::GW)] = 0;
-    p.z.VK12Ja = 0;
+    p.z.VK12Ja = VK12Typ::Nein;
     test::Ableiten(p);
     Pruefen(state, p);
 }

@@ -16,26 +16,26 @@ std::vector<kl::Planer> Zustaende() {
     std::vector<kl::Planer> v(4);
     // Start-up defaults.
     // Continued elective, new language, deselections, in-depth course in Q2.2.
-    v[1].z.PKArt = 2;
+    v[1].z.PKArt = PKArtTyp::Beides;
     v[1].z.Fach(RasterTyp::FS1) = FachTyp::I0;
     v[1].z.Fach(RasterTyp::GW) = FachTyp::Erd;
     v[1].z.Fach(RasterTyp::Wa1) = FachTyp::I0;
-    v[1].z.VK12Ja = 1;
-    v[1].z.AbwahlWa1 = 3;
-    v[1].z.AbwahlEt = 3;
-    v[1].z.AbwahlKM = 2;
+    v[1].z.VK12Ja = VK12Typ::Ja;
+    v[1].z.AbwahlWa1 = AbwahlTyp::NachQ21;
+    v[1].z.AbwahlEt = AbwahlTyp::NachQ21;
+    v[1].z.AbwahlKM = AbwahlTyp::NachQ12;
     // Sport dropped without substitute for part of the path.
-    v[2].z.PKArt = 1;
+    v[2].z.PKArt = PKArtTyp::Wahlfach;
     v[2].z.Fach(RasterTyp::GW) = FachTyp::Ge;
     v[2].z.Fach(RasterTyp::Wa1) = FachTyp::Bi;
-    v[2].z.ErsatzfachAktiv = 1;
+    v[2].z.ErsatzfachAktiv = ErsatzfachTyp::An;
     v[2].z.Fach(RasterTyp::Sp) = FachTyp::leer;
     v[2].z.ErsatzfachVon = 2;
     v[2].z.ErsatzfachBis = 5;
     v[2].a.Skalierung = 1.35L;
     // Three electives in EF with a drop after EF.1.
-    v[3].z.VK10Art = 1;
-    v[3].z.AbwahlEF = 1;
+    v[3].z.VK10Art = VK10ArtTyp::KeinVK12;
+    v[3].z.AbwahlEF = AbwahlEFTyp::NachEF1;
     v[3].z.Fach(RasterTyp::GW) = FachTyp::Sw;
     v[3].z.Fach(RasterTyp::VK1) = FachTyp::I0;
     for (auto& p : v) {

@@ -33,7 +33,7 @@ LaufbahnZustand Laufbahn(int i) {
     z.Fach(RasterTyp::VK1) = FachTyp::VKD;
     z.Fach(RasterTyp::PK) = kPK[i % 4];
     z.Fach(RasterTyp::VK3) = FachTyp::VKM;
-    z.VK12Ja = 1;
+    z.VK12Ja = VK12Typ::Ja;
     z.AbwahlEF = i % 7 == 0 ? 1 : 0;
     z.AbiWahl[AbiDe] = 1;
     z.AbiWahl[AbiNW1] = 2;

@@ -46,11 +46,11 @@ bool KeineGW(const L& l) { return l.F(R::GW) == leer; }
 bool KeinEt(const L& l) { return l.F(R::Et) == leer; }
 bool KeinKM(const L& l) { return l.F(R::KM) == leer; }
 bool KeinErstesWahlfach(const L& l) { return l.F(R::Wa1) == leer; }
-bool Wa2LeerAlsVertiefung(const L& l) { return l.F(R::Wa2) == leer && l.z.VK10Art == 3; }
-bool Wa2LeerAlsWahlfach(const L& l) { return l.F(R::Wa2) == leer && l.z.VK10Art != 3; }
-bool VK1LeerAlsDrittesWahlfach(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == 1; }
-bool VK1LeerAlsErsterVK(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == 2; }
-bool VK1LeerAlsZweiterVK(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == 3; }
+bool Wa2LeerAlsVertiefung(const L& l) { return l.F(R::Wa2) == leer && l.z.VK10Art == VK10ArtTyp::ZweiVK; }
+bool Wa2LeerAlsWahlfach(const L& l) { return l.F(R::Wa2) == leer && l.z.VK10Art != VK10ArtTyp::ZweiVK; }
+bool VK1LeerAlsDrittesWahlfach(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == VK10ArtTyp::KeinVK12; }
+bool VK1LeerAlsErsterVK(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == VK10ArtTyp::EinVK; }
+bool VK1LeerAlsZweiterVK(const L& l) { return l.F(R::VK1) == leer && l.z.VK10Art == VK10ArtTyp::ZweiVK; }
 bool KeinProjektkurs(const L& l) { return l.F(R::PK) == leer && l.PKBelegt(); }
 
 // ---- project-course references ---------------------------------------------
@@ -62,13 +62,13 @@ bool IsraelprojektOhneReferenz(const L& l) {
 bool AsienprojektOhneReferenz(const L& l) {
     return l.PKBelegt() && l.F(R::PK) == PKAP && !EnglischOderGeschichteReferenz(l.z);
 }
-bool KeinVKInQ22(const L& l) { return l.z.VK12Ja == 1 && l.F(R::VK3) == leer; }
+bool KeinVKInQ22(const L& l) { return l.z.VK12Ja == VK12Typ::Ja && l.F(R::VK3) == leer; }
 
 // ---- repeats (two empty rows count as equal in 16 to 18) --------------------
 
 bool NWGleich(const L& l) { return l.NWSchwerpunkt() && l.F(R::NW1) == l.F(R::NW2); }
 bool FSGleich(const L& l) { return l.Sprachschwerpunkt() && l.F(R::FS1) == l.F(R::FS2); }
-bool VKEFGleich(const L& l) { return l.z.VK10Art == 3 && l.F(R::Wa2) == l.F(R::VK1); }
+bool VKEFGleich(const L& l) { return l.z.VK10Art == VK10ArtTyp::ZweiVK && l.F(R::Wa2) == l.F(R::VK1); }
 
 // The rows above an elective that it must not repeat; FS2 and NW2 only under their focus.
 bool ObenGewaehlt(const L& l, FachTyp f) {
@@ -78,11 +78,11 @@ bool ObenGewaehlt(const L& l, FachTyp f) {
 bool Wa1Doppelt(const L& l) { return l.F(R::Wa1) != leer && ObenGewaehlt(l, l.F(R::Wa1)); }
 bool Wa2Doppelt(const L& l) {
     const FachTyp f = l.F(R::Wa2);
-    return l.z.VK10Art != 3 && f != leer && (ObenGewaehlt(l, f) || f == l.F(R::Wa1));
+    return l.z.VK10Art != VK10ArtTyp::ZweiVK && f != leer && (ObenGewaehlt(l, f) || f == l.F(R::Wa1));
 }
 bool DrittesWahlfachDoppelt(const L& l) {
     const FachTyp f = l.F(R::VK1);
-    return l.z.VK10Art == 1 && f != leer && (ObenGewaehlt(l, f) || f == l.F(R::Wa1) || f == l.F(R::Wa2));
+    return l.z.VK10Art == VK10ArtTyp::KeinVK12 && f != leer && (ObenGewaehlt(l, f) || f == l.F(R::Wa1) || f == l.F(R::Wa2));
 }
 
 // ---- languages -------------------------------------------------------------
@@ -94,7 +94,7 @@ int SprachZeilen(const L& l, std::initializer_list<FachTyp> menge) {
     n += l.Sprachschwerpunkt() && In(l.F(R::FS2), menge);
     n += In(l.F(R::Wa1), menge);
     n += In(l.F(R::Wa2), menge);
-    n += l.z.VK10Art == 1 && In(l.F(R::VK1), menge);
+    n += l.z.VK10Art == VK10ArtTyp::KeinVK12 && In(l.F(R::VK1), menge);
     return n;
 }
 bool ItalienischZweimal(const L& l) { return SprachZeilen(l, {I0, I9}) > 1; }
@@ -110,7 +110,7 @@ bool KeineSek1FSInGanzerEF(const L& l) {
 // ---- computer science in place of the first science -------------------------
 
 bool InformatikOhneNWInQ(const L& l) {
-    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == 0);
+    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == AbwahlTyp::Keine);
 }
 bool InformatikOhneNWInEF(const L& l) {
     return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !IstNW(l.F(R::Wa1)) &&
@@ -128,11 +128,11 @@ bool LK2Mehrfach(const L& l) { return l.k[2] > 1; }
 bool Abi3Mehrfach(const L& l) { return l.k[3] > 1; }
 bool Abi4Mehrfach(const L& l) { return l.k[4] > 1; }
 bool SportAls3Oder4(const L& l) { return l.A(AbiSp) == 3 || l.A(AbiSp) == 4; }
-bool AbiKMAbgewaehlt(const L& l) { return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == 2 || l.z.AbwahlKM == 3); }
-bool AbiEtAbgewaehlt(const L& l) { return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == 2 || l.z.AbwahlEt == 3); }
-bool AbiWa1Abgewaehlt(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.AbwahlWa1 >= 1 && l.z.AbwahlWa1 <= 3; }
-bool AbiWa1NurInEF(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.PKArt == 0; }
-bool AbiKMErsatzQ2(const L& l) { return Abifach(l.A(AbiKM)) && l.z.KMErsatzQ2 >= 1 && l.z.KMErsatzQ2 <= 3; }
+bool AbiKMAbgewaehlt(const L& l) { return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == AbwahlTyp::NachQ12 || l.z.AbwahlKM == AbwahlTyp::NachQ21); }
+bool AbiEtAbgewaehlt(const L& l) { return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == AbwahlTyp::NachQ12 || l.z.AbwahlEt == AbwahlTyp::NachQ21); }
+bool AbiWa1Abgewaehlt(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.AbwahlWa1 >= AbwahlTyp::NachQ11 && l.z.AbwahlWa1 <= AbwahlTyp::NachQ21; }
+bool AbiWa1NurInEF(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.PKArt == PKArtTyp::Projektkurs; }
+bool AbiKMErsatzQ2(const L& l) { return Abifach(l.A(AbiKM)) && l.z.KMErsatzQ2 >= KMErsatzTyp::Literatur && l.z.KMErsatzQ2 <= KMErsatzTyp::Instrumental; }
 bool LateinInQ1(const L& l) { return l.Wa1Weiter() && l.F(R::Wa1) == L7; }
 bool KunstUndMusikInQ1(const L& l) { return l.Wa1Weiter() && In(l.F(R::Wa1), {Ku, Mu}); }
 
@@ -181,11 +181,11 @@ bool SportUndReligionImAbi(const L& l) { return l.A(AbiSp) > 0 && l.A(AbiEt) > 0
 // ---- second stage: hours and courses -----------------------------------------
 
 bool ElfGKsOhneNeueFS(const L& l) {
-    return l.z.VK10Art == 0 && !(NeueFS(l.F(R::FS1)) || (l.Sprachschwerpunkt() && NeueFS(l.F(R::FS2))) ||
+    return l.z.VK10Art == VK10ArtTyp::KeinVK11 && !(NeueFS(l.F(R::FS1)) || (l.Sprachschwerpunkt() && NeueFS(l.F(R::FS2))) ||
                                  NeueFS(l.F(R::Wa1)) || NeueFS(l.F(R::Wa2)));
 }
 bool InQ1NachAbgewaehlt(const L& l) {
-    auto q1 = [](std::uint8_t w) { return w == 2 || w == 3; };
+    auto q1 = [](AbwahlTyp w) { return w == AbwahlTyp::NachQ12 || w == AbwahlTyp::NachQ21; };
     return q1(l.z.AbwahlKM) || q1(l.z.AbwahlEt) || (l.Wa1Weiter() && q1(l.z.AbwahlWa1));
 }
 bool ZuWenigStundenDurchAbwahl(const L& l) { return l.d.StdDiffQ < 0 && InQ1NachAbgewaehlt(l); }
@@ -197,17 +197,17 @@ bool ZuWenigGKsInQ(const L& l) {
     return false;
 }
 bool ZweiZKOhneAbwahlEtOderKM(const L& l) {
-    return (l.z.AbwahlEt == 0 || l.z.AbwahlEt == 3) && (l.z.AbwahlKM == 0 || l.z.AbwahlKM == 3) && l.d.ZKAnzahl == 2;
+    return (l.z.AbwahlEt == AbwahlTyp::Keine || l.z.AbwahlEt == AbwahlTyp::NachQ21) && (l.z.AbwahlKM == AbwahlTyp::Keine || l.z.AbwahlKM == AbwahlTyp::NachQ21) && l.d.ZKAnzahl == 2;
 }
 bool ZuWenigKurseInQ(const L& l) { return l.d.KurseQ < 38; }
 bool GWWahlfachNachQ11Abgewaehlt(const L& l) {
-    return l.Wa1Weiter() && l.z.AbwahlWa1 == 1 && In(l.F(R::Wa1), {Ge, Sw});
+    return l.Wa1Weiter() && l.z.AbwahlWa1 == AbwahlTyp::NachQ11 && In(l.F(R::Wa1), {Ge, Sw});
 }
 bool SportOderKunstLKMitWahlfachInQ1(const L& l) {
     return (l.A(AbiSp) == 1 || l.A(AbiSp) == 2 || l.A(AbiKM) == 1 || l.A(AbiKM) == 2) && l.Wa1Weiter();
 }
 bool ErdkundeMitNeuerFSInQ(const L& l) {
-    const bool wa1BisQ2 = l.z.AbwahlWa1 == 0 || l.z.AbwahlWa1 == 3;
+    const bool wa1BisQ2 = l.z.AbwahlWa1 == AbwahlTyp::Keine || l.z.AbwahlWa1 == AbwahlTyp::NachQ21;
     const bool neueFSInQ = NeueFS(l.F(R::FS1)) || (NeueFS(l.F(R::FS2)) && l.Sprachschwerpunkt()) ||
                            (NeueFS(l.F(R::Wa1)) && l.Wa1Weiter() && wa1BisQ2);
     return neueFSInQ && l.F(R::GW) == Erd && l.d.ZKAnzahl == 2 && wa1BisQ2;
@@ -216,12 +216,12 @@ bool ErdkundeMitNeuerFSInQ(const L& l) {
 // ---- second stage: written courses in EF -------------------------------------
 
 // While the exam choice for EF.2 is made, an elective dropped after EF.1 no longer counts.
-bool EF2OhneAbgewaehltes(const L& l) { return !(l.a.Wahlphase == 3 && l.z.AbwahlEF == 1); }
+bool EF2OhneAbgewaehltes(const L& l) { return !(l.a.Wahlphase == 3 && l.z.AbwahlEF == AbwahlEFTyp::NachEF1); }
 bool SchriftlichInEF(const L& l, bool (*art)(FachTyp)) {
     auto zeile = [&](R r) { return l.S(r) && art(l.F(r)); };
     return zeile(R::Wa1) ||
-           (zeile(R::Wa2) && (l.z.VK10Art == 0 || l.z.VK10Art == 1 || (l.z.VK10Art == 2 && EF2OhneAbgewaehltes(l)))) ||
-           (zeile(R::VK1) && l.z.VK10Art == 1 && EF2OhneAbgewaehltes(l));
+           (zeile(R::Wa2) && (l.z.VK10Art == VK10ArtTyp::KeinVK11 || l.z.VK10Art == VK10ArtTyp::KeinVK12 || (l.z.VK10Art == VK10ArtTyp::EinVK && EF2OhneAbgewaehltes(l)))) ||
+           (zeile(R::VK1) && l.z.VK10Art == VK10ArtTyp::KeinVK12 && EF2OhneAbgewaehltes(l));
 }
 bool KeineSchriftlicheNW(const L& l) {
     const bool nw = (l.S(R::NW1) && IstNW(l.F(R::NW1))) || (l.S(R::NW2) && IstNW(l.F(R::NW2)) && l.NWSchwerpunkt()) ||
@@ -351,8 +351,8 @@ std::span<const PruefRegel> ZweiteStufe() { return ZweiteStufeTabelle; }
 bool EnglischOderGeschichteReferenz(const LaufbahnZustand& z) {
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     return z.Fach(RasterTyp::GW) == Ge || z.Fach(RasterTyp::FS1) == E5 ||
-           (z.Fach(RasterTyp::FS2) == E5 && z.SchwerpunktArt == 1) ||
-           (z.PKArt == 2 && (z.AbwahlWa1 == 0 || z.AbwahlWa1 == 2 || z.AbwahlWa1 == 3) && In(wa1, {E5, Ge}));
+           (z.Fach(RasterTyp::FS2) == E5 && z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) ||
+           (z.PKArt == PKArtTyp::Beides && (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ12 || z.AbwahlWa1 == AbwahlTyp::NachQ21) && In(wa1, {E5, Ge}));
 }
 
 std::string FliessKomma(long double Zahl, char dezimaltrenner) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/laufbahnfragen.h"
 #include "core/zustand.h"
 
 namespace kl {
@@ -28,12 +29,13 @@ struct PruefLage {
     std::int32_t A(AbiIndex i) const { return z.AbiWahl[static_cast<std::size_t>(i)]; }
     bool S(RasterTyp r) const;  // the row's courses are written
 
-    bool Sprachschwerpunkt() const { return z.SchwerpunktArt == 1; }
-    bool NWSchwerpunkt() const { return z.SchwerpunktArt == 0; }
-    bool Wa1Weiter() const { return z.PKArt == 1 || z.PKArt == 2; }  // first elective goes on into Q1
-    bool PKBelegt() const { return z.PKArt == 0 || z.PKArt == 2; }
-    bool Wa2NachEF1Abgewaehlt() const { return z.AbwahlEF == 1 && z.VK10Art == 2; }
-    bool VK1NachEF1Abgewaehlt() const { return z.AbwahlEF == 1 && z.VK10Art == 1; }
+    // The shared questions on the path (laufbahnfragen.h), short for the rule rows.
+    bool Sprachschwerpunkt() const { return kl::Sprachschwerpunkt(z); }
+    bool NWSchwerpunkt() const { return kl::NWSchwerpunkt(z); }
+    bool Wa1Weiter() const { return kl::Wa1Weiter(z); }
+    bool PKBelegt() const { return PKInQ1(z); }
+    bool Wa2NachEF1Abgewaehlt() const { return kl::Wa2NachEF1Abgewaehlt(z); }
+    bool VK1NachEF1Abgewaehlt() const { return kl::VK1NachEF1Abgewaehlt(z); }
 };
 
 struct PruefRegel {

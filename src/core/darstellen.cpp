@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ersatzfach.h"
+#include "core/laufbahnfragen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
 #include "core/schriftlich.h"
@@ -29,9 +30,9 @@ void Breite(Planer& p, Steuerelement& zelle, int design) { zelle.breite = Skalie
 void VK10Darstellen(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
-    const bool ab1 = z.AbwahlEF == 1;
+    const bool ab1 = z.AbwahlEF == AbwahlEFTyp::NachEF1;
     switch (z.VK10Art) {
-        case 0:
+        case VK10ArtTyp::KeinVK11:
             TextZeigen(v.VK10EntBox, "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)");
             WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
             v.Wa2Titel.text = "2. Wahlfach";
@@ -41,7 +42,7 @@ void VK10Darstellen(Planer& p) {
             Breite(p, v.VK11, BreiteVoll);
             Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
             break;
-        case 1:
+        case VK10ArtTyp::KeinVK12:
             TextZeigen(v.VK10EntBox, "kein VTK+12 GKs (3 Wahlfächer)");
             WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
             v.Wa2Titel.text = "2. Wahlfach";
@@ -52,10 +53,10 @@ void VK10Darstellen(Planer& p) {
             Breite(p, v.VK11, ab1 ? BreiteSchmal : BreiteVoll);
             Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
             v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
-            TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
-            p.a.AbwahlEFSpaeter = ab1 ? 0 : 1;
+            TextZeigen(v.AbwEFBox, OptionText(kAbwahlEFTexte, ab1 ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2));
+            p.a.AbwahlEFSpaeter = ab1 ? EFSpaeterTyp::Nein : EFSpaeterTyp::Ja;
             break;
-        case 2: {
+        case VK10ArtTyp::EinVK: {
             TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
             WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
             v.Wa2Titel.text = "2. Wahlfach";
@@ -64,16 +65,15 @@ void VK10Darstellen(Planer& p) {
             v.VK1Titel.text = "Vertief.k. Jg10";
             Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
             Breite(p, v.VK11, BreiteVoll);
-            TextZeigen(v.AbwEFBox, ab1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
+            TextZeigen(v.AbwEFBox, OptionText(kAbwahlEFTexte, ab1 ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2));
             v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
             const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
             Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
             // A loaded plan without the early drop although it allows one: the student chose the later drop.
-            const bool wa1Neu = IstNeueFS(z.Fach(RasterTyp::Wa1)) && (z.PKArt == 1 || z.PKArt == 2);
-            p.a.AbwahlEFSpaeter = ab1 ? 0 : (NeuFS(z) || wa1Neu) ? 1 : 0;
+            p.a.AbwahlEFSpaeter = ab1 ? EFSpaeterTyp::Nein : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
             break;
         }
-        case 3:
+        case VK10ArtTyp::ZweiVK:
             TextZeigen(v.VK10EntBox, "zwei VTK+10 GKs (1 Wahlfach)");
             WahlSpalteSetzen(p, RasterTyp::Wa2, VKListe.texte);
             v.Wa2Titel.text = "1.Vertief.k. Jg11";
@@ -123,38 +123,23 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);
     if (IstFremdsprache(z.Fach(RasterTyp::Wa1))) Flag(p, Nr(RasterTyp::Wa1)) = 1;
-    if (z.VK10Art < 3 && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(p, Nr(RasterTyp::Wa2)) = 1;
-    if (z.VK10Art == 1 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(p, 12) = 1;
+    if (z.VK10Art < VK10ArtTyp::ZweiVK && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(p, Nr(RasterTyp::Wa2)) = 1;
+    if (z.VK10Art == VK10ArtTyp::KeinVK12 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(p, 12) = 1;
     for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) Flag(p, Nr(r)) = 1;
-    if (z.ErsatzfachAktiv == 0) Flag(p, Nr(RasterTyp::Sp)) = 0;
+    if (z.ErsatzfachAktiv == ErsatzfachTyp::Aus) Flag(p, Nr(RasterTyp::Sp)) = 0;
     // 3
-    switch (z.KMErsatzQ2) {
-        case 0:
-            TextZeigen(v.LitJNBox, "Ku./Mu. bleibt");
-            break;
-        case 1:
-            TextZeigen(v.LitJNBox, "Literatur");
-            break;
-        case 2:
-            TextZeigen(v.LitJNBox, "vok.prak. GK");
-            break;
-        case 3:
-            TextZeigen(v.LitJNBox, "inst.prak. GK");
-            break;
-        default:
-            break;
-    }
+    if (const std::string_view t = OptionText(kKMErsatzTexte, z.KMErsatzQ2); !t.empty()) TextZeigen(v.LitJNBox, t);
     // 4
     switch (z.PKArt) {
-        case 0:
-        case 2:
-            TextZeigen(v.PKEntBox, z.PKArt == 0 ? "Projekt" : "Pro.ku. + Wa.fa.");
+        case PKArtTyp::Projektkurs:
+        case PKArtTyp::Beides:
+            TextZeigen(v.PKEntBox, z.PKArt == PKArtTyp::Projektkurs ? "Projekt" : "Pro.ku. + Wa.fa.");
             Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
             WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
             WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
             break;
-        case 1:
-            TextZeigen(v.PKEntBox, "Wahlfach");
+        case PKArtTyp::Wahlfach:
+            TextZeigen(v.PKEntBox, OptionText(kPKArtTexte, PKArtTyp::Wahlfach));
             Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
             WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
             break;
@@ -162,36 +147,22 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
             break;
     }
     // 5
-    if (z.VK12Ja == 1) {
-        TextZeigen(v.VK12JNBox, "ja");
+    if (z.VK12Ja == VK12Typ::Ja) {
+        TextZeigen(v.VK12JNBox, OptionText(kVK12Texte, VK12Typ::Ja));
         Zeigen(true, {&v.VK3Titel, &v.VK33, &v.WahlVK30});
         WahlSpalteSetzen(p, RasterTyp::VK3, VKListe.texte);
     } else {
-        TextZeigen(v.VK12JNBox, "nein");
+        TextZeigen(v.VK12JNBox, OptionText(kVK12Texte, VK12Typ::Nein));
         Zeigen(false, {&v.VK3Titel, &v.VK33, &v.WahlVK30});
     }
     // 6
+    // Religion/philosophy and art/music have no drop after Q1.1; such a byte shows nothing.
     for (auto [box, wert] : {std::pair{&v.AbwEtBox, z.AbwahlEt}, std::pair{&v.AbwKMBox, z.AbwahlKM}}) {
-        if (wert == 0) TextZeigen(*box, "keine Abw.");
-        if (wert == 2) TextZeigen(*box, "nach Q1.2");
-        if (wert == 3) TextZeigen(*box, "nach Q2.1");
+        if (wert != AbwahlTyp::NachQ11) {
+            if (const std::string_view t = OptionText(kAbwahlTexte, wert); !t.empty()) TextZeigen(*box, t);
+        }
     }
-    switch (z.AbwahlWa1) {
-        case 0:
-            TextZeigen(v.AbwWa1Box, "keine Abw.");
-            break;
-        case 1:
-            TextZeigen(v.AbwWa1Box, "nach Q1.1");
-            break;
-        case 2:
-            TextZeigen(v.AbwWa1Box, "nach Q1.2");
-            break;
-        case 3:
-            TextZeigen(v.AbwWa1Box, "nach Q2.1");
-            break;
-        default:
-            break;
-    }
+    if (const std::string_view t = OptionText(kAbwahlTexte, z.AbwahlWa1); !t.empty()) TextZeigen(v.AbwWa1Box, t);
     // 7
     VK10Darstellen(p);
     // 8
@@ -209,7 +180,7 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     }
     // 10
     Zeigen(true, {&v.AbiFS1, &v.AbiNW1});
-    const bool sprache = z.SchwerpunktArt == 1;
+    const bool sprache = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
     TextZeigen(v.Schwerpunkt, sprache ? "Fremdsprachlicher Schwerpunkt" : "Naturwissenschaftlicher Schwerpunkt");
     Zeigen(sprache, {&v.AbiFS2, &v.FS2Titel, &v.WahlFS2, &v.FS21, &v.FS22, &v.FS23});
     Zeigen(!sprache, {&v.AbiNW2, &v.NW2Titel, &v.WahlNW2, &v.NW21, &v.NW22, &v.NW23});

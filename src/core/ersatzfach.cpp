@@ -65,7 +65,7 @@ void WahlErsatzfachChange(Planer& p) {
 
 void ErstzfachSetzenClick(Planer& p) {
     LaufbahnZustand& z = p.z;
-    z.ErsatzfachAktiv = 1;
+    z.ErsatzfachAktiv = ErsatzfachTyp::An;
     // A box showing no half-year keeps the stored end of the range.
     int von = HalbjahrAusBox(p.v.ErsatzFachStartBox);
     int bis = HalbjahrAusBox(p.v.ErsatzFachEndeBox);
@@ -85,7 +85,7 @@ void ErstzfachSetzenClick(Planer& p) {
 }
 
 void ErsatzfachLoeschenClick(Planer& p) {
-    p.z.ErsatzfachAktiv = 0;  // range and subject stay stored for the next opening
+    p.z.ErsatzfachAktiv = ErsatzfachTyp::Aus;  // range and subject stay stored for the next opening
     NotenVerwerfen(p.z, 0);
     ErsatzfachDarstellen(p);
     StundenzahlBerechnen(p);
@@ -104,7 +104,7 @@ void ErsatzfachDarstellen(Planer& p) {
         voll[j]->text = "Sport";
         halb[j]->sichtbar = false;
     }
-    if (z.ErsatzfachAktiv == 1) {
+    if (z.ErsatzfachAktiv == ErsatzfachTyp::An) {
         const int von = z.ErsatzfachVon;
         const int bis = z.ErsatzfachBis;
         const std::string_view ersatz = FachName(z.Fach(RasterTyp::Sp));

@@ -44,26 +44,26 @@ void FaecherLoeschenClick(Planer& p) {
     // 1
     a.AbiFaecherVerborgen = 0;
     z.NotenBerechnet = 0;
-    z.KMErsatzQ2 = 0;
+    z.KMErsatzQ2 = KMErsatzTyp::Keiner;
     TextZeigen(v.LitJNBox, "Kunst/Musik bleibt");
     // 2
-    z.PKArt = 0;
+    z.PKArt = PKArtTyp::Projektkurs;
     v.Wa12.sichtbar = false;
     v.Wa13.sichtbar = false;
     TextZeigen(v.PKEntBox, "Projektkurs");
     v.PKTitel.sichtbar = v.PK1.sichtbar = v.WahlPK.sichtbar = true;
     // 3: a newly begun language chosen after clearing keeps the second elective through EF.2
-    z.VK10Art = 2;
+    z.VK10Art = VK10ArtTyp::EinVK;
     TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
     v.VK1Titel.text = "Vertief.ku. Jg10";
-    z.AbwahlEF = 0;
-    a.AbwahlEFSpaeter = 1;
+    z.AbwahlEF = AbwahlEFTyp::NachEF2;
+    a.AbwahlEFSpaeter = EFSpaeterTyp::Ja;
     v.Wa21.breite = Skaliert(a, BreiteVoll);
     TextZeigen(v.AbwEFBox, "nach 2. Hj. EF");
     v.AbwEFLab.sichtbar = v.AbwEFBox.sichtbar = false;
     v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
     // 4
-    z.VK12Ja = 0;
+    z.VK12Ja = VK12Typ::Nein;
     TextZeigen(v.VK12JNBox, "nein");
     v.VK3Titel.sichtbar = v.WahlVK30.sichtbar = v.VK33.sichtbar = false;
     // 5
@@ -92,15 +92,15 @@ void FaecherLoeschenClick(Planer& p) {
     // 11
     SchwerpunktSetzen(p);
     // 12
-    z.AbwahlKM = z.AbwahlEt = z.AbwahlWa1 = 0;
-    for (Steuerelement* s : {&v.AbwKMBox, &v.AbwEtBox, &v.AbwWa1Box}) TextZeigen(*s, "keine Abw.");
+    z.AbwahlKM = z.AbwahlEt = z.AbwahlWa1 = AbwahlTyp::Keine;
+    for (Steuerelement* s : {&v.AbwKMBox, &v.AbwEtBox, &v.AbwWa1Box}) TextZeigen(*s, kKeineAbwahl);
     for (Steuerelement* s : {&v.AbwKMBox, &v.AbwEtBox, &v.AbwWa1Box, &v.AbwKMLab, &v.AbwEtLab, &v.AbwWa1Lab})
         s->aktiv = false;
     v.Et3.sichtbar = v.KM3.sichtbar = true;
     v.Et3.text.clear();
     v.KM3.text.clear();
     // 13: the substitute subject itself stays stored
-    z.ErsatzfachAktiv = 0;
+    z.ErsatzfachAktiv = ErsatzfachTyp::Aus;
     z.ErsatzfachVon = 1;
     z.ErsatzfachBis = 6;
     TextZeigen(v.ErsatzFachStartBox, "EF.1");
@@ -119,7 +119,7 @@ void FaecherLoeschenClick(Planer& p) {
     // The focus applications and the rebuild above reset AbwahlEFSpaeter because the
     // emptied rows hold no new language; after clearing the value of step 3 stands, so
     // that a newly begun language chosen next keeps the second elective through EF.2.
-    a.AbwahlEFSpaeter = 1;
+    a.AbwahlEFSpaeter = EFSpaeterTyp::Ja;
 }
 
 void AbiFaecherLoeschenClick(Planer& p) {
@@ -138,8 +138,8 @@ void AufraeumenButClick(Planer& p) {
              {&v.AbiFS1, &v.AbiNW1, &v.AbiDeu, &v.AbiMa, &v.AbiKM, &v.AbiEt, &v.AbiGW, &v.AbiSp, &v.AbiWa1})
             s->sichtbar = true;
         // The row the focus hides keeps its field hidden.
-        if (p.z.SchwerpunktArt == 1) v.AbiFS2.sichtbar = true;
-        if (p.z.SchwerpunktArt == 0) v.AbiNW2.sichtbar = true;
+        if (p.z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) v.AbiFS2.sichtbar = true;
+        if (p.z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft) v.AbiNW2.sichtbar = true;
     } else {
         p.a.AbiFaecherVerborgen = 1;
         v.AufraeumenBut.text = kAnzeigen;

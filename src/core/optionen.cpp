@@ -7,12 +7,8 @@
 namespace kl {
 namespace {
 
-constexpr std::string_view kNaturSchwerpunkt = "Naturwissenschaftlicher Schwerpunkt";
-constexpr std::string_view kSprachSchwerpunkt = "Fremdsprachlicher Schwerpunkt";
-constexpr std::string_view kNach1 = "nach 1. Hj. EF";
-constexpr std::string_view kNach2 = "nach 2. Hj. EF";
-
-bool PKMitWahlfach(const LaufbahnZustand& z) { return z.PKArt == 1 || z.PKArt == 2; }
+constexpr std::string_view kNach1 = OptionText(kAbwahlEFTexte, AbwahlEFTyp::NachEF1);
+constexpr std::string_view kNach2 = OptionText(kAbwahlEFTexte, AbwahlEFTyp::NachEF2);
 
 void Breite(Planer& p, Steuerelement& zelle, int design) { zelle.breite = Skaliert(p.a, design); }
 
@@ -31,7 +27,7 @@ bool HinweisSprache(FachTyp f) {
     return f == FachTyp::E5 || f == FachTyp::I0 || f == FachTyp::I1 || f == FachTyp::F7 || f == FachTyp::I9;
 }
 
-void AbwahlBoxZuruecksetzen(Steuerelement& box) { TextZeigen(box, "keine Abw."); }
+void AbwahlBoxZuruecksetzen(Steuerelement& box) { TextZeigen(box, kKeineAbwahl); }
 
 // Rows Wa2 and VK1 return from two in-depth courses to an elective in Wa2.
 void Wa2AlsWahlfach(Planer& p) {
@@ -65,13 +61,11 @@ void AbwahlFolgen(Planer& p) {
     SchriftlichkeitSetzen(p);
 }
 
-// Value of a deselection box; -1 for a text that is none of its items.
-int AbwahlWert(std::string_view t, bool mitQ11) {
-    if (t == "keine Abw.") return 0;
-    if (mitQ11 && t == "nach Q1.1") return 1;
-    if (t == "nach Q1.2") return 2;
-    if (t == "nach Q2.1") return 3;
-    return -1;
+// Value of a deselection box; found = false for a text that is none of its items.
+OptionsTreffer<AbwahlTyp> AbwahlWert(std::string_view t, bool mitQ11) {
+    const auto w = OptionAusText(kAbwahlTexte, t);
+    if (w.gefunden && w.wert == AbwahlTyp::NachQ11 && !mitQ11) return {};
+    return w;
 }
 
 }  // namespace
@@ -89,21 +83,19 @@ void TextZeigen(Steuerelement& s, std::string_view text) {
 
 void ZeileLeeren(Planer& p, RasterTyp r) { FachSetzen(p, r, FachTyp::leer, ""); }
 
-bool NeuFS(const LaufbahnZustand& z) {
-    return IstNeueFS(z.Fach(RasterTyp::FS1)) || (z.SchwerpunktArt == 1 && IstNeueFS(z.Fach(RasterTyp::FS2)));
-}
-
 void SchwerpunktSetzen(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
     const std::string_view text = v.Schwerpunkt.text;
-    if (text == kNaturSchwerpunkt) {
+    const auto schwerpunkt = OptionAusText(kSchwerpunktTexte, text);
+    if (!schwerpunkt.gefunden) return;
+    if (schwerpunkt.wert == SchwerpunktArtTyp::Naturwissenschaft) {
         // Marks follow their row: NW1 is entry 3 under the language focus and entry 2 otherwise.
-        if (z.SchwerpunktArt == 1) {
+        if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
             NotenUebertragen(z, 3, 2);
             NotenVerwerfen(z, 3);
         }
-        z.SchwerpunktArt = 0;
+        z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
         Zeigen(true, {&v.NW2Titel, &v.NW21, &v.NW22, &v.NW23, &v.WahlNW2, &v.AbiNW2});
         AbiFeldLeeren(v.AbiNW2);
         z.AbiWahl[AbiNW2] = 0;
@@ -112,12 +104,12 @@ void SchwerpunktSetzen(Planer& p) {
         AbiFeldLeeren(v.AbiFS2);
         z.AbiWahl[AbiFS2] = 0;
         z.Schriftlich[Nr(RasterTyp::FS2)] = 1;
-    } else if (text == kSprachSchwerpunkt) {
-        if (z.SchwerpunktArt == 0) {
+    } else {
+        if (z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft) {
             NotenUebertragen(z, 2, 3);
             NotenVerwerfen(z, 2);
         }
-        z.SchwerpunktArt = 1;
+        z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
         Zeigen(true, {&v.FS2Titel, &v.FS21, &v.FS22, &v.FS23, &v.WahlFS2, &v.AbiFS2});
         AbiFeldLeeren(v.AbiFS2);
         z.AbiWahl[AbiFS2] = 0;
@@ -126,8 +118,6 @@ void SchwerpunktSetzen(Planer& p) {
         AbiFeldLeeren(v.AbiNW2);
         z.AbiWahl[AbiNW2] = 0;
         z.Schriftlich[Nr(RasterTyp::NW2)] = 0;
-    } else {
-        return;
     }
     OffenhaltungSetzen(p);
     FS11TestfürAbEFEnt(p);
@@ -146,11 +136,11 @@ void OffenhaltungSetzen(Planer& p) {
     bool (*passt)(FachTyp) = nullptr;
     const char* zeile1 = nullptr;
     const char* zeile2 = nullptr;
-    if (z.SchwerpunktArt == 0) {
+    if (z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft) {
         passt = HinweisSprache;
         zeile1 = "Offenhaltung fremd-";
         zeile2 = "sprachl. Schwerpunkt";
-    } else if (z.SchwerpunktArt == 1) {
+    } else if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
         passt = IstNW;
         zeile1 = "Offenhaltung natur-";
         zeile2 = "wiss. Schwerpunkt";
@@ -160,18 +150,18 @@ void OffenhaltungSetzen(Planer& p) {
     const bool wa1 = passt(z.Fach(RasterTyp::Wa1));
     const bool wa2 = passt(z.Fach(RasterTyp::Wa2));
     const bool vk1 = passt(z.Fach(RasterTyp::VK1));
-    if (!(wa1 || (wa2 && z.VK10Art < 3) || (vk1 && z.VK10Art == 1))) return;
+    if (!(wa1 || (wa2 && z.VK10Art < VK10ArtTyp::ZweiVK) || (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12))) return;
     v.Offenhaltung1.text = zeile1;
     v.Offenhaltung2.text = zeile2;
     v.Offenhaltung3.text = "bis Ende JgSt EF.1";
     Zeigen(true, {&v.Offenhaltung1, &v.Offenhaltung2, &v.Offenhaltung3});
-    const bool ganzesEF = wa1 || (wa2 && (z.VK10Art < 2 || (z.VK10Art == 2 && z.AbwahlEF == 0))) ||
-                          (vk1 && z.VK10Art == 1 && z.AbwahlEF == 0);
+    const bool ganzesEF = wa1 || (wa2 && (z.VK10Art < VK10ArtTyp::EinVK || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+                          (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
     if (!ganzesEF) return;
     v.Offenhaltung3.text = "bis Ende JgSt EF";
-    if (wa1 && PKMitWahlfach(z)) {
-        if (z.AbwahlWa1 == 1 || z.AbwahlWa1 == 2) v.Offenhaltung3.text = "bis in JgSt Q1";
-        if (z.AbwahlWa1 == 0 || z.AbwahlWa1 == 3) v.Offenhaltung3.text = "bis in JgSt Q2";
+    if (wa1 && Wa1Weiter(z)) {
+        if (z.AbwahlWa1 == AbwahlTyp::NachQ11 || z.AbwahlWa1 == AbwahlTyp::NachQ12) v.Offenhaltung3.text = "bis in JgSt Q1";
+        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21) v.Offenhaltung3.text = "bis in JgSt Q2";
     }
 }
 
@@ -179,22 +169,20 @@ void FS11TestfürAbEFEnt(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
     auto& a = p.a;
-    if (z.VK10Art != 2) return;
-    const bool neu = IstNeueFS(z.Fach(RasterTyp::FS1)) ||
-                     (z.SchwerpunktArt == 1 && IstNeueFS(z.Fach(RasterTyp::FS2))) ||
-                     IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
+    if (z.VK10Art != VK10ArtTyp::EinVK) return;
+    const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
     if (!neu) {
         Breite(p, v.Wa21, BreiteVoll);
         Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = 0;
+        z.AbwahlEF = AbwahlEFTyp::NachEF2;
         TextZeigen(v.AbwEFBox, kNach2);
-        a.AbwahlEFSpaeter = 0;
+        a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
         return;
     }
     // The student's own "nach 2. Hj. EF" outlives later changes of the languages.
-    z.AbwahlEF = a.AbwahlEFSpaeter == 1 ? 0 : 1;
-    Breite(p, v.Wa21, z.AbwahlEF == 1 ? BreiteSchmal : BreiteVoll);
-    TextZeigen(v.AbwEFBox, z.AbwahlEF == 1 ? kNach1 : kNach2);
+    z.AbwahlEF = a.AbwahlEFSpaeter == EFSpaeterTyp::Ja ? AbwahlEFTyp::NachEF2 : AbwahlEFTyp::NachEF1;
+    Breite(p, v.Wa21, z.AbwahlEF == AbwahlEFTyp::NachEF1 ? BreiteSchmal : BreiteVoll);
+    TextZeigen(v.AbwEFBox, z.AbwahlEF == AbwahlEFTyp::NachEF1 ? kNach1 : kNach2);
     v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
     Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
 }
@@ -203,8 +191,8 @@ void VK10EntBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
     const std::string_view text = v.VK10EntBox.text;
-    const bool warZwei = z.VK10Art == 3;
-    if (text == "ein VTK+11 GKs (2 Wahlfächer)") {
+    const bool warZwei = z.VK10Art == VK10ArtTyp::ZweiVK;
+    if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::EinVK)) {
         if (warZwei) {
             Wa2AlsWahlfach(p);
             ZeileLeeren(p, RasterTyp::Wa2);
@@ -214,22 +202,22 @@ void VK10EntBoxChange(Planer& p) {
         WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
         ZeileLeeren(p, RasterTyp::VK1);
         Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
-        z.VK10Art = 2;
+        z.VK10Art = VK10ArtTyp::EinVK;
         if (NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2))) {
             Breite(p, v.Wa21, BreiteSchmal);
-            z.AbwahlEF = 1;
+            z.AbwahlEF = AbwahlEFTyp::NachEF1;
             TextZeigen(v.AbwEFBox, kNach1);
             v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
             Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
         } else {
             Breite(p, v.Wa21, BreiteVoll);
             Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-            z.AbwahlEF = 0;
+            z.AbwahlEF = AbwahlEFTyp::NachEF2;
             TextZeigen(v.AbwEFBox, kNach2);
         }
-        p.a.AbwahlEFSpaeter = 0;
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
         Breite(p, v.VK11, BreiteVoll);
-    } else if (text == "zwei VTK+10 GKs (1 Wahlfach)") {
+    } else if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::ZweiVK)) {
         v.Wa2Titel.text = "1.Vertief.k. Jg11";
         v.VK1Titel.text = "2.Vertief.k. Jg11";
         Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
@@ -237,14 +225,14 @@ void VK10EntBoxChange(Planer& p) {
         WahlSpalteSetzen(p, RasterTyp::VK1, VKListe.texte);
         ZeileLeeren(p, RasterTyp::Wa2);
         ZeileLeeren(p, RasterTyp::VK1);
-        z.VK10Art = 3;
+        z.VK10Art = VK10ArtTyp::ZweiVK;
         Breite(p, v.Wa21, BreiteVoll);
         Breite(p, v.VK11, BreiteVoll);
         Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = 0;
+        z.AbwahlEF = AbwahlEFTyp::NachEF2;
         TextZeigen(v.AbwEFBox, kNach2);
-        p.a.AbwahlEFSpaeter = 0;
-    } else if (text == "kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)") {
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+    } else if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::KeinVK11)) {
         if (warZwei) {
             Wa2AlsWahlfach(p);
             ZeileLeeren(p, RasterTyp::Wa2);
@@ -252,14 +240,14 @@ void VK10EntBoxChange(Planer& p) {
         v.VK1Titel.text.clear();
         Zeigen(false, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
         FachSetzen(p, RasterTyp::VK1, FachTyp::leer, "");
-        z.VK10Art = 0;
+        z.VK10Art = VK10ArtTyp::KeinVK11;
         Breite(p, v.Wa21, BreiteVoll);
         Breite(p, v.VK11, BreiteVoll);
         Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = 0;
+        z.AbwahlEF = AbwahlEFTyp::NachEF2;
         TextZeigen(v.AbwEFBox, kNach2);
-        p.a.AbwahlEFSpaeter = 0;
-    } else if (text == "kein VTK+12 GKs (3 Wahlfächer)") {
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+    } else if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::KeinVK12)) {
         if (warZwei) {
             Wa2AlsWahlfach(p);
             ZeileLeeren(p, RasterTyp::Wa2);
@@ -268,14 +256,14 @@ void VK10EntBoxChange(Planer& p) {
         Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
         WahlSpalteSetzen(p, RasterTyp::VK1, WaListe.texte);
         ZeileLeeren(p, RasterTyp::VK1);
-        z.VK10Art = 1;
+        z.VK10Art = VK10ArtTyp::KeinVK12;
         v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
         Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = 1;
+        z.AbwahlEF = AbwahlEFTyp::NachEF1;
         TextZeigen(v.AbwEFBox, kNach1);
         Breite(p, v.VK11, BreiteSchmal);
         Breite(p, v.Wa21, BreiteVoll);
-        p.a.AbwahlEFSpaeter = 0;
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
     } else {
         return;
     }
@@ -289,15 +277,15 @@ void VK10EntBoxChange(Planer& p) {
 void AbwEFBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
-    Steuerelement* zelle = z.VK10Art == 1 ? &v.VK11 : z.VK10Art == 2 ? &v.Wa21 : nullptr;
+    Steuerelement* zelle = z.VK10Art == VK10ArtTyp::KeinVK12 ? &v.VK11 : z.VK10Art == VK10ArtTyp::EinVK ? &v.Wa21 : nullptr;
     if (v.AbwEFBox.text == kNach1) {
         if (zelle) Breite(p, *zelle, BreiteSchmal);
-        z.AbwahlEF = 1;
-        p.a.AbwahlEFSpaeter = 0;
+        z.AbwahlEF = AbwahlEFTyp::NachEF1;
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
     } else {
         if (zelle) Breite(p, *zelle, BreiteVoll);
-        z.AbwahlEF = 0;
-        p.a.AbwahlEFSpaeter = 1;
+        z.AbwahlEF = AbwahlEFTyp::NachEF2;
+        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Ja;
     }
     ZusatzkurseSetzen(p);
     StundenzahlBerechnen(p);
@@ -310,9 +298,9 @@ void PKEntBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
     const std::string_view text = v.PKEntBox.text;
-    if (text == "Projektkurs") {
+    if (text == OptionText(kPKArtTexte, PKArtTyp::Projektkurs)) {
         NotenVerwerfen(z, 10);
-        z.PKArt = 0;
+        z.PKArt = PKArtTyp::Projektkurs;
         Zeigen(true, {&v.PKTitel, &v.WahlPK});
         WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
         Wa1AuswahlWiederherstellen(p);
@@ -321,19 +309,19 @@ void PKEntBoxChange(Planer& p) {
         v.PK1.sichtbar = true;
         v.AbwWa1Lab.aktiv = false;
         v.AbwWa1Box.aktiv = false;
-        z.AbwahlWa1 = 0;
-        TextZeigen(v.AbwWa1Box, "keine Abwahl");
-    } else if (text == "Wahlfach") {
+        z.AbwahlWa1 = AbwahlTyp::Keine;
+        TextZeigen(v.AbwWa1Box, kKeineAbwahlOhneWahlfach);
+    } else if (text == OptionText(kPKArtTexte, PKArtTyp::Wahlfach)) {
         NotenVerwerfen(z, 10);
-        z.PKArt = 1;
+        z.PKArt = PKArtTyp::Wahlfach;
         Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
         FachSetzen(p, RasterTyp::PK, FachTyp::leer, "");
         Wa1AuswahlWiederherstellen(p);
         Wa1Fortgesetzt(p);
-    } else if (text == "Pro.ku. + Wa.fa.") {
+    } else if (text == OptionText(kPKArtTexte, PKArtTyp::Beides)) {
         NotenVerwerfen(z, 10);
         NotenVerwerfen(z, 11);
-        z.PKArt = 2;
+        z.PKArt = PKArtTyp::Beides;
         Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
         WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
         Wa1AuswahlWiederherstellen(p);
@@ -354,30 +342,30 @@ void LitJNBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
     const std::string_view text = v.LitJNBox.text;
+    const auto ersatz = OptionAusText(kKMErsatzTexte, text);
+    if (!ersatz.gefunden) return;
     std::string_view zelle;
-    int ersatz = -1;
-    if (text == "Literatur") {
-        zelle = "Literatur";
-        ersatz = 1;
-    } else if (text == "vok.prak. GK") {
-        zelle = "vokalprak. GK";
-        ersatz = 2;
-    } else if (text == "inst.prak. GK") {
-        zelle = "inst.prak. GK";
-        ersatz = 3;
-    } else if (text == "Ku./Mu. bleibt") {
-        zelle = FachName(z.Fach(RasterTyp::KM));
-        ersatz = 0;
-    } else {
-        return;
+    switch (ersatz.wert) {
+        case KMErsatzTyp::Keiner:
+            zelle = FachName(z.Fach(RasterTyp::KM));
+            break;
+        case KMErsatzTyp::Literatur:
+            zelle = "Literatur";
+            break;
+        case KMErsatzTyp::Vokalpraxis:
+            zelle = "vokalprak. GK";
+            break;
+        case KMErsatzTyp::Instrumental:
+            zelle = "inst.prak. GK";
+            break;
     }
     NotenVerwerfen(z, 12);
     v.KM3.text = zelle;
-    z.KMErsatzQ2 = static_cast<std::uint8_t>(ersatz);
-    if (ersatz > 0) {
+    z.KMErsatzQ2 = ersatz.wert;
+    if (ersatz.wert != KMErsatzTyp::Keiner) {
         // A replacement course runs through Q2 and so cannot be dropped.
         v.KM3.sichtbar = true;
-        z.AbwahlKM = 0;
+        z.AbwahlKM = AbwahlTyp::Keine;
         AbwahlBoxZuruecksetzen(v.AbwKMBox);
     }
     ZusatzkurseSetzen(p);
@@ -389,8 +377,8 @@ void LitJNBoxChange(Planer& p) {
 
 void VK12JNBoxChange(Planer& p) {
     auto& v = p.v;
-    const bool ja = v.VK12JNBox.text == "ja";
-    p.z.VK12Ja = ja ? 1 : 0;
+    const bool ja = v.VK12JNBox.text == OptionText(kVK12Texte, VK12Typ::Ja);
+    p.z.VK12Ja = ja ? VK12Typ::Ja : VK12Typ::Nein;
     Zeigen(ja, {&v.VK3Titel, &v.WahlVK30, &v.VK33});
     WahlSpalteSetzen(p, RasterTyp::VK3, VKListe.texte);
     FachSetzen(p, RasterTyp::VK3, FachTyp::leer, "");
@@ -401,29 +389,29 @@ void VK12JNBoxChange(Planer& p) {
 
 void AbwahlKMChange(Planer& p) {
     auto& z = p.z;
-    const int w = AbwahlWert(p.v.AbwKMBox.text, false);
-    if (w < 0) return;
-    z.AbwahlKM = static_cast<std::uint8_t>(w);
+    const auto w = AbwahlWert(p.v.AbwKMBox.text, false);
+    if (!w.gefunden) return;
+    z.AbwahlKM = w.wert;
     // A dropped art/music course cannot be replaced in Q2.
-    if (w >= 2 && z.KMErsatzQ2 != 0) {
-        z.KMErsatzQ2 = 0;
-        TextZeigen(p.v.LitJNBox, "Ku./Mu. bleibt");
+    if (w.wert != AbwahlTyp::Keine && z.KMErsatzQ2 != KMErsatzTyp::Keiner) {
+        z.KMErsatzQ2 = KMErsatzTyp::Keiner;
+        TextZeigen(p.v.LitJNBox, OptionText(kKMErsatzTexte, KMErsatzTyp::Keiner));
         p.v.KM3.text = FachName(z.Fach(RasterTyp::KM));
     }
     AbwahlFolgen(p);
 }
 
 void AbwahlEtChange(Planer& p) {
-    const int w = AbwahlWert(p.v.AbwEtBox.text, false);
-    if (w < 0) return;
-    p.z.AbwahlEt = static_cast<std::uint8_t>(w);
+    const auto w = AbwahlWert(p.v.AbwEtBox.text, false);
+    if (!w.gefunden) return;
+    p.z.AbwahlEt = w.wert;
     AbwahlFolgen(p);
 }
 
 void AbwahlWa1Change(Planer& p) {
-    const int w = AbwahlWert(p.v.AbwWa1Box.text, true);
-    if (w < 0) return;
-    p.z.AbwahlWa1 = static_cast<std::uint8_t>(w);
+    const auto w = AbwahlWert(p.v.AbwWa1Box.text, true);
+    if (!w.gefunden) return;
+    p.z.AbwahlWa1 = w.wert;
     OffenhaltungSetzen(p);
     AbwahlFolgen(p);
 }

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/laufbahnfragen.h"
 #include "core/planer.h"
 
 namespace kl {
@@ -14,8 +15,6 @@ namespace kl {
 void TextZeigen(Steuerelement& s, std::string_view text);
 // To empty a row: subject leer and empty cells (elective rows turn silver).
 void ZeileLeeren(Planer& p, RasterTyp r);
-// A newly begun language in FS1, or in FS2 under the language focus.
-bool NeuFS(const LaufbahnZustand& z);
 // Design widths of a cell, scaled to the screen.
 inline constexpr int BreiteVoll = 145;
 inline constexpr int BreiteSchmal = 81;

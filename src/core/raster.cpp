@@ -5,6 +5,8 @@
 #include <optional>
 #include <tuple>
 
+#include "laufbahnfragen.h"
+
 namespace kl {
 namespace {
 
@@ -142,23 +144,24 @@ void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view text
         case RasterTyp::KM:
             for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
             switch (p.z.KMErsatzQ2) {
-                case 1:
+                case KMErsatzTyp::Literatur:
                     v.KM3.text = "Literatur";
                     break;
-                case 2:
+                case KMErsatzTyp::Vokalpraxis:
                     v.KM3.text = "vokalprakt. Kurs";
                     break;
-                case 3:
+                case KMErsatzTyp::Instrumental:
                     v.KM3.text = "instrum. pr. Kurs";
                     break;
+                case KMErsatzTyp::Keiner:  // art or music continues in Q2
                 default:
-                    break;  // 0: art or music continues in Q2
+                    break;
             }
             break;
         case RasterTyp::Wa1:
             Schreiben(&v.Wa11, text);
             // Without a continued elective the Q1/Q2 cells are hidden and keep their text.
-            if (p.z.PKArt == 1 || p.z.PKArt == 2) {
+            if (Wa1Weiter(p.z)) {
                 Schreiben(&v.Wa12, text);
                 Schreiben(&v.Wa13, text);
             }

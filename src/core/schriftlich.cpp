@@ -62,8 +62,8 @@ void SchriftlichkeitSetzen(Planer& p) {
     Erzwungen(v.FS2BoxSchriftl);
     Erzwungen(v.DeuBoxSchriftl);
     Erzwungen(v.MaBoxSchriftl);
-    v.FS2BoxSchriftl.sichtbar = z.SchwerpunktArt == 1;
-    v.NW2BoxSchriftl.sichtbar = z.SchwerpunktArt == 0;
+    v.FS2BoxSchriftl.sichtbar = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
+    v.NW2BoxSchriftl.sichtbar = z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft;
 
     FlagZeigen(p, v.NW1BoxSchriftl, Nr(RasterTyp::NW1));
     FlagZeigen(p, v.NW2BoxSchriftl, Nr(RasterTyp::NW2));
@@ -73,7 +73,7 @@ void SchriftlichkeitSetzen(Planer& p) {
 
     // Sport can only be written in a half-year that a substitute replaces.
     const int h = p.a.AktHalbjahr;
-    if (z.ErsatzfachAktiv == 1 && z.ErsatzfachVon <= h && h <= z.ErsatzfachBis) {
+    if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.ErsatzfachVon <= h && h <= z.ErsatzfachBis) {
         FlagZeigen(p, v.SpBoxSchriftl, Nr(RasterTyp::Sp));
     } else {
         BoxZeigen(v.SpBoxSchriftl, false, false);
@@ -81,14 +81,14 @@ void SchriftlichkeitSetzen(Planer& p) {
 
     BoxZeigen(v.Wa1BoxSchriftl, Flag(p, RasterTyp::Wa1) == 1, !IstFremdsprache(z.Fach(RasterTyp::Wa1)));
 
-    const bool zweitesHalbjahrOhne = p.a.Schulhalbjahr == 2 && z.AbwahlEF == 1;
-    if (z.VK10Art == 3) {
+    const bool zweitesHalbjahrOhne = p.a.Schulhalbjahr == 2 && z.AbwahlEF == AbwahlEFTyp::NachEF1;
+    if (z.VK10Art == VK10ArtTyp::ZweiVK) {
         Verbergen(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2));
     } else {
         WahlfachBox(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2),
-                    z.VK10Art == 2 && zweitesHalbjahrOhne);
+                    z.VK10Art == VK10ArtTyp::EinVK && zweitesHalbjahrOhne);
     }
-    if (z.VK10Art == 1) {
+    if (z.VK10Art == VK10ArtTyp::KeinVK12) {
         WahlfachBox(p, v.Wa3BoxSchriftl, 12, z.Fach(RasterTyp::VK1), zweitesHalbjahrOhne);
     } else {
         Verbergen(p, v.Wa3BoxSchriftl, 12);

@@ -15,6 +15,15 @@ void Eintraege(Steuerelement& s, std::initializer_list<std::string_view> texte, 
     s.Waehle(wahl);
 }
 
+// An option box offering `werte` in that order, with their texts from the option table.
+template <class E, std::size_t N>
+void Eintraege(Steuerelement& s, const std::array<OptionsText<E>, N>& tabelle, std::initializer_list<E> werte,
+               int wahl) {
+    s.eintraege.clear();
+    for (E w : werte) s.eintraege.emplace_back(OptionText(tabelle, w));
+    s.Waehle(wahl);
+}
+
 void Farbe3(std::initializer_list<Steuerelement*> s, Farbe f) {
     for (Steuerelement* e : s) e->farbe = f;
 }
@@ -35,7 +44,8 @@ std::string StufenText(int wahlphase) {
 }
 
 void EntwurfSetzen(HauptAnsicht& v) {
-    Eintraege(v.Schwerpunkt, {"Naturwissenschaftlicher Schwerpunkt", "Fremdsprachlicher Schwerpunkt"}, 0);
+    Eintraege(v.Schwerpunkt, kSchwerpunktTexte,
+              {SchwerpunktArtTyp::Naturwissenschaft, SchwerpunktArtTyp::Fremdsprache}, 0);
     v.Button2.text = "Fächer löschen";
     v.Button2.hinweis = "Löscht alle bisher eingegebenen Fächer";
     v.Button1.text = "Abifächer löschen";
@@ -82,22 +92,21 @@ void EntwurfSetzen(HauptAnsicht& v) {
     v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
     v.AbwEFLab.schriftfarbe = farben::Gruen;
     v.AbwEFLab.sichtbar = false;
-    Eintraege(v.AbwEFBox, {"nach 1. Hj. EF", "nach 2. Hj. EF"}, 1);
+    Eintraege(v.AbwEFBox, kAbwahlEFTexte, {AbwahlEFTyp::NachEF1, AbwahlEFTyp::NachEF2}, 1);
     v.AbwEFBox.sichtbar = false;
-    Eintraege(v.VK10EntBox,
-              {"kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)", "kein VTK+12 GKs (3 Wahlfächer)",
-               "ein VTK+11 GKs (2 Wahlfächer)", "zwei VTK+10 GKs (1 Wahlfach)"},
-              2);
+    Eintraege(v.VK10EntBox, kVK10ArtTexte,
+              {VK10ArtTyp::KeinVK11, VK10ArtTyp::KeinVK12, VK10ArtTyp::EinVK, VK10ArtTyp::ZweiVK}, 2);
     v.AbwKMLab.text = "Abwahl Kun./Mus./Lit.:";
     v.AbwEtLab.text = "Abwahl Rel./Phil.:";
     v.AbwWa1Lab.text = "Abwahl 1. Wahlf.:";
     for (Steuerelement* s : {&v.AbwKMLab, &v.AbwEtLab, &v.AbwWa1Lab}) s->schriftfarbe = farben::Gruen;
-    Eintraege(v.AbwKMBox, {"keine Abw.", "nach Q1.2", "nach Q2.1"}, 0);
-    Eintraege(v.AbwEtBox, {"keine Abw.", "nach Q1.2", "nach Q2.1"}, 0);
-    Eintraege(v.AbwWa1Box, {"keine Abw.", "nach Q1.1", "nach Q1.2", "nach Q2.1"}, 0);
-    Eintraege(v.PKEntBox, {"Projektkurs", "Pro.ku. + Wa.fa."}, 0);
-    Eintraege(v.LitJNBox, {"Ku./Mu. bleibt", "vok.prak. GK"}, 0);
-    Eintraege(v.VK12JNBox, {"ja", "nein"}, 1);
+    for (Steuerelement* box : {&v.AbwKMBox, &v.AbwEtBox})
+        Eintraege(*box, kAbwahlTexte, {AbwahlTyp::Keine, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21}, 0);
+    Eintraege(v.AbwWa1Box, kAbwahlTexte,
+              {AbwahlTyp::Keine, AbwahlTyp::NachQ11, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21}, 0);
+    Eintraege(v.PKEntBox, kPKArtTexte, {PKArtTyp::Projektkurs, PKArtTyp::Beides}, 0);
+    Eintraege(v.LitJNBox, kKMErsatzTexte, {KMErsatzTyp::Keiner, KMErsatzTyp::Vokalpraxis}, 0);
+    Eintraege(v.VK12JNBox, kVK12Texte, {VK12Typ::Ja, VK12Typ::Nein}, 1);
 
     v.VorherigerSchuelerBut.text = "vorheriger Schüler";
     v.NaechsterSchuelerBut.text = "nächster Schüler";
@@ -137,16 +146,18 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     v.VersionsLab.text = "Abiturjahrgang " + a.AbiJahrgang + " G9 - Version " + a.Version;
     v.DatumLab.text = DatumAnzeige(a);
     // 5
-    z.KMErsatzQ2 = 0;
+    z.KMErsatzQ2 = KMErsatzTyp::Keiner;
     z.Vorname.clear();
     z.Nachname.clear();
-    z.PKArt = 0;
+    z.PKArt = PKArtTyp::Projektkurs;
     v.Wa12.sichtbar = v.Wa13.sichtbar = false;
-    z.VK10Art = 2;
-    TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
-    z.ZweiteFSSek1 = z.VK12Ja = z.AbwahlEF = 0;
-    a.AbwahlEFSpaeter = 0;
-    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = 0;
+    z.VK10Art = VK10ArtTyp::EinVK;
+    TextZeigen(v.VK10EntBox, OptionText(kVK10ArtTexte, VK10ArtTyp::EinVK));
+    z.ZweiteFSSek1 = ZweiteFSTyp::Keine;
+    z.VK12Ja = VK12Typ::Nein;
+    z.AbwahlEF = AbwahlEFTyp::NachEF2;
+    a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = AbwahlTyp::Keine;
     // 6
     WahlSpalteSetzen(p, RasterTyp::FS1, FSListe.texte);
     WahlSpalteSetzen(p, RasterTyp::FS2, FSListe.texte);
@@ -156,7 +167,7 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     for (Steuerelement* s : {&v.Deu1, &v.Deu2, &v.Deu3, &v.AbiDeu}) s->farbe = farben::Orange;
     WahlSpalteSetzen(p, RasterTyp::Sp, ErsatzfachListe.texte);
     z.Fach(RasterTyp::Sp) = FachTyp::Bi;
-    z.ErsatzfachAktiv = 0;
+    z.ErsatzfachAktiv = ErsatzfachTyp::Aus;
     z.ErsatzfachVon = 1;
     z.ErsatzfachBis = 6;
     WahlSpalteSetzen(p, RasterTyp::GW, GWListe.texte);
@@ -176,7 +187,7 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     // 8
     SchwerpunktSetzen(p);
     // 9
-    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = 0;
+    z.AbwahlEt = z.AbwahlKM = z.AbwahlWa1 = AbwahlTyp::Keine;
     v.AbwKMBox.aktiv = v.AbwKMLab.aktiv = v.AbwEtBox.aktiv = v.AbwEtLab.aktiv = false;
     v.AbwWa1Box.aktiv = v.AbwWa1Lab.aktiv = true;
     // 10

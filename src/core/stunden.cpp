@@ -6,24 +6,17 @@
 #include <string_view>
 
 #include "core/zahlen.h"
+#include "core/laufbahnfragen.h"
 
 namespace kl {
 namespace {
 
 constexpr int kZelleVoll = 145;  // design width of a full year cell
 constexpr int kZelleHalb = 81;   // design width of a cell for one half-year
-constexpr std::string_view kKeineAbwahl = "keine Abw.";
-
-bool WahlfachWeiter(const LaufbahnZustand& z) { return z.PKArt == 1 || z.PKArt == 2; }
-
-// A newly begun language as first or (under language focus) second foreign language.
-bool NeuFS(const LaufbahnZustand& z) {
-    return IstNeueFS(z.Fach(RasterTyp::FS1)) || (z.SchwerpunktArt == 1 && IstNeueFS(z.Fach(RasterTyp::FS2)));
-}
 
 // Sport dropped without a substitute subject.
 bool SportFaelltWeg(const LaufbahnZustand& z) {
-    return z.ErsatzfachAktiv == 1 && z.Fach(RasterTyp::Sp) == FachTyp::leer;
+    return z.ErsatzfachAktiv == ErsatzfachTyp::An && z.Fach(RasterTyp::Sp) == FachTyp::leer;
 }
 
 // The substitute range limited to the six half-years; a range read from a
@@ -63,29 +56,25 @@ void Zeigen(Steuerelement& s, bool sichtbar, int breite) {
 }
 
 // Q2 cell of a row that may be dropped after Q1.2 (2) or Q2.1 (3).
-void AbwahlZelle(Steuerelement& zelle, std::uint8_t abwahl, int voll, int halb) {
-    switch (abwahl) {
-        case 2:
-            Zeigen(zelle, false, voll);
-            break;
-        case 3:
-            Zeigen(zelle, true, halb);
-            break;
-        default:
-            Zeigen(zelle, true, voll);
-            break;
+void AbwahlZelle(Steuerelement& zelle, AbwahlTyp abwahl, int voll, int halb) {
+    if (abwahl == AbwahlTyp::NachQ12) {
+        Zeigen(zelle, false, voll);
+    } else if (abwahl == AbwahlTyp::NachQ21) {
+        Zeigen(zelle, true, halb);
+    } else {
+        Zeigen(zelle, true, voll);
     }
 }
 
 // Hours and courses given up by dropping religion/philosophy or art/music.
-void AbwahlAbziehen(Abgeleitet& d, std::uint8_t abwahl) {
-    if (abwahl == 2) {
+void AbwahlAbziehen(Abgeleitet& d, AbwahlTyp abwahl) {
+    if (abwahl == AbwahlTyp::NachQ12) {
         d.StdDiffQ -= 3;
         d.StdQ2 -= 3;
         d.Std60[5] -= 2;
         d.Std60[6] -= 2;
         d.KurseQ -= 2;
-    } else if (abwahl == 3) {
+    } else if (abwahl == AbwahlTyp::NachQ21) {
         d.StdDiffQ -= 1.5L;
         d.StdQ2 -= 1.5L;
         d.Std60[6] -= 2;
@@ -93,7 +82,9 @@ void AbwahlAbziehen(Abgeleitet& d, std::uint8_t abwahl) {
     }
 }
 
-int AbwahlKurse(std::uint8_t abwahl) { return abwahl == 2 ? 2 : abwahl == 3 ? 1 : 0; }
+int AbwahlKurse(AbwahlTyp abwahl) {
+    return abwahl == AbwahlTyp::NachQ12 ? 2 : abwahl == AbwahlTyp::NachQ21 ? 1 : 0;
+}
 
 std::string_view KursAbwahlText(long double diff) {
     constexpr std::string_view texte[] = {"kein Kurs mehr",   "ein Kurs noch",    "zwei Kurse noch",
@@ -125,22 +116,22 @@ void AbwahlFreigeben(Steuerelement& box, Steuerelement& lab) {
 bool AbwahlErlaubnisSetzen(Planer& p) {
     LaufbahnZustand& z = p.z;
     HauptAnsicht& v = p.v;
-    const std::uint8_t wa1Vorher = z.AbwahlWa1;
+    const AbwahlTyp wa1Vorher = z.AbwahlWa1;
     if (p.d.StdDiffQ < 1.5L) {
-        z.AbwahlEt = 0;
-        z.AbwahlKM = 0;
-        z.AbwahlWa1 = 0;
+        z.AbwahlEt = AbwahlTyp::Keine;
+        z.AbwahlKM = AbwahlTyp::Keine;
+        z.AbwahlWa1 = AbwahlTyp::Keine;
         AbwahlSperren(v.AbwEtBox, v.AbwEtLab);
         AbwahlSperren(v.AbwKMBox, v.AbwKMLab);
         AbwahlSperren(v.AbwWa1Box, v.AbwWa1Lab);
     } else {
         AbwahlFreigeben(v.AbwEtBox, v.AbwEtLab);
         AbwahlFreigeben(v.AbwKMBox, v.AbwKMLab);
-        if (WahlfachWeiter(z)) {
+        if (Wa1Weiter(z)) {
             AbwahlFreigeben(v.AbwWa1Box, v.AbwWa1Lab);
         } else {
             AbwahlSperren(v.AbwWa1Box, v.AbwWa1Lab);
-            z.AbwahlWa1 = 0;
+            z.AbwahlWa1 = AbwahlTyp::Keine;
         }
     }
     return z.AbwahlWa1 != wa1Vorher;
@@ -201,11 +192,11 @@ void KennungSetzen(Planer& p) {
 
     std::string_view buchstabe = "P", liste = "PK,";
     int reserve = -4;
-    if (z.PKArt == 1) {
+    if (z.PKArt == PKArtTyp::Wahlfach) {
         buchstabe = "W";
         liste = "WF,";
         reserve = 0;
-    } else if (z.PKArt == 2) {
+    } else if (z.PKArt == PKArtTyp::Beides) {
         buchstabe = "B";
         liste = "PK+WF,";
         reserve = 2;
@@ -218,14 +209,14 @@ void KennungSetzen(Planer& p) {
         typ = 5;
         reserve += 3;
     }
-    const bool neueFSWeiter = IstNeueFS(z.Fach(RasterTyp::Wa1)) && WahlfachWeiter(z);
+    const bool neueFSWeiter = IstNeueFS(z.Fach(RasterTyp::Wa1)) && Wa1Weiter(z);
     const bool fs11 = NeuFS(z) || neueFSWeiter;
     if (fs11) {
         reserve += 2;
     } else {
         typ += 2;
     }
-    if (z.VK12Ja == 1) {
+    if (z.VK12Ja == VK12Typ::Ja) {
         reserve += 1;
     } else {
         typ += 1;
@@ -233,8 +224,8 @@ void KennungSetzen(Planer& p) {
 
     int u = AbwahlKurse(z.AbwahlKM) + AbwahlKurse(z.AbwahlEt);
     int f = 0;
-    if (WahlfachWeiter(z)) {
-        const int wa1 = z.AbwahlWa1 >= 1 && z.AbwahlWa1 <= 3 ? 4 - z.AbwahlWa1 : 0;
+    if (Wa1Weiter(z)) {
+        const int wa1 = Abgewaehlt(z.AbwahlWa1) ? 4 - Byte(z.AbwahlWa1) : 0;
         (IstNeueFS(z.Fach(RasterTyp::Wa1)) ? f : u) += wa1;
     }
 
@@ -245,7 +236,7 @@ void KennungSetzen(Planer& p) {
     kt += '(';
     kt.append(liste);
     if (fs11) kt += "FS11,";
-    if (z.VK12Ja == 1) kt += "VKQ2,";
+    if (z.VK12Ja == VK12Typ::Ja) kt += "VKQ2,";
     ZahlAnhaengen(kt, d.ZKAnzahl);
     kt += " ZK, ";
 
@@ -286,7 +277,7 @@ void ZusatzkurseSetzen(Planer& p) {
     const FachTyp gw = z.Fach(RasterTyp::GW);
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     // A first elective continued through Q2 covers its subject unless dropped after Q1.1.
-    const bool wa1Deckt = WahlfachWeiter(z) && z.AbwahlWa1 != 1;
+    const bool wa1Deckt = Wa1Weiter(z) && z.AbwahlWa1 != AbwahlTyp::NachQ11;
     const bool geGedeckt = gw == FachTyp::Ge || (wa1Deckt && wa1 == FachTyp::Ge);
     const bool swGedeckt = gw == FachTyp::Sw || (wa1Deckt && wa1 == FachTyp::Sw);
     if (geGedeckt) {
@@ -327,26 +318,27 @@ void KurszahlSetzen(Planer& p) {
     const LaufbahnZustand& z = p.z;
     auto& g = p.d.GKZahl;
     switch (z.VK10Art) {
-        case 1:
+        case VK10ArtTyp::KeinVK12:
             g[1] = 12;
-            g[2] = z.AbwahlEF == 1 ? 11 : 12;
+            g[2] = z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 11 : 12;
             break;
-        case 2:
+        case VK10ArtTyp::EinVK:
             g[1] = 11;
-            g[2] = z.AbwahlEF == 1 ? 10 : 11;
+            g[2] = z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 10 : 11;
             break;
-        case 3:
+        case VK10ArtTyp::ZweiVK:
             g[1] = 10;
             g[2] = 10;
             break;
-        default:
+        case VK10ArtTyp::KeinVK11:
+        default:  // a byte beyond the options counts as KeinVK11
             g[1] = 11;
             g[2] = 11;
-            break;  // 0
+            break;
     }
-    if (WahlfachWeiter(z)) {
+    if (Wa1Weiter(z)) {
         g[3] = 8;
-        g[4] = z.AbwahlWa1 == 1 ? 7 : 8;
+        g[4] = z.AbwahlWa1 == AbwahlTyp::NachQ11 ? 7 : 8;
         g[5] = g[6] = 8 + p.d.ZKAnzahl;
     } else {
         g[3] = g[4] = 7;
@@ -355,32 +347,32 @@ void KurszahlSetzen(Planer& p) {
     if (SportFaelltWeg(z)) {
         for (int h = ErsatzVon(z); h <= ErsatzBis(z); ++h) --g[static_cast<std::size_t>(h)];
     }
-    for (std::uint8_t abwahl : {z.AbwahlEt, z.AbwahlKM}) {
-        if (abwahl == 2) --g[5];
-        if (abwahl == 2 || abwahl == 3) --g[6];
+    for (AbwahlTyp abwahl : {z.AbwahlEt, z.AbwahlKM}) {
+        if (abwahl == AbwahlTyp::NachQ12) --g[5];
+        if (abwahl == AbwahlTyp::NachQ12 || abwahl == AbwahlTyp::NachQ21) --g[6];
     }
-    if (z.AbwahlWa1 == 1 || z.AbwahlWa1 == 2) --g[5];
-    if (z.AbwahlWa1 >= 1 && z.AbwahlWa1 <= 3) --g[6];
+    if (VorQ2Abgewaehlt(z.AbwahlWa1)) --g[5];
+    if (Abgewaehlt(z.AbwahlWa1)) --g[6];
 
     HauptAnsicht& v = p.v;
     std::string& ef = v.KurszahlEFLab.text;
     ef.clear();
     PaarAnhaengen(ef, g[1], g[2], "/");
     ef += " GKs";
-    if (z.VK10Art == 2) ef += " + 1 VK";
-    if (z.VK10Art == 3) ef += " + 2 VKs";
+    if (z.VK10Art == VK10ArtTyp::EinVK) ef += " + 1 VK";
+    if (z.VK10Art == VK10ArtTyp::ZweiVK) ef += " + 2 VKs";
 
     std::string& q1 = v.KurszahlQ1Lab.text;
     q1.assign("2 LKs + ");
     PaarAnhaengen(q1, g[3], g[4], "/");
     q1 += " GKs";
-    if (z.PKArt != 1) q1 += " + 1 PK";
+    if (z.PKArt != PKArtTyp::Wahlfach) q1 += " + 1 PK";
 
     std::string& q2 = v.KurszahlQ2Lab.text;
     q2.assign("2 LKs + ");
     PaarAnhaengen(q2, g[5], g[6], "/");
     q2 += " GKs";
-    if (z.VK12Ja == 1) q2 += " + 1 VK";
+    if (z.VK12Ja == VK12Typ::Ja) q2 += " + 1 VK";
 }
 
 void StundenzahlBerechnen(Planer& p) {
@@ -388,7 +380,7 @@ void StundenzahlBerechnen(Planer& p) {
     Abgeleitet& d = p.d;
     auto& s = d.Std60;
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
-    const bool weiter = WahlfachWeiter(z);
+    const bool weiter = Wa1Weiter(z);
     const bool neuFS = NeuFS(z);
 
     // 1. EF base; a language begun in EF has one more lesson.
@@ -403,8 +395,8 @@ void StundenzahlBerechnen(Planer& p) {
 
     // 2. EF option.
     switch (z.VK10Art) {
-        case 1:
-            if (z.AbwahlEF == 1) {
+        case VK10ArtTyp::KeinVK12:
+            if (z.AbwahlEF == AbwahlEFTyp::NachEF1) {
                 d.StdEF += 1.5L;
                 s[1] = b + 2;
                 if (IstNeueFS(z.Fach(RasterTyp::VK1))) d.StdEF -= 0.5L;
@@ -413,8 +405,8 @@ void StundenzahlBerechnen(Planer& p) {
                 s[1] = s[2] = b + 2;
             }
             break;
-        case 2:
-            if (z.AbwahlEF == 1) {
+        case VK10ArtTyp::EinVK:
+            if (z.AbwahlEF == AbwahlEFTyp::NachEF1) {
                 d.StdEF += 0.5L;
                 s[1] = b + 2;
                 s[2] = b - 1;
@@ -425,19 +417,20 @@ void StundenzahlBerechnen(Planer& p) {
                 s[2] = b + 1;
             }
             break;
-        case 3:
+        case VK10ArtTyp::ZweiVK:
             d.StdEF += 1;
             s[1] = b + 2;
             break;
-        default:
-            break;  // 0: no in-depth course
+        case VK10ArtTyp::KeinVK11:
+        default:  // also a byte beyond the options
+            break;
     }
 
     // 3. Qualification-phase base by the project-course option.
-    if (z.PKArt == 1) {
+    if (z.PKArt == PKArtTyp::Wahlfach) {
         d.StdDiffQ = 0, d.StdQ1 = 34, d.StdQ2 = 34, d.KurseQ = 42;
         s[3] = 26, s[4] = 26, s[5] = 26, s[6] = 24;
-    } else if (z.PKArt == 2) {
+    } else if (z.PKArt == PKArtTyp::Beides) {
         d.StdDiffQ = 2, d.StdQ1 = 36, d.StdQ2 = 34, d.KurseQ = 44;
         s[3] = 28, s[4] = 27, s[5] = 26, s[6] = 24;
     } else {
@@ -455,7 +448,7 @@ void StundenzahlBerechnen(Planer& p) {
     }
 
     // 5. In-depth course in Q2.2.
-    if (z.VK12Ja == 1) {
+    if (z.VK12Ja == VK12Typ::Ja) {
         d.StdDiffQ += 1;
         d.StdQ2 += 1;
         s[6] += 2;
@@ -512,22 +505,23 @@ void StundenzahlBerechnen(Planer& p) {
     // 9. A new language as continued first elective loses less when dropped.
     if (neueFSWa1) {
         switch (z.AbwahlWa1) {
-            case 1:
+            case AbwahlTyp::NachQ11:
                 d.StdDiffQ -= 1.5L;
                 d.StdQ1 -= 0.5L;
                 d.StdQ2 -= 1;
                 s[4] -= 1, s[5] -= 1, s[6] -= 1;
                 break;
-            case 2:
+            case AbwahlTyp::NachQ12:
                 d.StdDiffQ -= 1;
                 d.StdQ2 -= 1;
                 s[5] -= 1, s[6] -= 1;
                 break;
-            case 3:
+            case AbwahlTyp::NachQ21:
                 d.StdDiffQ -= 0.5L;
                 d.StdQ2 -= 0.5L;
                 s[6] -= 1;
                 break;
+            case AbwahlTyp::Keine:
             default:
                 break;
         }
@@ -541,15 +535,16 @@ void StundenzahlBerechnen(Planer& p) {
     AbwahlZelle(v.KM3, z.AbwahlKM, voll, halb);
     if (weiter) {
         switch (z.AbwahlWa1) {
-            case 1:
+            case AbwahlTyp::NachQ11:
                 Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll);
                 break;
-            case 2:
+            case AbwahlTyp::NachQ12:
                 Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, false, voll);
                 break;
-            case 3:
+            case AbwahlTyp::NachQ21:
                 Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb);
                 break;
+            case AbwahlTyp::Keine:
             default:
                 Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll);
                 break;
@@ -563,25 +558,26 @@ void StundenzahlBerechnen(Planer& p) {
     AbwahlAbziehen(d, z.AbwahlKM);
     AbwahlAbziehen(d, z.AbwahlEt);
     switch (z.AbwahlWa1) {
-        case 1:
+        case AbwahlTyp::NachQ11:
             d.StdDiffQ -= 4.5L;
             d.StdQ1 -= 1.5L;
             d.StdQ2 -= 3;
             s[4] -= 2, s[5] -= 2, s[6] -= 2;
             d.KurseQ -= 3;
             break;
-        case 2:
+        case AbwahlTyp::NachQ12:
             d.StdDiffQ -= 3;
             d.StdQ2 -= 3;
             s[5] -= 2, s[6] -= 2;
             d.KurseQ -= 2;
             break;
-        case 3:
+        case AbwahlTyp::NachQ21:
             d.StdDiffQ -= 1.5L;
             d.StdQ2 -= 1.5L;
             s[6] -= 2;
             d.KurseQ -= 1;
             break;
+        case AbwahlTyp::Keine:
         default:
             break;
     }

@@ -54,11 +54,11 @@ void SpracheSchriftlich(Planer& p, const ListenTreffer& t, int index) {
 }
 
 ListenTreffer Wa2Abbilden(const Planer& p, std::string_view t) {
-    return p.z.VK10Art == 3 ? AusTabelle(kVertiefung, t) : FachAusListe(WaListe, t);
+    return p.z.VK10Art == VK10ArtTyp::ZweiVK ? AusTabelle(kVertiefung, t) : FachAusListe(WaListe, t);
 }
 ListenTreffer VK1Abbilden(const Planer& p, std::string_view t) {
-    if (p.z.VK10Art == 0 || p.z.VK10Art == 1) return FachAusListe(WaListe, t);
-    if (p.z.VK10Art == 2 || p.z.VK10Art == 3) return AusTabelle(kVertiefung, t);
+    if (p.z.VK10Art == VK10ArtTyp::KeinVK11 || p.z.VK10Art == VK10ArtTyp::KeinVK12) return FachAusListe(WaListe, t);
+    if (p.z.VK10Art == VK10ArtTyp::EinVK || p.z.VK10Art == VK10ArtTyp::ZweiVK) return AusTabelle(kVertiefung, t);
     return {};
 }
 
@@ -82,7 +82,7 @@ void WahlFS2Change(Planer& p) {
 
 void WahlNW1Change(Planer& p) {
     // NW1 follows FS2 in the grade table under the language focus.
-    NotenVerwerfen(p.z, p.z.SchwerpunktArt == 1 ? 3 : 2);
+    NotenVerwerfen(p.z, p.z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache ? 3 : 2);
     Platzieren(p, p.v.WahlNW1, RasterTyp::NW1,
                [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
     StundenUndKurse(p);
@@ -126,7 +126,7 @@ void WahlWa1Change(Planer& p) {
     ZusatzkurseSetzen(p);
     StundenUndKurse(p);
     // The elective has marks of its own only when it continues into Q1.
-    NotenVerwerfen(p.z, p.z.PKArt == 1 || p.z.PKArt == 2 ? 10 : 0);
+    NotenVerwerfen(p.z, p.z.PKArt == PKArtTyp::Wahlfach || p.z.PKArt == PKArtTyp::Beides ? 10 : 0);
     SpracheSchriftlich(p, t, Nr(RasterTyp::Wa1));
     SchriftlichkeitSetzen(p);
 }
@@ -151,8 +151,8 @@ void WahlVK10Change(Planer& p) {
 }
 
 void WahlPKChange(Planer& p) {
-    if (p.z.PKArt == 0) NotenVerwerfen(p.z, 10);
-    if (p.z.PKArt == 2) NotenVerwerfen(p.z, 11);
+    if (p.z.PKArt == PKArtTyp::Projektkurs) NotenVerwerfen(p.z, 10);
+    if (p.z.PKArt == PKArtTyp::Beides) NotenVerwerfen(p.z, 11);
     Platzieren(p, p.v.WahlPK, RasterTyp::PK, [](const Planer&, std::string_view t) {
         const ListenTreffer l = FachAusListe(PKListe, t);
         return l.gefunden ? l : AusTabelle(kPKZusatz, t);

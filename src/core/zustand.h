@@ -9,6 +9,7 @@
 #include <string>
 
 #include "katalog.h"
+#include "wahloptionen.h"
 
 namespace kl {
 
@@ -29,6 +30,7 @@ inline constexpr int NotenEintraege = 15;
 // A text of at most 50 characters; kept as UTF-8 inside the program, cut on entry.
 using string50 = std::string;
 
+// The option fields hold the file's byte as it was read (wahloptionen.h).
 struct LaufbahnZustand {
     std::array<FachTyp, RasterTypAnzahl> RasterFach = [] {
         std::array<FachTyp, RasterTypAnzahl> a{};
@@ -37,18 +39,18 @@ struct LaufbahnZustand {
         return a;
     }();
     std::array<std::int32_t, AbiFeldAnzahl> AbiWahl{};  // 0..4 as AbiFeldName
-    std::uint8_t SchwerpunktArt = 0;                    // 0 science focus, 1 language focus
+    SchwerpunktArtTyp SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
     FachTyp AlternativPK = FachTyp::leer;
-    std::uint8_t KMErsatzQ2 = 0;                        // 0..3
-    std::uint8_t VK12Ja = 0;
-    std::uint8_t AbwahlEF = 0;
-    std::uint8_t ErsatzfachAktiv = 0;
-    std::uint8_t ZweiteFSSek1 = 0;                      // 0..3
-    std::uint8_t AbwahlWa1 = 0;                         // 0..3
-    std::uint8_t AbwahlEt = 0;                          // 0, 2, 3
-    std::uint8_t AbwahlKM = 0;                          // 0, 2, 3
-    std::uint8_t PKArt = 0;                             // 0..2
-    std::uint8_t VK10Art = 2;                           // 0..3
+    KMErsatzTyp KMErsatzQ2 = KMErsatzTyp::Keiner;
+    VK12Typ VK12Ja = VK12Typ::Nein;
+    AbwahlEFTyp AbwahlEF = AbwahlEFTyp::NachEF2;
+    ErsatzfachTyp ErsatzfachAktiv = ErsatzfachTyp::Aus;
+    ZweiteFSTyp ZweiteFSSek1 = ZweiteFSTyp::Keine;
+    AbwahlTyp AbwahlWa1 = AbwahlTyp::Keine;
+    AbwahlTyp AbwahlEt = AbwahlTyp::Keine; // never NachQ11
+    AbwahlTyp AbwahlKM = AbwahlTyp::Keine; // never NachQ11
+    PKArtTyp PKArt = PKArtTyp::Projektkurs;
+    VK10ArtTyp VK10Art = VK10ArtTyp::EinVK;
     // Noten[slot][entry], slot 0..4 = Q1.1..Q2.2 and exam, entry 0..14 = grade-table entry 1..15.
     std::array<std::array<std::int32_t, NotenEintraege>, NotenSlots> Noten = [] {
         std::array<std::array<std::int32_t, NotenEintraege>, NotenSlots> n{};
@@ -93,7 +95,7 @@ struct Arbeitswerte {
     string50 AbgabeWochentag;
     string50 AbgabeDatum;
     std::uint8_t AbiFaecherVerborgen = 0;
-    std::uint8_t AbwahlEFSpaeter = 0;
+    EFSpaeterTyp AbwahlEFSpaeter = EFSpaeterTyp::Nein;
     std::uint8_t Lehrermodus = 0;
     int StartModus = 0;       // 0..4
     // Counts the times the state was written to or taken from a course-path

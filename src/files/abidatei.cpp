@@ -147,18 +147,18 @@ AbiDateiSatz SatzBilden(const LaufbahnZustand& z) {
     AbiDateiSatz s{};
     for (int r = 0; r < RasterTypAnzahl; ++r) s[o::RasterFach + Idx(r)] = static_cast<std::uint8_t>(z.RasterFach[Idx(r)]);
     for (int i = 0; i < AbiFeldAnzahl; ++i) SchreibeI32(s, o::AbiWahl + 4 * Idx(i), z.AbiWahl[Idx(i)]);
-    SchreibeU8(s, o::SchwerpunktArt, z.SchwerpunktArt);
+    SchreibeU8(s, o::SchwerpunktArt, Byte(z.SchwerpunktArt));
     SchreibeU8(s, o::AlternativPK, static_cast<std::uint8_t>(z.AlternativPK));
-    SchreibeU8(s, o::KMErsatzQ2, z.KMErsatzQ2);
-    SchreibeU8(s, o::VK12Ja, z.VK12Ja);
-    SchreibeU8(s, o::AbwahlEF, z.AbwahlEF);
-    SchreibeU8(s, o::ErsatzfachAktiv, z.ErsatzfachAktiv);
-    SchreibeU8(s, o::ZweiteFSSek1, z.ZweiteFSSek1);
-    SchreibeU8(s, o::AbwahlWa1, z.AbwahlWa1);
-    SchreibeU8(s, o::AbwahlEt, z.AbwahlEt);
-    SchreibeU8(s, o::AbwahlKM, z.AbwahlKM);
-    SchreibeU8(s, o::PKArt, z.PKArt);
-    SchreibeU8(s, o::VK10Art, z.VK10Art);
+    SchreibeU8(s, o::KMErsatzQ2, Byte(z.KMErsatzQ2));
+    SchreibeU8(s, o::VK12Ja, Byte(z.VK12Ja));
+    SchreibeU8(s, o::AbwahlEF, Byte(z.AbwahlEF));
+    SchreibeU8(s, o::ErsatzfachAktiv, Byte(z.ErsatzfachAktiv));
+    SchreibeU8(s, o::ZweiteFSSek1, Byte(z.ZweiteFSSek1));
+    SchreibeU8(s, o::AbwahlWa1, Byte(z.AbwahlWa1));
+    SchreibeU8(s, o::AbwahlEt, Byte(z.AbwahlEt));
+    SchreibeU8(s, o::AbwahlKM, Byte(z.AbwahlKM));
+    SchreibeU8(s, o::PKArt, Byte(z.PKArt));
+    SchreibeU8(s, o::VK10Art, Byte(z.VK10Art));
     for (int slot = 0; slot < NotenSlots; ++slot)
         for (int e = 0; e < NotenEintraege; ++e)
             SchreibeI32(s, o::Noten + 4 * Idx(NotenEintraege * slot + e), z.Noten[Idx(slot)][Idx(e)]);
@@ -189,18 +189,18 @@ void SatzUebernehmen(const AbiDateiSatz& s, LaufbahnZustand& z) {
     namespace o = abisatz;
     for (int r = 0; r < RasterTypAnzahl; ++r) z.RasterFach[Idx(r)] = static_cast<FachTyp>(s[o::RasterFach + Idx(r)]);
     for (int i = 0; i < AbiFeldAnzahl; ++i) z.AbiWahl[Idx(i)] = LiesI32(s, o::AbiWahl + 4 * Idx(i));
-    z.SchwerpunktArt = s[o::SchwerpunktArt];
+    z.SchwerpunktArt = AusByte<SchwerpunktArtTyp>(s[o::SchwerpunktArt]);
     z.AlternativPK = static_cast<FachTyp>(s[o::AlternativPK]);
-    z.KMErsatzQ2 = s[o::KMErsatzQ2];
-    z.VK12Ja = s[o::VK12Ja];
-    z.AbwahlEF = s[o::AbwahlEF];
-    z.ErsatzfachAktiv = s[o::ErsatzfachAktiv];
-    z.ZweiteFSSek1 = s[o::ZweiteFSSek1];
-    z.AbwahlWa1 = s[o::AbwahlWa1];
-    z.AbwahlEt = s[o::AbwahlEt];
-    z.AbwahlKM = s[o::AbwahlKM];
-    z.PKArt = s[o::PKArt];
-    z.VK10Art = s[o::VK10Art];
+    z.KMErsatzQ2 = AusByte<KMErsatzTyp>(s[o::KMErsatzQ2]);
+    z.VK12Ja = AusByte<VK12Typ>(s[o::VK12Ja]);
+    z.AbwahlEF = AusByte<AbwahlEFTyp>(s[o::AbwahlEF]);
+    z.ErsatzfachAktiv = AusByte<ErsatzfachTyp>(s[o::ErsatzfachAktiv]);
+    z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(s[o::ZweiteFSSek1]);
+    z.AbwahlWa1 = AusByte<AbwahlTyp>(s[o::AbwahlWa1]);
+    z.AbwahlEt = AusByte<AbwahlTyp>(s[o::AbwahlEt]);
+    z.AbwahlKM = AusByte<AbwahlTyp>(s[o::AbwahlKM]);
+    z.PKArt = AusByte<PKArtTyp>(s[o::PKArt]);
+    z.VK10Art = AusByte<VK10ArtTyp>(s[o::VK10Art]);
     for (int slot = 0; slot < NotenSlots; ++slot)
         for (int e = 0; e < NotenEintraege; ++e)
             z.Noten[Idx(slot)][Idx(e)] = LiesI32(s, o::Noten + 4 * Idx(NotenEintraege * slot + e));

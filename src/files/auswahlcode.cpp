@@ -4,6 +4,7 @@
 #include <span>
 
 #include "files/zeichensatz.h"
+#include "core/laufbahnfragen.h"
 
 namespace kl {
 namespace {
@@ -123,9 +124,9 @@ constexpr int kNichtDruckbar = '?' - 32;
 
 Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     Auswahlcode c{};
-    const bool sprachlich = z.SchwerpunktArt == 1;
-    const int vk10 = Bereich(z.VK10Art, 3);
-    const int pkArt = Bereich(z.PKArt, 2);
+    const bool sprachlich = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
+    const int vk10 = Bereich(Byte(z.VK10Art), 3);
+    const int pkArt = Bereich(Byte(z.PKArt), 2);
     const bool mitPK = pkArt == 0 || pkArt == 2;
 
     c[1] = Kode(kSprachCode, z.Fach(R::FS1)) + 6 * Kode(kFachCode, z.Fach(R::Sp));
@@ -139,7 +140,7 @@ Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     c[4] = Kode(kGWCode, z.Fach(R::GW)) + 6 * vk1;
     c[5] = Kode(kEtCode, z.Fach(R::Et)) + 4 * Kode(kKMCode, z.Fach(R::KM)) +
            8 * (mitPK ? Kode(kPKCode, z.AlternativPK) : 0);
-    const int b = z.VK12Ja == 1 ? Kode(kVKCode, z.Fach(R::VK3)) : 0;
+    const int b = z.VK12Ja == VK12Typ::Ja ? Kode(kVKCode, z.Fach(R::VK3)) : 0;
     const int pk = mitPK ? Kode(kPKCode, z.Fach(R::PK)) : 0;
     c[6] = b + 4 * pk + 44 * LKReihenfolge(z);
     const R zweiteZeile = sprachlich ? R::FS2 : R::NW2;
@@ -150,12 +151,12 @@ Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     c[10] = AbiCode(z, AbiGW, R::GW, false) + 32 * (z.Schriftlich[S(R::VK1)] == 1 ? 1 : 0);
     c[11] = AbiCode(z, AbiEt, R::Et, false) + 8 * AbiCode(z, AbiKM, R::KM, false);
     c[12] = AbiCode(z, AbiMa, R::Ma, true) + 8 * AbiCode(z, AbiDe, R::De, true);
-    c[13] = Bereich(z.AbwahlWa1, 3) + 4 * Bereich(z.AbwahlEt, 3) + 16 * Bereich(z.AbwahlKM, 3);
-    const int km = Bereich(z.KMErsatzQ2, 3);
-    c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == 1 ? 1 : 0) + 4 * (km == 1 || km == 3 ? 1 : 0) +
-            8 * (z.AbwahlEF == 1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == 1 ? 1 : 0) + 32 * (km == 2 || km == 3 ? 1 : 0);
+    c[13] = Bereich(Byte(z.AbwahlWa1), 3) + 4 * Bereich(Byte(z.AbwahlEt), 3) + 16 * Bereich(Byte(z.AbwahlKM), 3);
+    const int km = Bereich(Byte(z.KMErsatzQ2), 3);
+    c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == VK12Typ::Ja ? 1 : 0) + 4 * (km == 1 || km == 3 ? 1 : 0) +
+            8 * (z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == ErsatzfachTyp::An ? 1 : 0) + 32 * (km == 2 || km == 3 ? 1 : 0);
     static constexpr std::array<int, 3> kP{1, 2, 0};
-    c[15] = vk10 + 4 * kP[static_cast<std::size_t>(pkArt)] + 16 * Bereich(z.ZweiteFSSek1, 3);
+    c[15] = vk10 + 4 * kP[static_cast<std::size_t>(pkArt)] + 16 * Bereich(Byte(z.ZweiteFSSek1), 3);
     c[16] = Bereich(z.ErsatzfachVon, 6) + 7 * Bereich(z.ErsatzfachBis, 6);
     const auto nach = NamenWerte(z.Nachname);
     const auto vor = NamenWerte(z.Vorname);
@@ -205,23 +206,23 @@ int NamenZeichen(int wert) {
 std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     // 1. Options first: the row rules depend on them.
     const int v14 = c[14];
-    z.SchwerpunktArt = Bit(v14, 0) ? 0 : 1;
-    z.VK12Ja = Bit(v14, 1) ? 1 : 0;
-    z.KMErsatzQ2 = static_cast<std::uint8_t>((Bit(v14, 2) ? 1 : 0) + 2 * (Bit(v14, 5) ? 1 : 0));
-    z.AbwahlEF = Bit(v14, 3) ? 1 : 0;
-    z.ErsatzfachAktiv = Bit(v14, 4) ? 1 : 0;
+    z.SchwerpunktArt = Bit(v14, 0) ? SchwerpunktArtTyp::Naturwissenschaft : SchwerpunktArtTyp::Fremdsprache;
+    z.VK12Ja = Bit(v14, 1) ? VK12Typ::Ja : VK12Typ::Nein;
+    z.KMErsatzQ2 = AusByte<KMErsatzTyp>(static_cast<std::uint8_t>((Bit(v14, 2) ? 1 : 0) + 2 * (Bit(v14, 5) ? 1 : 0)));
+    z.AbwahlEF = Bit(v14, 3) ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2;
+    z.ErsatzfachAktiv = Bit(v14, 4) ? ErsatzfachTyp::An : ErsatzfachTyp::Aus;
     // 2.
     const int v15 = c[15];
     if (v15 >= 0) {
-        z.VK10Art = static_cast<std::uint8_t>(v15 % 4);
-        static constexpr std::array<std::uint8_t, 3> kPKArt{2, 0, 1};
+        z.VK10Art = AusByte<VK10ArtTyp>(static_cast<std::uint8_t>(v15 % 4));
+        static constexpr std::array<PKArtTyp, 3> kPKArt{PKArtTyp::Beides, PKArtTyp::Projektkurs, PKArtTyp::Wahlfach};
         const int p = (v15 / 4) % 4;
         if (p <= 2) z.PKArt = kPKArt[static_cast<std::size_t>(p)];
-        if (v15 / 16 <= 3) z.ZweiteFSSek1 = static_cast<std::uint8_t>(v15 / 16);
+        if (v15 / 16 <= 3) z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(static_cast<std::uint8_t>(v15 / 16));
     }
-    const bool sprachlich = z.SchwerpunktArt == 1;
-    const bool mitPK = z.PKArt == 0 || z.PKArt == 2;
-    const int vk10 = z.VK10Art;
+    const bool sprachlich = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
+    const bool mitPK = PKInQ1(z);
+    const int vk10 = Byte(z.VK10Art);
     // 3. Rows.
     z.Fach(R::FS1) = Fach(kSprachCode, c[1] % 6);
     z.Fach(R::Sp) = Fach(kFachCode, c[1] / 6);
@@ -243,7 +244,7 @@ std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     z.Fach(R::KM) = Fach(kKMCode, (c[5] / 4) % 2);
     z.AlternativPK = mitPK ? Fach(kPKCode, c[5] / 8) : F::leer;
     const int v6 = c[6];
-    z.Fach(R::VK3) = z.VK12Ja == 1 ? Fach(kVKCode, v6 % 4) : F::leer;
+    z.Fach(R::VK3) = z.VK12Ja == VK12Typ::Ja ? Fach(kVKCode, v6 % 4) : F::leer;
     z.Fach(R::PK) = mitPK ? Fach(kPKCode, v6 / 4 - 11 * (v6 / 44)) : F::leer;
     const bool lkUmgekehrt = v6 / 44 != 0;
     // 4. Abitur fields and written flags.
@@ -280,9 +281,9 @@ std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     // 6.
     const int v13 = c[13];
     if (v13 >= 0) {
-        z.AbwahlWa1 = static_cast<std::uint8_t>(v13 % 4);
-        z.AbwahlEt = static_cast<std::uint8_t>((v13 / 4) % 4);
-        if (v13 / 16 <= 3) z.AbwahlKM = static_cast<std::uint8_t>(v13 / 16);
+        z.AbwahlWa1 = AusByte<AbwahlTyp>(static_cast<std::uint8_t>(v13 % 4));
+        z.AbwahlEt = AusByte<AbwahlTyp>(static_cast<std::uint8_t>((v13 / 4) % 4));
+        if (v13 / 16 <= 3) z.AbwahlKM = AusByte<AbwahlTyp>(static_cast<std::uint8_t>(v13 / 16));
     }
     // 7.
     const int v16 = c[16];

@@ -153,8 +153,8 @@ void ZeichenflaecheMouseMove(const LaufbahnZustand& z, Notenberechnung& nb, int 
 
 std::string ProjektkursNoteAngleichen(LaufbahnZustand& z) {
     int e = 0;
-    if (z.PKArt == 0) e = 10;
-    if (z.PKArt == 2) e = 11;
+    if (z.PKArt == PKArtTyp::Projektkurs) e = 10;
+    if (z.PKArt == PKArtTyp::Beides) e = 11;
     if (e == 0 || e > Kurszahl(z)) return {};
     auto& q11 = z.Noten[0][e - 1];
     const auto q12 = z.Noten[1][e - 1];

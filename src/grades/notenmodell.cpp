@@ -3,6 +3,7 @@
 #include <string>
 
 #include "grades/notenberechnung.h"
+#include "core/laufbahnfragen.h"
 
 namespace kl {
 namespace {
@@ -64,7 +65,7 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     };
 
     anhaengen(ZeilenEintrag(z, RasterTyp::FS1, CodeSprache, 2));
-    if (z.SchwerpunktArt == 1) {
+    if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
         anhaengen(ZeilenEintrag(z, RasterTyp::FS2, CodeSprache, 3));
         anhaengen(ZeilenEintrag(z, RasterTyp::NW1, CodeNatur, 5));
     } else {
@@ -76,7 +77,7 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     {
         NeuerEintrag sport{"Sport", "Spo", CodeSport, 10, FachArtTyp::Gk, Schriftl(z, RasterTyp::Sp)};
         const FachTyp ersatz = z.Fach(RasterTyp::Sp);
-        if (z.ErsatzfachAktiv == 1 && z.ErsatzfachVon <= a.AktHalbjahr && a.AktHalbjahr <= z.ErsatzfachBis &&
+        if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.ErsatzfachVon <= a.AktHalbjahr && a.AktHalbjahr <= z.ErsatzfachBis &&
             z.ErsatzfachBis > 2 && ersatz != FachTyp::leer) {
             sport.name = "Sport/" + std::string(FachKuerzel(ersatz));
             sport.kurz = "Spo/" + std::string(FachKuerzel(ersatz));
@@ -86,10 +87,10 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     anhaengen(ZeilenEintrag(z, RasterTyp::GW, CodeGesellschaft, 7));
     anhaengen(ZeilenEintrag(z, RasterTyp::Et, z.Fach(RasterTyp::Et) == FachTyp::Pl ? CodeGesellschaft : CodeReligion, 8));
     anhaengen(ZeilenEintrag(z, RasterTyp::KM, CodeKunst, 9));
-    if (z.PKArt == 1 || z.PKArt == 2) {
+    if (Wa1Weiter(z)) {
         anhaengen(ZeilenEintrag(z, RasterTyp::Wa1, Wa1Gruppe(z.Fach(RasterTyp::Wa1)), 11));
     }
-    if (z.PKArt == 0 || z.PKArt == 2) {
+    if (z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides) {
         NeuerEintrag pk = ZeilenEintrag(z, RasterTyp::PK, CodeProjekt, 12);
         pk.grundArt = FachArtTyp::Pjku;
         pk.schriftlich = 0;
@@ -101,9 +102,10 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         anhaengen({std::string(FachWahlName(zk)), std::string(FachKuerzel(zk)), CodeGesellschaft, 12, FachArtTyp::Zk, 0});
     }
     switch (z.KMErsatzQ2) {
-    case 1: anhaengen({"Literatur", "Lit", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
-    case 2: anhaengen({"vokalprakt. GK", "voka.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
-    case 3: anhaengen({"instrumentalprakt. GK", "inst.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
+    case KMErsatzTyp::Literatur: anhaengen({"Literatur", "Lit", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
+    case KMErsatzTyp::Vokalpraxis: anhaengen({"vokalprakt. GK", "voka.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
+    case KMErsatzTyp::Instrumental: anhaengen({"instrumentalprakt. GK", "inst.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
+    case KMErsatzTyp::Keiner:
     default: break;
     }
 
@@ -153,14 +155,14 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         if (e > n) return;
         for (int slot = abSlot; slot <= 4; ++slot) NichtBelegt(s, e, slot);
     };
-    if (z.AbwahlEt == 2) abwahl(8, 3);
-    if (z.AbwahlEt == 3) abwahl(8, 4);
-    if (z.AbwahlKM == 2) abwahl(9, 3);
-    if (z.AbwahlKM == 3) abwahl(9, 4);
-    if (z.PKArt == 1 || z.PKArt == 2) {
-        if (z.AbwahlWa1 >= 1 && z.AbwahlWa1 <= 3) abwahl(10, z.AbwahlWa1 + 1);
+    if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(8, 3);
+    if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(8, 4);
+    if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(9, 3);
+    if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(9, 4);
+    if (Wa1Weiter(z)) {
+        if (Abgewaehlt(z.AbwahlWa1)) abwahl(10, Byte(z.AbwahlWa1) + 1);
     }
-    if (z.ErsatzfachAktiv == 1 && z.Fach(RasterTyp::Sp) == FachTyp::leer) {
+    if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.Fach(RasterTyp::Sp) == FachTyp::leer) {
         for (int h = std::max(3, z.ErsatzfachVon); h <= std::min(6, z.ErsatzfachBis); ++h) NichtBelegt(s, 6, h - 2);
     }
 

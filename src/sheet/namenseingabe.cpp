@@ -8,6 +8,7 @@
 
 #include "check/pruefung.h"
 #include "check/regeln.h"
+#include "core/laufbahnfragen.h"
 
 namespace kl {
 
@@ -16,8 +17,7 @@ namespace {
 using enum FachTyp;
 using R = RasterTyp;
 
-bool Sprachschwerpunkt(const LaufbahnZustand& z) { return z.SchwerpunktArt == 1; }
-bool PKBelegt(const LaufbahnZustand& z) { return z.PKArt == 0 || z.PKArt == 2; }
+bool PKBelegt(const LaufbahnZustand& z) { return z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides; }
 
 // ---- UTF-8 -------------------------------------------------------------------
 
@@ -162,18 +162,18 @@ void NamenUebernehmen(Planer& p, const PruefAnsicht& v) {
 
 bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x) {
     return z.Fach(R::FS1) == x || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == x) || z.Fach(R::Wa1) == x ||
-           (z.Fach(R::Wa2) == x && z.VK10Art < 3) || (z.VK10Art == 1 && z.Fach(R::VK1) == x);
+           (z.Fach(R::Wa2) == x && z.VK10Art < VK10ArtTyp::ZweiVK) || (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
 }
 
 bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
     return IstNeueFS(z.Fach(R::FS1)) || (Sprachschwerpunkt(z) && IstNeueFS(z.Fach(R::FS2))) ||
-           ((z.PKArt == 1 || z.PKArt == 2) && IstNeueFS(z.Fach(R::Wa1)) && z.AbwahlWa1 == 0);
+           (Wa1Weiter(z) && IstNeueFS(z.Fach(R::Wa1)) && z.AbwahlWa1 == AbwahlTyp::Keine);
 }
 
 bool I9GewaehltBerechnen(const LaufbahnZustand& z) {
     return z.Fach(R::FS1) == I9 || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == I9) || z.Fach(R::Wa1) == I9 ||
-           (z.Fach(R::Wa2) == I9 && (z.VK10Art == 0 || z.VK10Art == 1 || (z.VK10Art == 2 && z.AbwahlEF == 0))) ||
-           (z.VK10Art == 1 && z.Fach(R::VK1) == I9 && z.AbwahlEF == 0);
+           (z.Fach(R::Wa2) == I9 && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+           (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == I9 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
 }
 
 void NamenseingabeVorbereiten(Planer& p, PruefAnsicht& v) {
@@ -184,8 +184,8 @@ void NamenseingabeVorbereiten(Planer& p, PruefAnsicht& v) {
     for (Platz& platz : v.HinweisPlatz) platz = v.HinweisPlatz[0];
     // Setting the boxes raises their click events; the cleared flag makes those do nothing.
     v.PanelBereit = false;
-    v.I9Sek1Box.markiert = p.z.ZweiteFSSek1 == 2 || p.z.ZweiteFSSek1 == 3;
-    v.ZweiteFSSek1Box.markiert = p.z.ZweiteFSSek1 == 1 || p.z.ZweiteFSSek1 == 3;
+    v.I9Sek1Box.markiert = p.z.ZweiteFSSek1 == ZweiteFSTyp::ItalienischAb9 || p.z.ZweiteFSSek1 == ZweiteFSTyp::Beide;
+    v.ZweiteFSSek1Box.markiert = p.z.ZweiteFSSek1 == ZweiteFSTyp::ZweiteFS || p.z.ZweiteFSSek1 == ZweiteFSTyp::Beide;
     WertZweiteFSSek1Setzen(p.z, v);
     v.PanelBereit = true;
     AlternativeVorbereiten(p.z, v);
@@ -203,7 +203,7 @@ void PruefFensterAktivieren(Planer& p, PruefAnsicht& v) {
 void WertZweiteFSSek1Setzen(LaufbahnZustand& z, PruefAnsicht& v) {
     const bool zweite = v.ZweiteFSSek1Box.markiert;
     const bool i9 = v.I9Sek1Box.markiert;
-    z.ZweiteFSSek1 = static_cast<std::uint8_t>((zweite ? 1 : 0) + (i9 ? 2 : 0));
+    z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(static_cast<std::uint8_t>((zweite ? 1 : 0) + (i9 ? 2 : 0)));
     for (int h = 0; h < HinweisAnzahl; ++h) HinweisMemo(v, static_cast<Hinweis>(h)).sichtbar = false;
     for (const SprachAntwort& zeile : SprachAntworten) {
         if (zeile.zweiteFS != zweite || zeile.i9 != i9 || !zeile.gilt(z, v)) continue;

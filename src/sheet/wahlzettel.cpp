@@ -8,6 +8,7 @@
 
 #include "files/auswahlcode.h"
 #include "files/code128.h"
+#include "core/laufbahnfragen.h"
 
 namespace kl {
 
@@ -36,11 +37,10 @@ string m(int w) { return w == 1 ? "schriftl." : "mündl."; }
 
 string Zahl(long long n) { return std::to_string(n); }
 
-bool Sprachschwerpunkt(const LaufbahnZustand& z) { return z.SchwerpunktArt == 1; }
 
 // Half-year names of the two deselection times of religion and art/music.
-string AbwahlZeit(int wert) { return wert == 2 ? "Q1, 2. Hj." : "Q2, 1. Hj."; }
-bool IstAbwahl(int wert) { return wert == 2 || wert == 3; }
+string AbwahlZeit(AbwahlTyp wert) { return wert == AbwahlTyp::NachQ12 ? "Q1, 2. Hj." : "Q2, 1. Hj."; }
+bool IstAbwahl(AbwahlTyp wert) { return wert == AbwahlTyp::NachQ12 || wert == AbwahlTyp::NachQ21; }
 
 // The subject that holds Abitur field `feld`: the last of the eleven entries with it.
 string AbiFach(const LaufbahnZustand& z, int feld) {
@@ -69,15 +69,15 @@ string AbiFach(const LaufbahnZustand& z, int feld) {
 }
 
 // The ending of the continued first elective by its deselection.
-string Wa1Ende(int abwahl) {
+string Wa1Ende(AbwahlTyp abwahl) {
     switch (abwahl) {
-        case 0:
+        case AbwahlTyp::Keine:
             return ", soll bis zum Ende der Q2 fortgeführt werden)";
-        case 1:
+        case AbwahlTyp::NachQ11:
             return ", soll am Ende des 1. Halbjahres der Q1 abgewählt werden)";
-        case 2:
+        case AbwahlTyp::NachQ12:
             return ", soll am Ende des 2. Halbjahres der Q1 abgewählt werden)";
-        case 3:
+        case AbwahlTyp::NachQ21:
             return ", soll am Ende des 1. Halbjahres der Q2 abgewählt werden)";
     }
     return ")";  // a value no option produces (read from a file): no ending
@@ -159,16 +159,16 @@ std::string OffenhaltungsText(const LaufbahnZustand& z) {
     const FachTyp wa1 = F(z, RasterTyp::Wa1);
     const FachTyp wa2 = F(z, RasterTyp::Wa2);
     const FachTyp vk1 = F(z, RasterTyp::VK1);
-    const bool wa1Weiter = z.PKArt == 1 || z.PKArt == 2;
+    const bool wa1Weiter = Wa1Weiter(z);
 
     if (inS(wa1) && wa1Weiter) {
-        if (z.AbwahlWa1 == 0 || z.AbwahlWa1 == 3) return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
+        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21) return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         return "(" + wort + " Schwerpunkt wird bis in JgSt Q1 offengehalten)";
     }
-    if (inS(wa1) || (inS(wa2) && (z.VK10Art == 0 || z.VK10Art == 1 || (z.VK10Art == 2 && z.AbwahlEF == 0))) ||
-        (inS(vk1) && z.VK10Art == 1 && z.AbwahlEF == 0))
+    if (inS(wa1) || (inS(wa2) && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+        (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF offengehalten)";
-    if ((inS(wa2) && z.VK10Art < 3) || (inS(vk1) && z.VK10Art == 1))
+    if ((inS(wa2) && z.VK10Art < VK10ArtTyp::ZweiVK) || (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF.1 offengehalten)";
     return {};
 }
@@ -249,7 +249,7 @@ void FaecherEF(Blatt& b, const Planer& p) {
     b.Textout1(2.0L, 9.2L, "4. Deutsch " + M(S(z, RasterTyp::De)));
     b.Textout1(2.0L, 9.75L, "5. Mathematik " + M(S(z, RasterTyp::Ma)));
 
-    const bool ersatz = z.ErsatzfachAktiv == 1;
+    const bool ersatz = z.ErsatzfachAktiv == ErsatzfachTyp::An;
     if (!ersatz) {
         b.Textout1(2.0L, 10.3L, "6. Sport " + M(S(z, RasterTyp::Sp)));
     } else {
@@ -280,7 +280,7 @@ void FaecherEF(Blatt& b, const Planer& p) {
 
     const FachTyp wa1 = F(z, RasterTyp::Wa1);
     const int sWa1 = S(z, RasterTyp::Wa1);
-    if (z.PKArt == 0) {
+    if (z.PKArt == PKArtTyp::Projektkurs) {
         b.Textout1(2.0L, y(3), nummer() + L(wa1) + "  (" + m(sWa1) + ", wird am Ende der EF abgewählt)");
     } else {
         b.Textout1(2.0L, y(3), nummer() + L(wa1) + " " + "(" + m(sWa1) + Wa1Ende(z.AbwahlWa1));
@@ -299,20 +299,20 @@ void FaecherEF(Blatt& b, const Planer& p) {
                            ", wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)");
         }
     };
-    if (z.VK10Art == 2 && z.AbwahlEF == 1) {
+    if (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF1) {
         fruehAbgewaehlt(4, RasterTyp::Wa2);
     } else {
         b.Textout1(
             2.0L, y(4),
             nummer() + L(F(z, RasterTyp::Wa2)) + " (" + m(S(z, RasterTyp::Wa2)) + ", wird am Ende der EF abgewählt)");
     }
-    if (z.VK10Art == 1 && z.AbwahlEF == 1) {
+    if (z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF1) {
         fruehAbgewaehlt(5, RasterTyp::VK1);
-    } else if (z.VK10Art == 1) {
+    } else if (z.VK10Art == VK10ArtTyp::KeinVK12) {
         b.Textout1(
             2.0L, y(5),
             nummer() + L(F(z, RasterTyp::VK1)) + " (" + m(S(z, RasterTyp::VK1)) + ", wird am Ende der EF abgewählt)");
-    } else if (z.VK10Art != 0) {
+    } else if (z.VK10Art != VK10ArtTyp::KeinVK11) {
         b.Textout1(2.0L, y(5), nummer() + L(F(z, RasterTyp::VK1)) + " (mündl., wird am Ende der EF abgewählt)");
     }
 
@@ -335,7 +335,7 @@ void PlanQ(Blatt& b, const Planer& p) {
     b.Textout1(2.0L, 16.6L, "Leistungskurs Block B: " + AbiFach(z, 2));
     b.Textout1(2.0L, 17.15L, "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + AbiFach(z, 3));
     b.Textout1(2.0L, 17.7L, "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + AbiFach(z, 4));
-    if (z.PKArt == 0 || z.PKArt == 2) {
+    if (z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides) {
         b.Textout1(2.0L, 18.25L, "Projektkurs: " + L(F(z, RasterTyp::PK)) + " (JgSt Q1)");
         b.Textout1(2.0L, 18.8L, "Alternativwahl für den Projektkurs : " + L(z.AlternativPK));
     }
@@ -347,7 +347,7 @@ void PlanQ(Blatt& b, const Planer& p) {
 
     int j = 9;
     auto y = [&j]() { return PlanStart + Zeilenabstand * static_cast<long double>(j); };
-    if (z.VK12Ja == 1) {
+    if (z.VK12Ja == VK12Typ::Ja) {
         b.Textout1(2.0L, y(), "In JgSt Q2.2 ist der " + L(F(z, RasterTyp::VK3)) + " geplant.");
         ++j;
     }
@@ -372,17 +372,18 @@ void PlanQ(Blatt& b, const Planer& p) {
     }
     const char* statt = nullptr;
     switch (z.KMErsatzQ2) {
-        case 1:
+        case KMErsatzTyp::Literatur:
             statt = "das Fach Literatur";
             break;
-        case 2:
+        case KMErsatzTyp::Vokalpraxis:
             statt = "ein vokalpraktischer Grundkurs";
             break;
-        case 3:
+        case KMErsatzTyp::Instrumental:
             statt = "ein instrumentalpraktischer Grundkurs";
             break;
-        default:
-            break;  // 0, or a value no option produces
+        case KMErsatzTyp::Keiner:
+        default:  // also a byte no option produces
+            break;
     }
     if (statt != nullptr)
         b.Textout1(2.0L, y(), "In JgSt Q2 soll statt " + L(F(z, RasterTyp::KM)) + " " + statt + " gewählt werden.");

@@ -1,4 +1,5 @@
 #include "stufe/statistik.h"
+#include "core/laufbahnfragen.h"
 
 #include <algorithm>
 #include <map>
@@ -28,13 +29,11 @@ unsigned Bereich(int von, int bis) {
 }
 constexpr unsigned kAlle = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6);
 
-bool PKBelegt(const LaufbahnZustand& z) { return z.PKArt == 0 || z.PKArt == 2; }
-bool Wa1Fortgefuehrt(const LaufbahnZustand& z) { return z.PKArt == 1 || z.PKArt == 2; }
 
 // Half-years 5 and 6 minus a deselection after Q1.2 (2) or Q2.1 (3).
-unsigned Q2NachAbwahl(int abwahl) {
-    if (abwahl == 2) return 0;
-    if (abwahl == 3) return Bit(5);
+unsigned Q2NachAbwahl(AbwahlTyp abwahl) {
+    if (abwahl == AbwahlTyp::NachQ12) return 0;
+    if (abwahl == AbwahlTyp::NachQ21) return Bit(5);
     return Bit(5) | Bit(6);
 }
 
@@ -53,7 +52,7 @@ void Anhaengen(std::vector<Zeilenkurs>& v, int raster, FachTyp f, unsigned halbj
 std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& d) {
     std::vector<Zeilenkurs> v;
     auto r = [](RasterTyp t) { return Nr(t); };
-    const bool sprachen = z.SchwerpunktArt == 1;
+    const bool sprachen = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
 
     Anhaengen(v, r(RasterTyp::FS1), z.Fach(RasterTyp::FS1), kAlle);
     if (sprachen) Anhaengen(v, r(RasterTyp::FS2), z.Fach(RasterTyp::FS2), kAlle);
@@ -63,7 +62,7 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     Anhaengen(v, r(RasterTyp::Ma), FachTyp::Mat, kAlle);
 
     // Sport, or the substitute (nothing for "kein weiteres Ersatzfach") in its range.
-    unsigned ersatz = z.ErsatzfachAktiv == 1 ? Bereich(z.ErsatzfachVon, z.ErsatzfachBis) : 0u;
+    unsigned ersatz = z.ErsatzfachAktiv == ErsatzfachTyp::An ? Bereich(z.ErsatzfachVon, z.ErsatzfachBis) : 0u;
     Anhaengen(v, -1, FachTyp::Spo, kAlle & ~ersatz);  // its written flag belongs to the substitute
     Anhaengen(v, r(RasterTyp::Sp), z.Fach(RasterTyp::Sp), ersatz);
 
@@ -72,13 +71,13 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
 
     // Art or music; in Q2 the replacement course when one is chosen.
     const unsigned kmQ2 = Q2NachAbwahl(z.AbwahlKM);
-    if (z.KMErsatzQ2 == 0) {
+    if (z.KMErsatzQ2 == KMErsatzTyp::Keiner) {
         Anhaengen(v, r(RasterTyp::KM), z.Fach(RasterTyp::KM), Bereich(1, 4) | kmQ2);
     } else {
         Anhaengen(v, r(RasterTyp::KM), z.Fach(RasterTyp::KM), Bereich(1, 4));
-        if (z.KMErsatzQ2 == 1) {
+        if (z.KMErsatzQ2 == KMErsatzTyp::Literatur) {
             Anhaengen(v, -1, FachTyp::Lit, kmQ2);
-        } else if (z.KMErsatzQ2 == 2) {
+        } else if (z.KMErsatzQ2 == KMErsatzTyp::Vokalpraxis) {
             Anhaengen(v, -1, FachTyp::Vo, kmQ2);
         } else if (kmQ2 != 0) {
             v.push_back({-1, FachTyp::leer, {"Instrumentalpraktischer Grundkurs", kRangInstrumental, kmQ2}});
@@ -86,25 +85,26 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     }
 
     unsigned wa1 = Bereich(1, 2);
-    if (Wa1Fortgefuehrt(z)) {
+    if (Wa1Weiter(z)) {
         switch (z.AbwahlWa1) {
-            case 1: wa1 |= Bit(3); break;
-            case 2: wa1 |= Bereich(3, 4); break;
-            case 3: wa1 |= Bereich(3, 5); break;
+            case AbwahlTyp::NachQ11: wa1 |= Bit(3); break;
+            case AbwahlTyp::NachQ12: wa1 |= Bereich(3, 4); break;
+            case AbwahlTyp::NachQ21: wa1 |= Bereich(3, 5); break;
+            case AbwahlTyp::Keine:
             default: wa1 |= Bereich(3, 6); break;
         }
     }
     Anhaengen(v, r(RasterTyp::Wa1), z.Fach(RasterTyp::Wa1), wa1);
 
-    const bool wa2NurEF1 = z.AbwahlEF == 1 && z.VK10Art == 2;
+    const bool wa2NurEF1 = Wa2NachEF1Abgewaehlt(z);
     Anhaengen(v, r(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2), wa2NurEF1 ? Bit(1) : Bereich(1, 2));
-    if (z.VK10Art == 1) {
-        Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), z.AbwahlEF == 1 ? Bit(1) : Bereich(1, 2));
-    } else if (z.VK10Art == 2 || z.VK10Art == 3) {
+    if (z.VK10Art == VK10ArtTyp::KeinVK12) {
+        Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), z.AbwahlEF == AbwahlEFTyp::NachEF1 ? Bit(1) : Bereich(1, 2));
+    } else if (z.VK10Art == VK10ArtTyp::EinVK || z.VK10Art == VK10ArtTyp::ZweiVK) {
         Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), Bereich(1, 2));
     }
-    if (PKBelegt(z)) Anhaengen(v, r(RasterTyp::PK), z.Fach(RasterTyp::PK), Bereich(3, 4));
-    if (z.VK12Ja == 1) Anhaengen(v, r(RasterTyp::VK3), z.Fach(RasterTyp::VK3), Bit(6));
+    if (PKInQ1(z)) Anhaengen(v, r(RasterTyp::PK), z.Fach(RasterTyp::PK), Bereich(3, 4));
+    if (z.VK12Ja == VK12Typ::Ja) Anhaengen(v, r(RasterTyp::VK3), z.Fach(RasterTyp::VK3), Bit(6));
 
     for (FachTyp zk : {d.ZK1, d.ZK2}) {
         if (zk == FachTyp::leer) continue;
@@ -233,28 +233,28 @@ Statistik StatistikBilden(const std::vector<SchuelerErgebnis>& schueler) {
         }
         if (lkA.first >= 0 && lkB.first >= 0) ++paare[{lkA, lkB}];
 
-        if (PKBelegt(z)) {
+        if (PKInQ1(z)) {
             Zaehlen(pkErst, z.Fach(RasterTyp::PK));
             Zaehlen(pkAlt, z.AlternativPK);
         }
         for (FachTyp zk : {e.d.ZK1, e.d.ZK2}) Zaehlen(zusatz, zk);
         ++s.ZusatzkursAnzahl[static_cast<std::size_t>(std::clamp(e.d.ZKAnzahl, 0, 2))];
 
-        if (z.VK10Art == 3) Zaehlen(vkEF, z.Fach(RasterTyp::Wa2));
-        if (z.VK10Art == 2 || z.VK10Art == 3) Zaehlen(vkEF, z.Fach(RasterTyp::VK1));
-        if (z.VK12Ja == 1) Zaehlen(vkQ2, z.Fach(RasterTyp::VK3));
+        if (z.VK10Art == VK10ArtTyp::ZweiVK) Zaehlen(vkEF, z.Fach(RasterTyp::Wa2));
+        if (z.VK10Art == VK10ArtTyp::EinVK || z.VK10Art == VK10ArtTyp::ZweiVK) Zaehlen(vkEF, z.Fach(RasterTyp::VK1));
+        if (z.VK12Ja == VK12Typ::Ja) Zaehlen(vkQ2, z.Fach(RasterTyp::VK3));
 
-        if (z.AbwahlEF == 1 && z.VK10Art == 2) abwahl(0, "2. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::Wa2));
-        if (z.AbwahlEF == 1 && z.VK10Art == 1) abwahl(1, "3. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::VK1));
-        if (Wa1Fortgefuehrt(z)) {
-            static constexpr std::array<const char*, 4> kWa1{"", "nach Q1.1", "nach Q1.2", "nach Q2.1"};
-            if (z.AbwahlWa1 >= 1 && z.AbwahlWa1 <= 3)
-                abwahl(2, "1. Wahlfach", 1 + z.AbwahlWa1, kWa1[z.AbwahlWa1], z.Fach(RasterTyp::Wa1));
+        if (Wa2NachEF1Abgewaehlt(z)) abwahl(0, "2. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::Wa2));
+        if (VK1NachEF1Abgewaehlt(z)) abwahl(1, "3. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::VK1));
+        if (Wa1Weiter(z)) {
+            if (Abgewaehlt(z.AbwahlWa1))
+                abwahl(2, "1. Wahlfach", 1 + Byte(z.AbwahlWa1), OptionText(kAbwahlTexte, z.AbwahlWa1).data(),
+                       z.Fach(RasterTyp::Wa1));
         }
-        if (z.AbwahlEt == 2) abwahl(3, "Ethisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::Et));
-        if (z.AbwahlEt == 3) abwahl(3, "Ethisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::Et));
-        if (z.AbwahlKM == 2) abwahl(4, "Künstlerisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::KM));
-        if (z.AbwahlKM == 3) abwahl(4, "Künstlerisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::KM));
+        if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(3, "Ethisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::Et));
+        if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(3, "Ethisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::Et));
+        if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(4, "Künstlerisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::KM));
+        if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(4, "Künstlerisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::KM));
     }
 
     for (const auto& [k, n] : belegung) s.Belegung.push_back({k.second, n});

@@ -32,7 +32,7 @@ inline Planer GueltigeLaufbahn() {
     z.Fach(RasterTyp::VK1) = FachTyp::VKM;
     z.Fach(RasterTyp::PK) = FachTyp::PKSE;
     z.Fach(RasterTyp::VK3) = FachTyp::VKD;
-    z.VK12Ja = 1;
+    z.VK12Ja = VK12Typ::Ja;
     z.AbiWahl[AbiDe] = 1;
     z.AbiWahl[AbiNW1] = 2;
     z.AbiWahl[AbiMa] = 3;

@@ -73,6 +73,8 @@ struct Fall {
     bool ableiten = true;  // recompute the derived values after the change
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 class Regeln : public testing::TestWithParam<Fall> {};
 
 TEST_P(Regeln, FireExactlyTheseRules) {
@@ -102,13 +104,13 @@ const Fall kFaelle[] = {
     {"StdDiffQKnappUnterNull", [](Planer& p) { p.d.StdDiffQ = -0.5L; }, {"52b"}, false},
     {"OhneVKInQ2FehlenStunden",
      [](Planer& p) {
-         p.z.VK12Ja = 0;
+         p.z.VK12Ja = VK12Typ::Nein;
          Setze(p, R::VK3, leer);
      },
      {"52b"}},
     {"ZuWenigStundenNachAbwahl",
      [](Planer& p) {
-         p.z.AbwahlKM = 2;
+         p.z.AbwahlKM = AbwahlTyp::NachQ12;
          p.d.StdDiffQ = -1;
      },
      {"52a"},
@@ -116,7 +118,7 @@ const Fall kFaelle[] = {
     {"VKInQ22Fehlt", [](Planer& p) { Setze(p, R::VK3, leer); }, {"15"}},
     {"ZweiLKAUnterdrueckenZweiteStufe",
      [](Planer& p) {
-         p.z.VK12Ja = 0;  // alone this gives 52b in the second stage
+         p.z.VK12Ja = VK12Typ::Nein;  // alone this gives 52b in the second stage
          Setze(p, R::VK3, leer);
          p.z.AbiWahl[AbiFS1] = 1;
      },
@@ -125,7 +127,7 @@ const Fall kFaelle[] = {
     {"GleicheNW", [](Planer& p) { Setze(p, R::NW2, Bi); }, {"16"}},
     {"GleicheFSImSprachSchwerpunkt",
      [](Planer& p) {
-         p.z.SchwerpunktArt = 1;
+         p.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
          Setze(p, R::FS2, E5);
      },
      {"17"}},
@@ -166,7 +168,7 @@ const Fall kFaelle[] = {
      false},
     {"VK1AlsDrittesWahlfach",
      [](Planer& p) {
-         p.z.VK10Art = 1;
+         p.z.VK10Art = VK10ArtTyp::KeinVK12;
          Setze(p, R::Wa1, I9);
          Setze(p, R::VK1, I0);
      },
@@ -176,7 +178,7 @@ const Fall kFaelle[] = {
          Setze(p, R::FS1, I0);
          Setze(p, R::Wa1, Mu);
          Setze(p, R::Wa2, E5);
-         p.z.AbwahlEF = 1;  // Wa2 dropped after EF.1 no longer carries the language through EF
+         p.z.AbwahlEF = AbwahlEFTyp::NachEF1;  // Wa2 dropped after EF.1 no longer carries the language through EF
      },
      {"24"}},
     {"ZweitesWahlfachDoppelt", [](Planer& p) { Setze(p, R::Wa2, F7); }, {"20"}},
@@ -215,7 +217,7 @@ const Fall kFaelle[] = {
     {"ZweiZusatzkurseMitAbwahlEt",
      [](Planer& p) {
          p.d.ZKAnzahl = 2;
-         p.z.AbwahlEt = 2;
+         p.z.AbwahlEt = AbwahlTyp::NachQ12;
      },
      {},
      false},
@@ -225,14 +227,14 @@ const Fall kFaelle[] = {
     {"KeineSchriftlicheGW", [](Planer& p) { p.z.Schriftlich[Nr(R::GW)] = 0; }, {"60"}},
     {"InformatikOhneNW",
      [](Planer& p) {
-         p.z.SchwerpunktArt = 1;
+         p.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
          Setze(p, R::FS2, L7);
          Setze(p, R::NW1, Inf);
      },
      {"25"}},
     {"InformatikOhneNWAuchInEF",
      [](Planer& p) {
-         p.z.SchwerpunktArt = 1;
+         p.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
          Setze(p, R::FS2, L7);
          Setze(p, R::NW1, Inf);
          Setze(p, R::Wa2, Mu);
@@ -240,8 +242,8 @@ const Fall kFaelle[] = {
      {"25", "26"}},
     {"InformatikMitPhysikAlsWahlfachInQ",
      [](Planer& p) {
-         p.z.SchwerpunktArt = 1;
-         p.z.PKArt = 1;
+         p.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
+         p.z.PKArt = PKArtTyp::Wahlfach;
          Setze(p, R::PK, leer);
          Setze(p, R::FS2, L7);
          Setze(p, R::NW1, Inf);
@@ -254,27 +256,27 @@ const Fall kFaelle[] = {
      {}},
     {"LateinAlsWahlfachInQ1",
      [](Planer& p) {
-         p.z.PKArt = 1;
+         p.z.PKArt = PKArtTyp::Wahlfach;
          Setze(p, R::Wa1, L7);
      },
      {"41"}},
     {"MusikNebenKunstInQ1",
      [](Planer& p) {
-         p.z.PKArt = 1;
+         p.z.PKArt = PKArtTyp::Wahlfach;
          Setze(p, R::Wa1, Mu);
      },
      {"42"}},
     {"SowiNachQ11Abgewaehlt",
      [](Planer& p) {
-         p.z.PKArt = 1;
-         p.z.AbwahlWa1 = 1;
+         p.z.PKArt = PKArtTyp::Wahlfach;
+         p.z.AbwahlWa1 = AbwahlTyp::NachQ11;
          Setze(p, R::Wa1, Sw);
      },
      {"56"},
      false},
     {"KunstLKMitWahlfachInQ1",
      [](Planer& p) {
-         p.z.PKArt = 1;
+         p.z.PKArt = PKArtTyp::Wahlfach;
          p.z.AbiWahl[AbiNW1] = 0;
          p.z.AbiWahl[AbiKM] = 2;
      },
@@ -306,8 +308,8 @@ const Fall kFaelle[] = {
     // Out-of-range values from a file fail every equality test and never index a table.
     {"UnbekannteWerte",
      [](Planer& p) {
-         p.z.VK10Art = 9;
-         p.z.PKArt = 7;
+         p.z.VK10Art = AusByte<VK10ArtTyp>(9);
+         p.z.PKArt = AusByte<PKArtTyp>(7);
          p.z.AbiWahl[AbiKM] = -3;
          p.z.Fach(R::Et) = static_cast<FachTyp>(200);
      },
@@ -324,7 +326,7 @@ TEST(Pruefung, WrittenScienceOnlyInDroppedElectiveCountsUntilPhase3) {
     for (int phase : {1, 2, 3}) {
         Planer p = test::GueltigeLaufbahn();
         p.a.Wahlphase = phase;
-        p.z.AbwahlEF = 1;  // VK10Art 2: Wa2 ends after EF.1
+        p.z.AbwahlEF = AbwahlEFTyp::NachEF1;  // VK10Art 2: Wa2 ends after EF.1
         p.z.Schriftlich[Nr(R::NW1)] = 0;
         p.z.Schriftlich[Nr(R::Wa2)] = 1;  // physics is the only written science
         test::Ableiten(p);
@@ -382,7 +384,7 @@ TEST(Bericht, ValidPathGetsClosingTextsAndSummary) {
 
 TEST(Bericht, HalfHoursPrintWithOneDecimal) {
     Planer p = test::GueltigeLaufbahn();
-    p.z.AbwahlEF = 1;  // the second elective ends after EF.1: EF 33.5
+    p.z.AbwahlEF = AbwahlEFTyp::NachEF1;  // the second elective ends after EF.1: EF 33.5
     test::Ableiten(p);
     ASSERT_EQ(VerletzteRegeln(p.z, p.a, p.d), Nummern{});
     PruefAnsicht v;
@@ -414,7 +416,7 @@ TEST(Bericht, SixtyMinuteLine) {
     };
     for (const Z& f : faelle) {
         LaufbahnZustand z;
-        z.VK12Ja = f.vk12;
+        z.VK12Ja = AusByte<VK12Typ>(f.vk12);
         Arbeitswerte a;
         a.Dezimaltrenner = f.trenner;
         Abgeleitet d;

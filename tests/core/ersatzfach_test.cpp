@@ -58,7 +58,7 @@ TEST_F(Ersatzfach, SubstituteForPartOfTheRangeSplitsTheYears) {
     FachWaehlen("Geschichte");
     EXPECT_EQ(p.z.Fach(R::Sp), F::Ge);
     BereichWaehlen(2, 3);  // EF.2 .. Q1.1
-    EXPECT_EQ(p.z.ErsatzfachAktiv, 1);
+    EXPECT_EQ(p.z.ErsatzfachAktiv, ErsatzfachTyp::An);
     EXPECT_EQ(p.z.ErsatzfachVon, 2);
     EXPECT_EQ(p.z.ErsatzfachBis, 3);
     EXPECT_FALSE(p.v.ErsatzfachPanel.sichtbar);
@@ -87,7 +87,7 @@ TEST_F(Ersatzfach, NoSubstituteForTheWholePathDropsSportEverywhere) {
     for (int h = 1; h <= 6; ++h) EXPECT_EQ(p.d.GKZahl[h], gk[h]) << h;
 
     ErsatzfachLoeschenClick(p);
-    EXPECT_EQ(p.z.ErsatzfachAktiv, 0);
+    EXPECT_EQ(p.z.ErsatzfachAktiv, ErsatzfachTyp::Aus);
     for (int j = 0; j < 3; ++j) EXPECT_EQ(Jahr(j), "Sport") << j;
     EXPECT_EQ(p.d.StdEF, 35);
     EXPECT_EQ(p.d.StdDiffQ, -1);
@@ -153,7 +153,7 @@ TEST_F(Ersatzfach, SplitWidthsAreScaledHalfToEven) {
 }
 
 TEST_F(Ersatzfach, DamagedRangeFromAFileIsShownSafely) {
-    p.z.ErsatzfachAktiv = 1;
+    p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     p.z.Fach(R::Sp) = F::leer;
     p.z.ErsatzfachVon = -7;
     p.z.ErsatzfachBis = 40;

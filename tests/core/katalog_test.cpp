@@ -75,7 +75,7 @@ TEST(Zustand, DefaultsAndMarkDiscard) {
     LaufbahnZustand z;
     EXPECT_EQ(z.Fach(RasterTyp::Sp), FachTyp::Bi);
     EXPECT_EQ(z.Fach(RasterTyp::FS1), FachTyp::leer);
-    EXPECT_EQ(z.VK10Art, 2);
+    EXPECT_EQ(z.VK10Art, VK10ArtTyp::EinVK);
     EXPECT_EQ(z.Noten[4][14], -1);
     z.Noten[0][2] = 9;
     z.Noten[0][3] = 8;

@@ -68,7 +68,7 @@ class FachSetzenZellen : public testing::TestWithParam<ZellenFall> {};
 TEST_P(FachSetzenZellen, WritesExactlyTheRowsYears) {
     const ZellenFall& f = GetParam();
     Planer p;
-    p.z.PKArt = f.pkArt;
+    p.z.PKArt = AusByte<PKArtTyp>(f.pkArt);
     p.v.FuerAlle([](std::string_view, Steuerelement& s) { s.text = "alt"; });
     FachSetzen(p, f.raster, F::Ge, "Geschichte");
     EXPECT_EQ(p.z.Fach(f.raster), F::Ge);
@@ -100,7 +100,7 @@ TEST(FachSetzen, ArtRowShowsTheQ2ReplacementText) {
     } faelle[] = {{0, "Kunst"}, {1, "Literatur"}, {2, "vokalprakt. Kurs"}, {3, "instrum. pr. Kurs"}};
     for (const auto& f : faelle) {
         Planer p;
-        p.z.KMErsatzQ2 = f.ersatz;
+        p.z.KMErsatzQ2 = AusByte<KMErsatzTyp>(f.ersatz);
         FachSetzen(p, R::KM, F::Ku, "Kunst");
         EXPECT_EQ(p.v.KM1.text, "Kunst");
         EXPECT_EQ(p.v.KM2.text, "Kunst");
@@ -110,7 +110,7 @@ TEST(FachSetzen, ArtRowShowsTheQ2ReplacementText) {
 
 TEST(FachSetzen, EmptyingAnElectiveRowClearsAndSilvers) {
     Planer p;
-    p.z.PKArt = 1;
+    p.z.PKArt = PKArtTyp::Wahlfach;
     FachSetzen(p, R::Wa1, F::E5, "Englisch");
     FachSetzen(p, R::Wa1, F::leer, "");
     for (const Steuerelement* s : {&p.v.Wa11, &p.v.Wa12, &p.v.Wa13, &p.v.AbiWa1}) {
@@ -157,7 +157,7 @@ class FachSetzenFarbe : public testing::TestWithParam<FarbFall> {};
 TEST_P(FachSetzenFarbe, ColoursByClassInOrder) {
     const FarbFall& f = GetParam();
     Planer p;
-    p.z.PKArt = 2;
+    p.z.PKArt = PKArtTyp::Beides;
     Steuerelement* zelle = ZellenSteuer(p.v, f.raster, 0);
     ASSERT_NE(zelle, nullptr);
     for (Steuerelement* s : {zelle, &p.v.Wa12, &p.v.Wa13, &p.v.AbiWa1}) s->farbe = kVorher;

@@ -5,6 +5,7 @@
 #include "core/optionen.h"
 #include "core/schriftlich.h"
 #include "szenario_hilfe.h"
+#include "../gemeinsam/testnamen.h"
 
 namespace kl {
 namespace {
@@ -45,6 +46,8 @@ struct ZeilenFall {
     std::set<int> verworfen;
     bool berechnetBleibt = false;
 };
+void PrintTo(const ZeilenFall& f, std::ostream* os) { *os << f.name; }
+
 
 class Zeilen : public ::testing::TestWithParam<ZeilenFall> {};
 
@@ -120,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The Q2.2 row knows only the three offered courses: another text falls back to the first.
         ZeilenFall{
             "VK3Latein", kVKQ2, "WahlVK30", "VK Latein", RasterTyp::VK3, FachTyp::VKD, "VK33", "VK Deutsch", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); },
+    [](const auto& i) { return test::TestName(i.param.name); });
 
 TEST(Zeilen, PKWithoutProjectCourseKeepsTheEstimate) {
     Planer p = Gestartet();
@@ -176,11 +180,15 @@ struct SportFall {
     int von, bis;
     bool aktiv;
 };
+void PrintTo(const SportFall& f, std::ostream* os) {
+    *os << f.heute.tag << '.' << f.heute.monat << '.' << f.heute.jahr << " Ersatz " << f.von << ".." << f.bis;
+}
+
 class SportBox : public ::testing::TestWithParam<SportFall> {};
 TEST_P(SportBox, EditableOnlyInAReplacedHalfYear) {
     const auto& f = GetParam();
     Planer p = Gestartet(f.heute);
-    p.z.ErsatzfachAktiv = 1;
+    p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     p.z.ErsatzfachVon = f.von;
     p.z.ErsatzfachBis = f.bis;
     p.z.Schriftlich[Nr(RasterTyp::Sp)] = 1;
@@ -192,13 +200,18 @@ TEST_P(SportBox, EditableOnlyInAReplacedHalfYear) {
 INSTANTIATE_TEST_SUITE_P(Alle, SportBox,
                          ::testing::Values(SportFall{{15, 3, 2026}, 1, 2, true}, SportFall{{15, 3, 2026}, 3, 6, false},
                                            SportFall{{15, 11, 2025}, 2, 2, true},
-                                           SportFall{{15, 11, 2025}, 1, 1, false}));
+                                           SportFall{{15, 11, 2025}, 1, 1, false}),
+    [](const auto& i) {
+        const Datum& d = i.param.heute;
+        return "Tag" + std::to_string(d.tag) + "_" + std::to_string(d.monat) + "_" + std::to_string(d.jahr) + "_" +
+               std::to_string(i.param.von) + "bis" + std::to_string(i.param.bis);
+    });
 
 TEST(Schriftlich, SecondElectiveBoxHiddenOnceTheElectiveHasEnded) {
     Planer p = Gestartet({20, 11, 2025});
     // The FS1 handler does not run the written-course rules; the next elective choice does.
     Spielen(p, {T("WahlFS1", "Italienisch (ab 11)"), T("WahlWa2", "Kunst")});
-    ASSERT_EQ(p.z.AbwahlEF, 1);
+    ASSERT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF1);
     EXPECT_FALSE(p.v.Wa2BoxSchriftl.sichtbar);
     Spielen(p, {T("AbwEFBox", "nach 2. Hj. EF")});
     EXPECT_TRUE(p.v.Wa2BoxSchriftl.sichtbar);
@@ -260,6 +273,8 @@ struct HinweisFall {
     const char* zeile1;
     const char* zeile3;
 };
+void PrintTo(const HinweisFall& f, std::ostream* os) { *os << f.name; }
+
 class Offenhaltung : public ::testing::TestWithParam<HinweisFall> {};
 TEST_P(Offenhaltung, HintFollowsElectivesAndOptions) {
     const auto& f = GetParam();
@@ -303,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "",
                     ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); },
+    [](const auto& i) { return test::TestName(i.param.name); });
 
 TEST(Optionen, NewItalianAsFS1DropsTheSecondElectiveUnlessTheStudentChoseLater) {
     Planer p = Gestartet();
@@ -312,27 +328,27 @@ TEST(Optionen, NewItalianAsFS1DropsTheSecondElectiveUnlessTheStudentChoseLater) 
     EXPECT_TRUE(p.v.AbwEFLab.sichtbar);
     EXPECT_EQ(p.v.AbwEFBox.text, "nach 1. Hj. EF");
     EXPECT_EQ(p.v.AbwEFLab.text, "Abwahl 2. Wahlfa:");
-    EXPECT_EQ(p.z.AbwahlEF, 1);
+    EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF1);
     EXPECT_EQ(p.v.Wa21.breite, 81);
     EXPECT_EQ(p.d.GKZahl[2], 10);
 
     Spielen(p, {T("AbwEFBox", "nach 2. Hj. EF")});
-    EXPECT_EQ(p.z.AbwahlEF, 0);
+    EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF2);
     EXPECT_EQ(p.v.Wa21.breite, 145);
     EXPECT_EQ(p.d.GKZahl[2], 11);
 
     // Choosing FS1 again, or another language while a new one stays, keeps the later drop.
     Spielen(p, {T("WahlFS1", "Italienisch (ab 11)")});
-    EXPECT_EQ(p.z.AbwahlEF, 0);
+    EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF2);
     EXPECT_EQ(p.v.AbwEFBox.text, "nach 2. Hj. EF");
     Spielen(p, {T("WahlWa1", "Italienisch (ab 11)"), T("WahlFS1", "Englisch (ab 5)")});
-    EXPECT_EQ(p.z.AbwahlEF, 0);
+    EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF2);
     EXPECT_TRUE(p.v.AbwEFBox.sichtbar);
     EXPECT_EQ(p.v.AbwEFBox.text, "nach 2. Hj. EF");
     // Without any new language there is nothing to drop.
     Spielen(p, {T("WahlWa1", "Biologie")});
     EXPECT_FALSE(p.v.AbwEFBox.sichtbar);
-    EXPECT_EQ(p.a.AbwahlEFSpaeter, 0);
+    EXPECT_EQ(p.a.AbwahlEFSpaeter, EFSpaeterTyp::Nein);
 }
 
 struct VK10Fall {
@@ -344,19 +360,21 @@ struct VK10Fall {
     bool abwEF;
     int vk11Breite;
 };
+void PrintTo(const VK10Fall& f, std::ostream* os) { *os << f.text; }
+
 class VK10Optionen : public ::testing::TestWithParam<VK10Fall> {};
 TEST_P(VK10Optionen, ReshapeRowsWa2AndVK1) {
     const auto& f = GetParam();
     Planer p = Gestartet();
     Spielen(p, {T("VK10EntBox", "zwei VTK+10 GKs (1 Wahlfach)"), T("WahlWa2", "VK Englisch"),
                 T("WahlVK10", "VK Mathem."), T("VK10EntBox", f.text)});
-    EXPECT_EQ(p.z.VK10Art, f.art);
+    EXPECT_EQ(Byte(p.z.VK10Art), f.art);
     EXPECT_EQ(p.v.Wa2Titel.text, f.wa2Titel);
     EXPECT_EQ(p.v.VK1Titel.text, f.vk1Titel);
     EXPECT_EQ(p.v.VK1Titel.sichtbar, f.vk1Sichtbar);
     EXPECT_EQ(p.v.WahlVK10.sichtbar, f.vk1Sichtbar);
     EXPECT_EQ(p.v.AbwEFBox.sichtbar, f.abwEF);
-    EXPECT_EQ(p.z.AbwahlEF, f.art == 1 ? 1 : 0);
+    EXPECT_EQ(Byte(p.z.AbwahlEF), f.art == 1 ? 1 : 0);
     EXPECT_EQ(p.v.VK11.breite, f.vk11Breite);
     EXPECT_EQ(p.z.Fach(RasterTyp::VK1), FachTyp::leer);
     EXPECT_EQ(p.v.VK11.farbe, farben::Silber);
@@ -375,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VK10Fall{"zwei VTK+10 GKs (1 Wahlfach)", 3, "1.Vertief.k. Jg11", "2.Vertief.k. Jg11", true, false,
                                145},
                       VK10Fall{"kein VTK+11 GKs (2 Wa.fä., nur m. It11/F11)", 0, "2. Wahlfach", "", false, false, 145},
-                      VK10Fall{"kein VTK+12 GKs (3 Wahlfächer)", 1, "2. Wahlfach", "3. Wahlfach", true, true, 81}));
+                      VK10Fall{"kein VTK+12 GKs (3 Wahlfächer)", 1, "2. Wahlfach", "3. Wahlfach", true, true, 81}),
+    [](const auto& i) { return test::TestName(i.param.text); });
 
 TEST(Optionen, UnrecognisedOptionTextsChangeNothing) {
     for (const char* box : {"Schwerpunkt", "VK10EntBox", "PKEntBox", "LitJNBox", "AbwKMBox", "AbwEtBox", "AbwWa1Box"}) {
@@ -395,18 +414,18 @@ TEST(Optionen, UnrecognisedOptionTextsChangeNothing) {
 TEST(Optionen, DroppingArtAfterQ12CancelsLiterature) {
     Planer p = Gestartet();
     Spielen(p, {T("PKEntBox", "Pro.ku. + Wa.fa."), T("WahlKM", "Kunst"), T("LitJNBox", "Literatur")});
-    EXPECT_EQ(p.z.KMErsatzQ2, 1);
+    EXPECT_EQ(p.z.KMErsatzQ2, KMErsatzTyp::Literatur);
     EXPECT_EQ(p.v.KM3.text, "Literatur");
     ASSERT_TRUE(p.v.AbwKMBox.aktiv);
     Spielen(p, {T("AbwKMBox", "nach Q1.2")});
-    EXPECT_EQ(p.z.AbwahlKM, 2);
-    EXPECT_EQ(p.z.KMErsatzQ2, 0);
+    EXPECT_EQ(p.z.AbwahlKM, AbwahlTyp::NachQ12);
+    EXPECT_EQ(p.z.KMErsatzQ2, KMErsatzTyp::Keiner);
     EXPECT_EQ(p.v.LitJNBox.text, "Ku./Mu. bleibt");
     EXPECT_EQ(p.v.KM3.text, "Kunst");
     EXPECT_FALSE(p.v.KM3.sichtbar);
     // Choosing a replacement again resets the drop.
     Spielen(p, {T("LitJNBox", "vok.prak. GK")});
-    EXPECT_EQ(p.z.AbwahlKM, 0);
+    EXPECT_EQ(p.z.AbwahlKM, AbwahlTyp::Keine);
     EXPECT_EQ(p.v.AbwKMBox.text, "keine Abw.");
     EXPECT_EQ(p.v.KM3.text, "vokalprak. GK");
     EXPECT_TRUE(p.v.KM3.sichtbar);
@@ -417,13 +436,13 @@ TEST(Optionen, ProjectCourseResetsTheFirstElectiveDeselection) {
     NotenFuellen(p);
     Spielen(p, {T("PKEntBox", "Pro.ku. + Wa.fa."), T("WahlPK", "Podcast"), T("WahlWa1", "Chemie"),
                 T("AbwWa1Box", "nach Q1.2")});
-    ASSERT_EQ(p.z.AbwahlWa1, 2);
+    ASSERT_EQ(p.z.AbwahlWa1, AbwahlTyp::NachQ12);
     EXPECT_TRUE(p.v.Wa12.sichtbar);
     EXPECT_FALSE(p.v.Wa13.sichtbar);
     EXPECT_EQ(p.v.WahlPK.text, "Podcast");
     Spielen(p, {T("PKEntBox", "Projektkurs")});
-    EXPECT_EQ(p.z.PKArt, 0);
-    EXPECT_EQ(p.z.AbwahlWa1, 0);
+    EXPECT_EQ(p.z.PKArt, PKArtTyp::Projektkurs);
+    EXPECT_EQ(p.z.AbwahlWa1, AbwahlTyp::Keine);
     // The handler writes "keine Abwahl"; the hours recomputation that follows shows its item "keine Abw.".
     EXPECT_EQ(p.v.AbwWa1Box.text, "keine Abw.");
     EXPECT_FALSE(p.v.AbwWa1Box.aktiv);
@@ -454,7 +473,7 @@ TEST(Optionen, InDepthCourseInQ22) {
     EXPECT_FALSE(p.v.VK33.sichtbar);
     EXPECT_EQ(p.z.Fach(RasterTyp::VK3), FachTyp::leer);
     EXPECT_EQ(p.v.VK33.text, "");
-    EXPECT_EQ(p.z.VK12Ja, 0);
+    EXPECT_EQ(p.z.VK12Ja, VK12Typ::Nein);
 }
 
 // ---- clearing and tidying ----
@@ -466,38 +485,38 @@ TEST(Loeschen, ClearingAfterLanguageFocusEndsInScienceFocusAndKeepsTheElectiveTh
                 T("VK12JNBox", "ja"), H("GWBoxSchriftl", true), K("Button2")});
     Planer start = Gestartet();
     test::ZustandGleich(p.z, start.z);
-    EXPECT_EQ(p.z.SchwerpunktArt, 0);
+    EXPECT_EQ(p.z.SchwerpunktArt, SchwerpunktArtTyp::Naturwissenschaft);
     EXPECT_FALSE(p.v.FS21.sichtbar);
     EXPECT_TRUE(p.v.NW21.sichtbar);
     EXPECT_EQ(p.v.Schwerpunkt.text, "Naturwissenschaftlicher Schwerpunkt");
-    EXPECT_EQ(p.a.AbwahlEFSpaeter, 1);
+    EXPECT_EQ(p.a.AbwahlEFSpaeter, EFSpaeterTyp::Ja);
     EXPECT_EQ(p.v.KennungsLab.text, start.v.KennungsLab.text);
     EXPECT_FALSE(p.v.VK33.sichtbar);
     EXPECT_EQ(p.v.Wa2Titel.text, "2. Wahlfach");
 
     Spielen(p, {T("WahlFS1", "Italienisch (ab 11)")});
-    EXPECT_EQ(p.z.AbwahlEF, 0);
+    EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF2);
     EXPECT_EQ(p.v.AbwEFBox.text, "nach 2. Hj. EF");
     EXPECT_TRUE(p.v.AbwEFBox.sichtbar);
     Spielen(start, {T("WahlFS1", "Italienisch (ab 11)")});
-    EXPECT_EQ(start.z.AbwahlEF, 1);
+    EXPECT_EQ(start.z.AbwahlEF, AbwahlEFTyp::NachEF1);
 }
 
 TEST(Loeschen, ClearingKeepsNamesAndSubstituteSubject) {
     Planer p = Gestartet();
     p.z.Vorname = "Ada";
     p.z.AlternativPK = FachTyp::PKSF;
-    p.z.ZweiteFSSek1 = 2;
+    p.z.ZweiteFSSek1 = ZweiteFSTyp::ItalienischAb9;
     p.z.Fach(RasterTyp::Sp) = FachTyp::Ge;
-    p.z.ErsatzfachAktiv = 1;
+    p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     p.z.ErsatzfachVon = 3;
     NotenFuellen(p);
     Spielen(p, {K("Button2")});
     EXPECT_EQ(p.z.Vorname, "Ada");
     EXPECT_EQ(p.z.AlternativPK, FachTyp::PKSF);
-    EXPECT_EQ(p.z.ZweiteFSSek1, 2);
+    EXPECT_EQ(p.z.ZweiteFSSek1, ZweiteFSTyp::ItalienischAb9);
     EXPECT_EQ(p.z.Fach(RasterTyp::Sp), FachTyp::Ge);
-    EXPECT_EQ(p.z.ErsatzfachAktiv, 0);
+    EXPECT_EQ(p.z.ErsatzfachAktiv, ErsatzfachTyp::Aus);
     EXPECT_EQ(p.z.ErsatzfachVon, 1);
     EXPECT_EQ(p.v.ErsatzFachStartBox.text, "EF.1");
     EXPECT_EQ(Verworfen(p).size(), 15u);
@@ -547,7 +566,7 @@ TEST(Ereignisse, UnknownAndDisabledControlsTakeNoEvent) {
     EXPECT_FALSE(TextAendern(p, "WahlGibtsNicht", "x"));
     EXPECT_FALSE(Klicken(p, "KeinKnopf"));
     EXPECT_FALSE(TextAendern(p, "AbwKMBox", "nach Q1.2"));  // locked while hours are short
-    EXPECT_EQ(p.z.AbwahlKM, 0);
+    EXPECT_EQ(p.z.AbwahlKM, AbwahlTyp::Keine);
     EXPECT_TRUE(HatHandler("ErsatzfachWaehlen", EreignisArt::Klick));
     EXPECT_TRUE(HatHandler("WahlErsatzfach", EreignisArt::Aenderung));
     EXPECT_FALSE(HatHandler("ErsatzFachStartBox", EreignisArt::Aenderung));

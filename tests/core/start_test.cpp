@@ -13,7 +13,7 @@ using test::S;
 TEST(Start, LeavesTheDefaultStateAndTheDefaultIdentifier) {
     const Planer p = Gestartet();
     test::ZustandGleich(p.z, LaufbahnZustand{});
-    EXPECT_EQ(p.a.AbwahlEFSpaeter, 0);
+    EXPECT_EQ(p.a.AbwahlEFSpaeter, EFSpaeterTyp::Nein);
     EXPECT_EQ(p.a.AbiFaecherVerborgen, 0);
     EXPECT_EQ(p.v.KennungsLab.text, "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.");
     EXPECT_EQ(p.v.StuDiffQualiEdit.text, "1");
@@ -89,6 +89,10 @@ struct KalenderFall {
     const char* stufentext;
 };
 
+void PrintTo(const KalenderFall& f, std::ostream* os) {
+    *os << f.heute.tag << '.' << f.heute.monat << '.' << f.heute.jahr << " Wahlphase " << f.wahlphase;
+}
+
 class StartKalender : public ::testing::TestWithParam<KalenderFall> {};
 
 TEST_P(StartKalender, LabelsFollowTheInjectedDate) {
@@ -105,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KalenderFall{{5, 3, 2026}, 1, "Fächerwahlen für die kommende JgSt EF (11)", "Hj. EF.1"},
                       KalenderFall{{1, 9, 2025}, 2, "Klausurwahlen für die JgSt EF (11), 1. Hj. ", "Hj. EF.1"},
                       KalenderFall{{20, 11, 2025}, 3, "Klausurwahlen für die JgSt EF (11), 2. Hj. ", "Hj. EF.2"},
-                      KalenderFall{{7, 1, 2026}, 3, "Klausurwahlen für die JgSt EF (11), 2. Hj. ", "Hj. EF.2"}));
+                      KalenderFall{{7, 1, 2026}, 3, "Klausurwahlen für die JgSt EF (11), 2. Hj. ", "Hj. EF.2"}),
+    [](const auto& i) {
+        const Datum& d = i.param.heute;
+        return "Tag" + std::to_string(d.tag) + "_" + std::to_string(d.monat) + "_" + std::to_string(d.jahr);
+    });
 
 TEST(Start, ScalingFollowsTheScreenAndStartsTwiceTheSame) {
     Planer p;

@@ -22,7 +22,7 @@ void Neuberechnen(Planer& p) {
 }
 
 void SportOhneErsatz(LaufbahnZustand& z, int von, int bis) {
-    z.ErsatzfachAktiv = 1;
+    z.ErsatzfachAktiv = ErsatzfachTyp::An;
     z.Fach(R::Sp) = F::leer;
     z.ErsatzfachVon = von;
     z.ErsatzfachBis = bis;
@@ -60,7 +60,7 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"WahlfachOhneZusatzkurs",
      [](LaufbahnZustand& z) {
-         z.PKArt = 1;
+         z.PKArt = PKArtTyp::Wahlfach;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::Sw;
      },
@@ -79,7 +79,7 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"ProjektkursUndWahlfach",
      [](LaufbahnZustand& z) {
-         z.PKArt = 2;
+         z.PKArt = PKArtTyp::Beides;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::Bi;
      },
@@ -115,10 +115,10 @@ const StundenFall kFaelle[] = {
      [](LaufbahnZustand& z) {
          z.Fach(R::FS1) = F::I0;
          z.Fach(R::GW) = F::Erd;
-         z.VK12Ja = 1;
-         z.AbwahlKM = 3;
-         z.AbwahlEt = 2;
-         z.AbwahlEF = 1;
+         z.VK12Ja = VK12Typ::Ja;
+         z.AbwahlKM = AbwahlTyp::NachQ21;
+         z.AbwahlEt = AbwahlTyp::NachQ12;
+         z.AbwahlEF = AbwahlEFTyp::NachEF1;
      },
      34.5L,
      34,
@@ -135,11 +135,11 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"NeueSpracheAlsWahlfachNachQ11Abgewaehlt",
      [](LaufbahnZustand& z) {
-         z.PKArt = 2;
-         z.VK10Art = 3;
+         z.PKArt = PKArtTyp::Beides;
+         z.VK10Art = VK10ArtTyp::ZweiVK;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::I0;
-         z.AbwahlWa1 = 1;
+         z.AbwahlWa1 = AbwahlTyp::NachQ11;
      },
      35,
      35,
@@ -156,11 +156,11 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"BeideAbwahlarten",
      [](LaufbahnZustand& z) {
-         z.PKArt = 1;
+         z.PKArt = PKArtTyp::Wahlfach;
          z.Fach(R::GW) = F::Erd;
          z.Fach(R::Wa1) = F::I0;
-         z.AbwahlWa1 = 3;
-         z.AbwahlEt = 3;
+         z.AbwahlWa1 = AbwahlTyp::NachQ21;
+         z.AbwahlEt = AbwahlTyp::NachQ21;
      },
      36,
      35,
@@ -177,7 +177,7 @@ const StundenFall kFaelle[] = {
      "drei Kurse noch"},
     {"GenauEinhalbSchwelle",
      [](LaufbahnZustand& z) {
-         z.PKArt = 1;
+         z.PKArt = PKArtTyp::Wahlfach;
          z.Fach(R::GW) = F::Ge;
          z.Fach(R::Wa1) = F::Bi;
          SportOhneErsatz(z, 3, 3);
@@ -264,8 +264,8 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"DreiWahlfaecherEFAbwahl",
      [](LaufbahnZustand& z) {
-         z.VK10Art = 1;
-         z.AbwahlEF = 1;
+         z.VK10Art = VK10ArtTyp::KeinVK12;
+         z.AbwahlEF = AbwahlEFTyp::NachEF1;
          z.Fach(R::VK1) = F::I0;
          z.Fach(R::GW) = F::Ge;
      },
@@ -284,8 +284,8 @@ const StundenFall kFaelle[] = {
      "kein Kurs mehr"},
     {"ZweiVertiefungskurseMitVK12",
      [](LaufbahnZustand& z) {
-         z.VK10Art = 3;
-         z.VK12Ja = 1;
+         z.VK10Art = VK10ArtTyp::ZweiVK;
+         z.VK12Ja = VK12Typ::Ja;
          z.Fach(R::GW) = F::Sw;
      },
      34,
@@ -382,7 +382,7 @@ TEST(StundenAnzeige, InjectedDecimalSeparatorIsUsed) {
 
 TEST(Abwahl, AllowedFromOneAndAHalfAndTakenBackBelow) {
     Planer p;
-    p.z.PKArt = 1;
+    p.z.PKArt = PKArtTyp::Wahlfach;
     p.z.Fach(R::GW) = F::Ge;
     p.z.Fach(R::Wa1) = F::Bi;
     SportOhneErsatz(p.z, 3, 3);
@@ -393,14 +393,14 @@ TEST(Abwahl, AllowedFromOneAndAHalfAndTakenBackBelow) {
         EXPECT_TRUE(s->aktiv);
     }
     // A deselection chosen now is taken back once the surplus falls below 1.5.
-    p.z.AbwahlEt = 2;
+    p.z.AbwahlEt = AbwahlTyp::NachQ12;
     p.v.AbwEtBox.Waehle(1);
     Neuberechnen(p);
-    EXPECT_EQ(p.z.AbwahlEt, 2);
+    EXPECT_EQ(p.z.AbwahlEt, AbwahlTyp::NachQ12);
     EXPECT_EQ(p.d.StdDiffQ, -1.5L);
     p.z.Fach(R::Wa1) = F::Sw;  // no additional course any more: surplus 0 before the deselection
     Neuberechnen(p);
-    EXPECT_EQ(p.z.AbwahlEt, 0);
+    EXPECT_EQ(p.z.AbwahlEt, AbwahlTyp::Keine);
     EXPECT_EQ(p.v.AbwEtBox.text, "keine Abw.");
     EXPECT_EQ(p.v.AbwEtBox.index, 0);
     EXPECT_FALSE(p.v.AbwEtBox.aktiv);
@@ -411,25 +411,25 @@ TEST(Abwahl, AllowedFromOneAndAHalfAndTakenBackBelow) {
 TEST(Abwahl, ProjectCourseOnlyLocksTheFirstElectiveDeselection) {
     Planer p;
     p.z.Fach(R::GW) = F::Erd;  // surplus 2
-    p.z.AbwahlWa1 = 2;
+    p.z.AbwahlWa1 = AbwahlTyp::NachQ12;
     Neuberechnen(p);
     EXPECT_TRUE(p.v.AbwKMBox.aktiv);
     EXPECT_TRUE(p.v.AbwEtLab.aktiv);
     EXPECT_FALSE(p.v.AbwWa1Box.aktiv);
     EXPECT_FALSE(p.v.AbwWa1Lab.aktiv);
-    EXPECT_EQ(p.z.AbwahlWa1, 0);
+    EXPECT_EQ(p.z.AbwahlWa1, AbwahlTyp::Keine);
     EXPECT_EQ(p.d.StdDiffQ, 2);
 }
 
 TEST(Zellen, DroppedHalfYearsNarrowOrHideCells) {
     Planer p;
     p.a.Skalierung = 1.35L;
-    p.z.PKArt = 1;
+    p.z.PKArt = PKArtTyp::Wahlfach;
     p.z.Fach(R::GW) = F::Erd;
     p.z.Fach(R::Wa1) = F::Bi;  // surplus 6 before deselections
-    p.z.AbwahlEt = 3;
-    p.z.AbwahlKM = 2;
-    p.z.AbwahlWa1 = 1;
+    p.z.AbwahlEt = AbwahlTyp::NachQ21;
+    p.z.AbwahlKM = AbwahlTyp::NachQ12;
+    p.z.AbwahlWa1 = AbwahlTyp::NachQ11;
     Neuberechnen(p);
     EXPECT_TRUE(p.v.Et3.sichtbar);
     EXPECT_EQ(p.v.Et3.breite, 109);
@@ -447,11 +447,11 @@ TEST(Zellen, DroppedHalfYearsNarrowOrHideCells) {
         {0, true, true, 145, 145}, {1, true, false, 81, 145}, {2, true, false, 145, 145}, {3, true, true, 145, 81}};
     for (const auto& f : faelle) {
         Planer q;
-        q.z.PKArt = 2;
+        q.z.PKArt = PKArtTyp::Beides;
         q.z.Fach(R::GW) = F::Erd;
-        q.z.AbwahlWa1 = f.abwahl;
+        q.z.AbwahlWa1 = AusByte<AbwahlTyp>(f.abwahl);
         Neuberechnen(q);
-        ASSERT_EQ(q.z.AbwahlWa1, f.abwahl);
+        ASSERT_EQ(Byte(q.z.AbwahlWa1), f.abwahl);
         EXPECT_EQ(q.v.Wa12.sichtbar, f.q1Sichtbar) << int(f.abwahl);
         EXPECT_EQ(q.v.Wa13.sichtbar, f.q2Sichtbar) << int(f.abwahl);
         EXPECT_EQ(q.v.Wa12.breite, f.q1Breite) << int(f.abwahl);
@@ -484,8 +484,8 @@ TEST(Zusatzkurse, CoveredByGWOrContinuedElective) {
     };
     for (const auto& f : faelle) {
         Planer p;
-        p.z.PKArt = f.pkArt;
-        p.z.AbwahlWa1 = f.abwahlWa1;
+        p.z.PKArt = AusByte<PKArtTyp>(f.pkArt);
+        p.z.AbwahlWa1 = AusByte<AbwahlTyp>(f.abwahlWa1);
         p.z.Fach(R::GW) = f.gw;
         p.z.Fach(R::Wa1) = f.wa1;
         ZusatzkurseSetzen(p);
@@ -509,21 +509,21 @@ TEST(Zusatzkurse, CoveredByGWOrContinuedElective) {
 // elective covers history again, so the additional course and its hours must go too.
 TEST(Zusatzkurse, TakenBackElectiveDropCoversHistoryAgain) {
     Planer p;
-    p.z.PKArt = 1;
+    p.z.PKArt = PKArtTyp::Wahlfach;
     p.z.Fach(R::GW) = F::Sw;
     p.z.Fach(R::Wa1) = F::Ge;
-    p.z.AbwahlWa1 = 1;
+    p.z.AbwahlWa1 = AbwahlTyp::NachQ11;
     p.v.AbwWa1Box.eintraege = {"keine Abw.", "nach Q1.1", "nach Q1.2", "nach Q2.1"};
     p.v.AbwWa1Box.Waehle(1);
 
     Neuberechnen(p);  // enough hours: the drop stands and history needs its additional course
-    EXPECT_EQ(p.z.AbwahlWa1, 1);
+    EXPECT_EQ(p.z.AbwahlWa1, AbwahlTyp::NachQ11);
     EXPECT_EQ(p.v.ZK13.text, "ZK Geschichte");
     EXPECT_EQ(p.d.ZKAnzahl, 1);
 
     SportOhneErsatz(p.z, 3, 4);  // two half-years fewer: surplus 0, the drop is taken back
     Neuberechnen(p);
-    EXPECT_EQ(p.z.AbwahlWa1, 0);
+    EXPECT_EQ(p.z.AbwahlWa1, AbwahlTyp::Keine);
     EXPECT_EQ(p.v.AbwWa1Box.text, "keine Abw.");
     EXPECT_EQ(p.d.ZK1, F::leer);
     EXPECT_EQ(p.d.ZKAnzahl, 0);
@@ -543,12 +543,12 @@ TEST(Zusatzkurse, TakenBackElectiveDropCoversHistoryAgain) {
 TEST(Robustheit, OutOfRangeValuesNeverReachBeyondTables) {
     Planer p;
     p.z.RasterFach.fill(static_cast<F>(200));
-    p.z.PKArt = 9;
-    p.z.VK10Art = 77;
-    p.z.AbwahlWa1 = 250;
-    p.z.AbwahlEt = 1;
-    p.z.AbwahlKM = 9;
-    p.z.ErsatzfachAktiv = 1;
+    p.z.PKArt = AusByte<PKArtTyp>(9);
+    p.z.VK10Art = AusByte<VK10ArtTyp>(77);
+    p.z.AbwahlWa1 = AusByte<AbwahlTyp>(250);
+    p.z.AbwahlEt = AbwahlTyp::NachQ11;
+    p.z.AbwahlKM = AusByte<AbwahlTyp>(9);
+    p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     p.z.Fach(R::Sp) = F::leer;
     p.z.ErsatzfachVon = -40;
     p.z.ErsatzfachBis = 1000;

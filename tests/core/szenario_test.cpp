@@ -110,10 +110,10 @@ const Szenario kSzenarien[] = {
       Txt("AbiNW1", "3. Abifach, schriftlich"),
       Sicht("AbwEFBox", false)},
      [](const Planer& p) {
-         EXPECT_EQ(p.z.SchwerpunktArt, 1);
-         EXPECT_EQ(p.z.PKArt, 2);
-         EXPECT_EQ(p.z.AbwahlEt, 3);
-         EXPECT_EQ(p.z.KMErsatzQ2, 2);
+         EXPECT_EQ(p.z.SchwerpunktArt, SchwerpunktArtTyp::Fremdsprache);
+         EXPECT_EQ(p.z.PKArt, PKArtTyp::Beides);
+         EXPECT_EQ(p.z.AbwahlEt, AbwahlTyp::NachQ21);
+         EXPECT_EQ(p.z.KMErsatzQ2, KMErsatzTyp::Vokalpraxis);
          EXPECT_EQ(p.z.Fach(RasterTyp::VK1), FachTyp::VKM);
          EXPECT_EQ(p.z.AbiWahl, (std::array<std::int32_t, 11>{2, 1, 0, 0, 3, 0, 4, 0, 0, 0, 0}));
          EXPECT_EQ(p.z.Schriftlich, (std::array<std::uint8_t, 13>{1, 1, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0}));
@@ -130,7 +130,7 @@ const Szenario kSzenarien[] = {
      {Txt("SP1", "Sport"), Br("SP1", 70), Txt("Sp1a", "fällt weg"), Sicht("Sp1a", true), Txt("Sp2", "fällt weg"),
       Txt("SP2a", "Sport"), Txt("Sp3", "Sport"), Sicht("Sp3a", false), Sicht("ErsatzfachPanel", false)},
      [](const Planer& p) {
-         EXPECT_EQ(p.z.ErsatzfachAktiv, 1);
+         EXPECT_EQ(p.z.ErsatzfachAktiv, ErsatzfachTyp::An);
          EXPECT_EQ(p.z.ErsatzfachVon, 2);
          EXPECT_EQ(p.z.ErsatzfachBis, 3);
          EXPECT_EQ(p.d.GKZahl[2], 10);
@@ -147,10 +147,10 @@ const Szenario kSzenarien[] = {
       Br("Wa21", 145), Sicht("Wa3BoxSchriftl", false), Txt("StufentextLabel", "Hj. EF.2"),
       Txt("Offenhaltung3", "bis Ende JgSt EF"), Txt("VK11", "Chemie")},
      [](const Planer& p) {
-         EXPECT_EQ(p.z.VK10Art, 1);
-         EXPECT_EQ(p.z.AbwahlEF, 1);
+         EXPECT_EQ(p.z.VK10Art, VK10ArtTyp::KeinVK12);
+         EXPECT_EQ(p.z.AbwahlEF, AbwahlEFTyp::NachEF1);
          EXPECT_EQ(p.z.Schriftlich[Nr(RasterTyp::Wa1)], 1);
-         EXPECT_EQ(p.a.AbwahlEFSpaeter, 0);
+         EXPECT_EQ(p.a.AbwahlEFSpaeter, EFSpaeterTyp::Nein);
      },
      {"AufraeumenBut", "Wa2Titel", "PKEntBox", "LehrerVersionsLab", "WahlErsatzfach"}},
     {"OhneVertiefungOhneProjekt",
@@ -161,15 +161,17 @@ const Szenario kSzenarien[] = {
      {Sicht("VK11", false), Sicht("PK1", false), Txt("KM3", "Literatur"), Txt("Wa13", "Italienisch"), Br("Wa13", 81),
       Txt("AbwWa1Box", "nach Q2.1")},
      [](const Planer& p) {
-         EXPECT_EQ(p.z.VK10Art, 0);
-         EXPECT_EQ(p.z.PKArt, 1);
-         EXPECT_EQ(p.z.AbwahlWa1, 3);
-         EXPECT_EQ(p.z.KMErsatzQ2, 1);
+         EXPECT_EQ(p.z.VK10Art, VK10ArtTyp::KeinVK11);
+         EXPECT_EQ(p.z.PKArt, PKArtTyp::Wahlfach);
+         EXPECT_EQ(p.z.AbwahlWa1, AbwahlTyp::NachQ21);
+         EXPECT_EQ(p.z.KMErsatzQ2, KMErsatzTyp::Literatur);
      },
      // The rebuild shows its own text for option 0.
      {"AufraeumenBut", "Wa2Titel", "VK10EntBox", "LehrerVersionsLab", "WahlErsatzfach"}},
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const Szenario& f, std::ostream* os) { *os << f.name; }
 class Szenarien : public ::testing::TestWithParam<Szenario> {};
 
 TEST_P(Szenarien, EventsGiveTheExpectedStateAndView) {
@@ -207,12 +209,12 @@ TEST(Darstellen, ValuesBeyondTheirRangesRebuildWithoutFault) {
     Planer p = Gestartet();
     for (auto& f : p.z.RasterFach) f = static_cast<FachTyp>(200);
     p.z.AbiWahl = {7, -3, 5, 99, -1, 4, 0, 1, 2, 3, 1000};
-    p.z.SchwerpunktArt = 5;
-    p.z.VK10Art = 9;
-    p.z.PKArt = 7;
-    p.z.KMErsatzQ2 = 8;
-    p.z.AbwahlWa1 = p.z.AbwahlEt = p.z.AbwahlKM = 6;
-    p.z.VK12Ja = 3;
+    p.z.SchwerpunktArt = AusByte<SchwerpunktArtTyp>(5);
+    p.z.VK10Art = AusByte<VK10ArtTyp>(9);
+    p.z.PKArt = AusByte<PKArtTyp>(7);
+    p.z.KMErsatzQ2 = AusByte<KMErsatzTyp>(8);
+    p.z.AbwahlWa1 = p.z.AbwahlEt = p.z.AbwahlKM = AusByte<AbwahlTyp>(6);
+    p.z.VK12Ja = AusByte<VK12Typ>(3);
     LaufbahnDarstellen(p);
     EXPECT_EQ(p.v.AbiDeu.text, "");
     EXPECT_EQ(p.v.AbiDeu.index, -1);
@@ -227,10 +229,10 @@ TEST(Darstellen, ValuesBeyondTheirRangesRebuildWithoutFault) {
         EXPECT_EQ(p.z.Fach(raster), bleibt ? static_cast<FachTyp>(200) : FachTyp::leer) << r;
     }
     EXPECT_EQ(p.z.AbiWahl, (std::array<std::int32_t, 11>{}));
-    EXPECT_EQ(p.z.VK10Art, 2);
-    EXPECT_EQ(p.z.PKArt, 0);
-    EXPECT_EQ(p.z.SchwerpunktArt, 0);
-    EXPECT_EQ(p.z.KMErsatzQ2, 0);
+    EXPECT_EQ(p.z.VK10Art, VK10ArtTyp::EinVK);
+    EXPECT_EQ(p.z.PKArt, PKArtTyp::Projektkurs);
+    EXPECT_EQ(p.z.SchwerpunktArt, SchwerpunktArtTyp::Naturwissenschaft);
+    EXPECT_EQ(p.z.KMErsatzQ2, KMErsatzTyp::Keiner);
     EXPECT_EQ(p.v.KennungsLab.text, Gestartet().v.KennungsLab.text);
 }
 

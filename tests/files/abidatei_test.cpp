@@ -73,11 +73,11 @@ TEST(AbiDatei, GuteDateiFeldFuerFeld) {
     EXPECT_EQ(z.AbiWahl[AbiFS1], 1);
     EXPECT_EQ(z.AbiWahl[AbiMa], 3);
     EXPECT_EQ(z.AbiWahl[AbiGW], 4);
-    EXPECT_EQ(z.SchwerpunktArt, 1);
+    EXPECT_EQ(z.SchwerpunktArt, SchwerpunktArtTyp::Fremdsprache);
     EXPECT_EQ(z.AlternativPK, FachTyp::PKSF);
-    EXPECT_EQ(z.ZweiteFSSek1, 2);
-    EXPECT_EQ(z.AbwahlWa1, 1);
-    EXPECT_EQ(z.VK10Art, 2);
+    EXPECT_EQ(z.ZweiteFSSek1, ZweiteFSTyp::ItalienischAb9);
+    EXPECT_EQ(z.AbwahlWa1, AbwahlTyp::NachQ11);
+    EXPECT_EQ(z.VK10Art, VK10ArtTyp::EinVK);
     EXPECT_EQ(z.Noten[0][0], 12);
     EXPECT_EQ(z.Noten[0][1], -1);
     EXPECT_EQ(z.Noten[4][14], 15);
@@ -102,18 +102,18 @@ LaufbahnZustand VollerZustand() {
     LaufbahnZustand z;
     for (int r = 0; r < RasterTypAnzahl; ++r) z.RasterFach[static_cast<std::size_t>(r)] = static_cast<FachTyp>(r * 2 + 1);
     for (int i = 0; i < AbiFeldAnzahl; ++i) z.AbiWahl[static_cast<std::size_t>(i)] = i % 5;
-    z.SchwerpunktArt = 1;
+    z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     z.AlternativPK = FachTyp::PKTL;
-    z.KMErsatzQ2 = 3;
-    z.VK12Ja = 1;
-    z.AbwahlEF = 1;
-    z.ErsatzfachAktiv = 1;
-    z.ZweiteFSSek1 = 3;
-    z.AbwahlWa1 = 2;
-    z.AbwahlEt = 3;
-    z.AbwahlKM = 2;
-    z.PKArt = 2;
-    z.VK10Art = 1;
+    z.KMErsatzQ2 = KMErsatzTyp::Instrumental;
+    z.VK12Ja = VK12Typ::Ja;
+    z.AbwahlEF = AbwahlEFTyp::NachEF1;
+    z.ErsatzfachAktiv = ErsatzfachTyp::An;
+    z.ZweiteFSSek1 = ZweiteFSTyp::Beide;
+    z.AbwahlWa1 = AbwahlTyp::NachQ12;
+    z.AbwahlEt = AbwahlTyp::NachQ21;
+    z.AbwahlKM = AbwahlTyp::NachQ12;
+    z.PKArt = PKArtTyp::Beides;
+    z.VK10Art = VK10ArtTyp::KeinVK12;
     for (int s = 0; s < NotenSlots; ++s)
         for (int e = 0; e < NotenEintraege; ++e) z.Noten[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = (s * 15 + e) % 17 - 1;
     z.NotenKursZahl = 14;
@@ -240,6 +240,8 @@ const Verfaelschung kVerfaelschungen[] = {
     {"AbiNoteNaN", 792, {1, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}},
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const Verfaelschung& f, std::ostream* os) { *os << f.name; }
 class VerfaelschteDatei : public ::testing::TestWithParam<Verfaelschung> {};
 
 TEST_P(VerfaelschteDatei, LaedtOhneUeberlaufUndAllesDanachBleibtImRahmen) {
@@ -293,6 +295,8 @@ const Laenge kLaengen[] = {
     {"ZweiSaetze", 1840, "Zwei"},
     {"ZweiSaetzeUndRest", 2000, "Zwei"},
 };
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const Laenge& f, std::ostream* os) { *os << f.name; }
 class DateiLaenge : public ::testing::TestWithParam<Laenge> {};
 
 TEST_P(DateiLaenge, LetzterGanzerSatzZaehlt) {

@@ -13,7 +13,7 @@ using R = RasterTyp;
 
 LaufbahnZustand Naturwissenschaftlich() {
     LaufbahnZustand z;
-    z.SchwerpunktArt = 0;
+    z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
     z.Fach(R::FS1) = F::F7;
     z.Fach(R::NW1) = F::Ph;
     z.Fach(R::NW2) = F::Inf;
@@ -23,9 +23,9 @@ LaufbahnZustand Naturwissenschaftlich() {
     z.Fach(R::KM) = F::Mu;
     z.Fach(R::Wa1) = F::leer;
     z.Fach(R::Wa2) = F::L7;
-    z.VK10Art = 2;
+    z.VK10Art = VK10ArtTyp::EinVK;
     z.Fach(R::VK1) = F::VKE;
-    z.PKArt = 1;
+    z.PKArt = PKArtTyp::Wahlfach;
     z.Nachname = "Li";
     z.Vorname = "Bo";
     return z;
@@ -51,9 +51,9 @@ TEST(Auswahlcode, NaturwissenschaftlerOhneErsatzfachMitKurzenNamen) {
     for (const R r : {R::FS1, R::NW1, R::NW2, R::Sp, R::GW, R::Et, R::KM, R::Wa1, R::Wa2, R::VK1, R::PK, R::VK3})
         EXPECT_EQ(d.Fach(r), z.Fach(r)) << "row " << Nr(r);
     EXPECT_EQ(d.Fach(R::FS2), F::leer);
-    EXPECT_EQ(d.SchwerpunktArt, 0);
-    EXPECT_EQ(d.PKArt, 1);
-    EXPECT_EQ(d.VK10Art, 2);
+    EXPECT_EQ(d.SchwerpunktArt, SchwerpunktArtTyp::Naturwissenschaft);
+    EXPECT_EQ(d.PKArt, PKArtTyp::Wahlfach);
+    EXPECT_EQ(d.VK10Art, VK10ArtTyp::EinVK);
     EXPECT_EQ(d.Nachname, "Li");
     EXPECT_EQ(d.Vorname, "Bo");
 }
@@ -81,33 +81,33 @@ struct Rundfall {
 };
 const Rundfall kRundfaelle[] = {
     {"Sprachlich", [](LaufbahnZustand& z) {
-         z.SchwerpunktArt = 1;
+         z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
          z.Fach(R::FS1) = F::E5;
          z.Fach(R::FS2) = F::I0;
          z.Fach(R::NW1) = F::Bi;
          z.Fach(R::NW2) = F::leer;
          z.Fach(R::Sp) = F::Ku;
-         z.ErsatzfachAktiv = 1;
+         z.ErsatzfachAktiv = ErsatzfachTyp::An;
          z.ErsatzfachVon = 3;
          z.ErsatzfachBis = 5;
          z.Fach(R::GW) = F::Sw;
          z.Fach(R::Et) = F::eR;
          z.Fach(R::KM) = F::Ku;
          z.Fach(R::Wa1) = F::I9;
-         z.PKArt = 2;
+         z.PKArt = PKArtTyp::Beides;
          z.Fach(R::PK) = F::PKPC;
          z.AlternativPK = F::PKTL;
-         z.VK10Art = 3;
+         z.VK10Art = VK10ArtTyp::ZweiVK;
          z.Fach(R::Wa2) = F::VKM;
          z.Fach(R::VK1) = F::VKL;
-         z.VK12Ja = 1;
+         z.VK12Ja = VK12Typ::Ja;
          z.Fach(R::VK3) = F::VKE;
-         z.KMErsatzQ2 = 3;
-         z.ZweiteFSSek1 = 3;
-         z.AbwahlWa1 = 3;
-         z.AbwahlEt = 2;
-         z.AbwahlKM = 3;
-         z.AbwahlEF = 1;
+         z.KMErsatzQ2 = KMErsatzTyp::Instrumental;
+         z.ZweiteFSSek1 = ZweiteFSTyp::Beide;
+         z.AbwahlWa1 = AbwahlTyp::NachQ21;
+         z.AbwahlEt = AbwahlTyp::NachQ12;
+         z.AbwahlKM = AbwahlTyp::NachQ21;
+         z.AbwahlEF = AbwahlEFTyp::NachEF1;
          z.AbiWahl[AbiFS1] = 2;
          z.AbiWahl[AbiFS2] = 1;
          z.AbiWahl[AbiSp] = 3;
@@ -121,13 +121,13 @@ const Rundfall kRundfaelle[] = {
          z.Fach(R::NW1) = F::Ch;
          z.Fach(R::NW2) = F::Bi;
          z.Fach(R::Wa1) = F::Ge;
-         z.VK10Art = 1;
+         z.VK10Art = VK10ArtTyp::KeinVK12;
          z.Fach(R::Wa2) = F::Mu;
          z.Fach(R::VK1) = F::Inf;
-         z.PKArt = 0;
+         z.PKArt = PKArtTyp::Projektkurs;
          z.Fach(R::PK) = F::PKSE;
          z.AlternativPK = F::leer;
-         z.KMErsatzQ2 = 2;
+         z.KMErsatzQ2 = KMErsatzTyp::Vokalpraxis;
          z.AbiWahl[AbiNW1] = 1;
          z.AbiWahl[AbiMa] = 2;
          z.AbiWahl[AbiWa1] = 3;
@@ -140,7 +140,7 @@ const Rundfall kRundfaelle[] = {
          z.Fach(R::FS1) = F::E5;
          z.Fach(R::NW1) = F::Bi;
          z.Fach(R::NW2) = F::Ch;
-         z.VK10Art = 0;
+         z.VK10Art = VK10ArtTyp::KeinVK11;
          z.Fach(R::VK1) = F::leer;
          z.AbiWahl[AbiGW] = 1;
          z.Nachname = "Ö";
@@ -148,6 +148,8 @@ const Rundfall kRundfaelle[] = {
      }},
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const Rundfall& f, std::ostream* os) { *os << f.name; }
 class Rundweg : public ::testing::TestWithParam<Rundfall> {};
 
 TEST_P(Rundweg, DekodiertDieKodiertenFelder) {
@@ -157,7 +159,7 @@ TEST_P(Rundweg, DekodiertDieKodiertenFelder) {
     z.Fach(R::KM) = F::Ku;
     GetParam().setzen(z);
     // The row the focus leaves unused is oral and empty.
-    const R ungenutzt = z.SchwerpunktArt == 1 ? R::NW2 : R::FS2;
+    const R ungenutzt = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache ? R::NW2 : R::FS2;
     z.Schriftlich[static_cast<std::size_t>(Nr(ungenutzt))] = 0;
     const Auswahlcode c = AuswahlcodeBilden(z);
     for (int i = 1; i <= 27; ++i) {
@@ -232,9 +234,9 @@ TEST(Auswahlcode, FachAusserhalbDerTabelle) {
     z.Fach(R::FS1) = F::Deu;            // not in SprachCode: 0
     z.Fach(R::Sp) = F::Spo;             // not in FachCode: its leer index 14
     z.Fach(R::Wa1) = static_cast<F>(200);  // out of range altogether
-    z.VK10Art = 3;
+    z.VK10Art = VK10ArtTyp::ZweiVK;
     z.Fach(R::Wa2) = F::leer;  // VKCode has no leer: 0
-    z.PKArt = 0;
+    z.PKArt = PKArtTyp::Projektkurs;
     z.Fach(R::PK) = F::Lit;  // PKCode leer index 7
     const Auswahlcode c = AuswahlcodeBilden(z);
     EXPECT_EQ(c[1], 0 + 6 * 14);
@@ -245,11 +247,11 @@ TEST(Auswahlcode, FachAusserhalbDerTabelle) {
 
 TEST(Auswahlcode, OptionenAusserhalbIhresBereichsBleibenImWertebereich) {
     LaufbahnZustand z;
-    z.VK10Art = 200;
-    z.PKArt = 9;
-    z.ZweiteFSSek1 = 255;
-    z.AbwahlWa1 = z.AbwahlEt = z.AbwahlKM = 77;
-    z.KMErsatzQ2 = 100;
+    z.VK10Art = AusByte<VK10ArtTyp>(200);
+    z.PKArt = AusByte<PKArtTyp>(9);
+    z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(255);
+    z.AbwahlWa1 = z.AbwahlEt = z.AbwahlKM = AusByte<AbwahlTyp>(77);
+    z.KMErsatzQ2 = AusByte<KMErsatzTyp>(100);
     z.ErsatzfachVon = -5;
     z.ErsatzfachBis = 1000;
     z.AbiWahl.fill(-7);

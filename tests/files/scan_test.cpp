@@ -21,7 +21,7 @@ using R = RasterTyp;
 
 LaufbahnZustand Bogen() {
     LaufbahnZustand z;
-    z.SchwerpunktArt = 1;
+    z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     z.Fach(R::FS1) = F::E5;
     z.Fach(R::FS2) = F::F7;
     z.Fach(R::NW1) = F::Ph;
@@ -40,9 +40,9 @@ LaufbahnZustand Bogen() {
     z.AbiWahl[AbiEt] = 4;
     z.ErsatzfachVon = 2;
     z.ErsatzfachBis = 4;
-    z.ZweiteFSSek1 = 1;
-    z.AbwahlWa1 = 0;
-    z.KMErsatzQ2 = 1;
+    z.ZweiteFSSek1 = ZweiteFSTyp::ZweiteFS;
+    z.AbwahlWa1 = AbwahlTyp::Keine;
+    z.KMErsatzQ2 = KMErsatzTyp::Literatur;
     z.Nachname = "Jäzyk";
     z.Vorname = "Yusuf";
     return z;
@@ -116,7 +116,7 @@ TEST(Scan, GedruckterBogenKommtUeberDieTastaturZurueck) {
     EXPECT_EQ(z.AbiWahl[AbiEt], 4);
     EXPECT_EQ(z.ErsatzfachVon, 2);
     EXPECT_EQ(z.ErsatzfachBis, 4);
-    EXPECT_EQ(z.KMErsatzQ2, 1);
+    EXPECT_EQ(z.KMErsatzQ2, KMErsatzTyp::Literatur);
     EXPECT_EQ(z.Nachname, "Jäzyk") << "ä unfolded, y and z swapped back";
     EXPECT_EQ(z.Vorname, "Yusuf");
     EXPECT_EQ(z.NotenBerechnet, 0);

@@ -237,9 +237,9 @@ TEST(NotenTextblock, HinweisImStartzustand) {
 
 TEST(NotenTextblock, OhneWertungKlareZeileStattNote) {
     Schueler s = test::TypischerSchueler();
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
-    s.z.AbwahlEt = 2;
+    s.z.AbwahlEt = AbwahlTyp::NachQ12;
     s.Aufbauen();
     s.AlleNoten(10, 10, 10);
     AbiturNoteBerechnenButClick(s.z, s.nb);

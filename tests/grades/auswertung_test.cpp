@@ -267,10 +267,10 @@ TEST(NotenSchwerpunkt, BiologieUndInformatikNurZweiNaturwissenschaften) {
 
 TEST(NotenSchwerpunkt, ZweiSprachenAlsPruefungsfaecherBildenNurEinPaar) {
     Schueler s = test::TypischerSchueler();
-    s.z.SchwerpunktArt = 1;
+    s.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     s.z.Fach(RasterTyp::FS2) = FachTyp::F7;
     s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    s.z.PKArt = 1;
+    s.z.PKArt = PKArtTyp::Wahlfach;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Ch;
     s.z.AbiWahl = {};
     test::Abi(s.z, AbiFS1, 1);

@@ -43,7 +43,7 @@ inline void Abi(LaufbahnZustand& z, AbiIndex i, int feld) { z.AbiWahl[i] = feld;
 // 11 entries, 32 GK half-years.
 inline Schueler TypischerSchueler() {
     Schueler s;
-    s.z.SchwerpunktArt = 0;
+    s.z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
     s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
     s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
     s.z.Fach(RasterTyp::NW2) = FachTyp::Ch;
@@ -52,7 +52,7 @@ inline Schueler TypischerSchueler() {
     s.z.Fach(RasterTyp::KM) = FachTyp::Ku;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Ge;
     s.z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    s.z.PKArt = 0;
+    s.z.PKArt = PKArtTyp::Projektkurs;
     Abi(s.z, AbiNW1, 1);
     Abi(s.z, AbiDe, 2);
     Abi(s.z, AbiMa, 3);
@@ -67,7 +67,7 @@ inline Schueler TypischerSchueler() {
 // additional courses and Literatur in Q2: 14 entries.
 inline Schueler VierzehnFaecher() {
     Schueler s;
-    s.z.SchwerpunktArt = 1;
+    s.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
     s.z.Fach(RasterTyp::FS2) = FachTyp::F7;
     s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
@@ -76,8 +76,8 @@ inline Schueler VierzehnFaecher() {
     s.z.Fach(RasterTyp::KM) = FachTyp::Mu;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Inf;
     s.z.Fach(RasterTyp::PK) = FachTyp::PKTL;
-    s.z.PKArt = 2;
-    s.z.KMErsatzQ2 = 1;
+    s.z.PKArt = PKArtTyp::Beides;
+    s.z.KMErsatzQ2 = KMErsatzTyp::Literatur;
     Abi(s.z, AbiFS1, 1);
     Abi(s.z, AbiMa, 2);
     Abi(s.z, AbiDe, 3);
@@ -94,7 +94,7 @@ inline Schueler VierzehnFaecher() {
 // Literatur beside art (two arts variants); exams only in Deutsch, Mathematik, Sport.
 inline Schueler VieleVarianten() {
     Schueler s;
-    s.z.SchwerpunktArt = 0;
+    s.z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
     s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
     s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
     s.z.Fach(RasterTyp::NW2) = FachTyp::Ch;
@@ -103,8 +103,8 @@ inline Schueler VieleVarianten() {
     s.z.Fach(RasterTyp::KM) = FachTyp::Ku;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::F7;
     s.z.Fach(RasterTyp::PK) = FachTyp::PKSF;
-    s.z.PKArt = 2;
-    s.z.KMErsatzQ2 = 1;
+    s.z.PKArt = PKArtTyp::Beides;
+    s.z.KMErsatzQ2 = KMErsatzTyp::Literatur;
     Abi(s.z, AbiDe, 1);
     Abi(s.z, AbiMa, 2);
     Abi(s.z, AbiSp, 3);

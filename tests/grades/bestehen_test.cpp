@@ -135,7 +135,7 @@ TEST(NotenNichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
     Schueler s = test::TypischerSchueler();
     s.z.AbiWahl[AbiNW1] = 0;
     s.z.AbiWahl[AbiSp] = 1;
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
     s.z.ErsatzfachVon = 5;
     s.z.ErsatzfachBis = 6;
@@ -157,9 +157,9 @@ TEST(NotenNichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
 TEST(NotenNichtBelegt, ZweiBesteEinesFachsMitEinemHalbjahr) {
     // Geschichte as first elective, dropped after Q1.1: one taken half-year only.
     Schueler s = test::TypischerSchueler();
-    s.z.PKArt = 1;
+    s.z.PKArt = PKArtTyp::Wahlfach;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Ge;
-    s.z.AbwahlWa1 = 1;
+    s.z.AbwahlWa1 = AbwahlTyp::NachQ11;
     s.d.ZK1 = FachTyp::Erd;
     s.Aufbauen();
     s.AlleNoten(10, 10, 10);
@@ -180,9 +180,9 @@ TEST(NotenKeinErgebnis, ZuWenigeGrundkurseZeigenKeineVeralteteNote) {
     ASSERT_EQ(s.z.NotenBerechnet, 1);
 
     // Sport exemption for the whole Q-phase and religion dropped after Q1.2: 26 GK half-years.
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
-    s.z.AbwahlEt = 2;
+    s.z.AbwahlEt = AbwahlTyp::NachQ12;
     NotenVerwerfen(s.z, 0);
     s.Aufbauen();
     const auto vorher = s.z.Noten;
@@ -224,7 +224,7 @@ TEST(NotenKeinErgebnis, FehlendesPruefungsfachErfindetKeineNote) {
 
 TEST(NotenKlassifikation, FehlerUndHinweiseWerdenGesammelt) {
     Schueler s = test::TypischerSchueler();
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
     s.z.ErsatzfachVon = 5;
     s.z.ErsatzfachBis = 6;

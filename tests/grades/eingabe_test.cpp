@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NotenMarke, LetztesNichtBelegtesHalbjahrFuehrtZumAnfang) {
     Schueler s = test::TypischerSchueler();
-    s.z.PKArt = 1;  // entry 10 = first elective, no additional course afterwards
+    s.z.PKArt = PKArtTyp::Wahlfach;  // entry 10 = first elective, no additional course afterwards
     s.d.ZKAnzahl = 0;
-    s.z.AbwahlWa1 = 3;
+    s.z.AbwahlWa1 = AbwahlTyp::NachQ21;
     s.Aufbauen();
     ASSERT_EQ(s.z.NotenKursZahl, 10);
     ASSERT_TRUE(ZeichenflaecheMouseDown(s.z, s.nb, 521, 71 + 9 * 30));  // Q2.2 of entry 10, not taken

@@ -76,7 +76,7 @@ TEST(Notentabelle, WissenschaftlicherSchwerpunktMitReligionUndProjektkurs) {
 
 TEST(Notentabelle, SpracheAlsWahlfachIstSprachgruppe) {
     Schueler s = test::TypischerSchueler();
-    s.z.PKArt = 1;
+    s.z.PKArt = PKArtTyp::Wahlfach;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::L7;
     s.Aufbauen();
     EXPECT_EQ(s.nb.satz.NotenFachName[10], "Latein (ab 7)");
@@ -86,10 +86,10 @@ TEST(Notentabelle, SpracheAlsWahlfachIstSprachgruppe) {
 
 TEST(Notentabelle, KunstAlsWahlfachEndetNachQ1WennLiteraturFolgt) {
     Schueler s = test::TypischerSchueler();
-    s.z.PKArt = 1;
+    s.z.PKArt = PKArtTyp::Wahlfach;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Ku;
     s.z.Fach(RasterTyp::KM) = FachTyp::Mu;
-    s.z.KMErsatzQ2 = 1;
+    s.z.KMErsatzQ2 = KMErsatzTyp::Literatur;
     s.Aufbauen();
     ASSERT_EQ(s.z.NotenKursZahl, 12);
     EXPECT_EQ(s.nb.satz.NotenFachName[10], "Kunst");
@@ -102,11 +102,11 @@ TEST(Notentabelle, KunstAlsWahlfachEndetNachQ1WennLiteraturFolgt) {
 
 TEST(Notentabelle, AbwahlenUndSportbefreiungMachenHalbjahreFrei) {
     Schueler s = test::TypischerSchueler();
-    s.z.PKArt = 2;
-    s.z.AbwahlEt = 3;
-    s.z.AbwahlKM = 2;
-    s.z.AbwahlWa1 = 1;
-    s.z.ErsatzfachAktiv = 1;
+    s.z.PKArt = PKArtTyp::Beides;
+    s.z.AbwahlEt = AbwahlTyp::NachQ21;
+    s.z.AbwahlKM = AbwahlTyp::NachQ12;
+    s.z.AbwahlWa1 = AbwahlTyp::NachQ11;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
     s.z.ErsatzfachVon = 1;  // EF half-years of the range change nothing here
     s.z.ErsatzfachBis = 4;
@@ -129,7 +129,7 @@ TEST(Notentabelle, AbwahlenUndSportbefreiungMachenHalbjahreFrei) {
 
 TEST(Notentabelle, SportMitErsatzfachHeisstNachDemErsatzfach) {
     Schueler s = test::TypischerSchueler();
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::Ch;
     s.z.ErsatzfachVon = 1;
     s.z.ErsatzfachBis = 6;
@@ -146,7 +146,7 @@ TEST(Notentabelle, SportMitErsatzfachHeisstNachDemErsatzfach) {
 
 TEST(Notentabelle, SportbefreiungUeberAlleHalbjahreLaesstSportOhneKurs) {
     Schueler s = test::TypischerSchueler();
-    s.z.ErsatzfachAktiv = 1;
+    s.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     s.z.Fach(RasterTyp::Sp) = FachTyp::leer;
     s.z.ErsatzfachVon = 1;
     s.z.ErsatzfachBis = 6;

@@ -41,7 +41,7 @@ struct Fenster {
     Planer p = test::GueltigeLaufbahn();
     PruefAnsicht v;
     Fenster() {
-        p.z.ZweiteFSSek1 = 1;
+        p.z.ZweiteFSSek1 = ZweiteFSTyp::ZweiteFS;
         p.z.AlternativPK = PKPC;
         PruefFensterAktivieren(p, v);
         WahlZettelDruckenClick(v);
@@ -56,11 +56,13 @@ struct NamenFall {
     std::string_view meldung;  // empty: passes
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const NamenFall& f, std::ostream* os) { *os << f.name; }
 class Namen : public testing::TestWithParam<NamenFall> {};
 
 TEST_P(Namen, TestsInOrder) {
     LaufbahnZustand z;
-    z.PKArt = 1;  // no project course: only the name tests apply
+    z.PKArt = PKArtTyp::Wahlfach;  // no project course: only the name tests apply
     EXPECT_EQ(DruckFehler(z, GetParam().vorname, GetParam().nachname), GetParam().meldung);
 }
 
@@ -120,10 +122,10 @@ TEST(Namenseingabe, AlternativeProjectCourseTests) {
              z.Fach(R::GW) = Sw;
              z.Fach(R::FS1) = F7;
              z.Fach(R::Wa1) = E5;
-             z.PKArt = 2;
+             z.PKArt = PKArtTyp::Beides;
          },
          ""},
-        {"Wahlfach statt Projektkurs", [](LaufbahnZustand& z) { z.PKArt = 1; }, ""},
+        {"Wahlfach statt Projektkurs", [](LaufbahnZustand& z) { z.PKArt = PKArtTyp::Wahlfach; }, ""},
         {"Namen erst nach dem Projektkurs", [](LaufbahnZustand&) {}, kKeineAlternative},
     };
     for (const F& f : faelle) {
@@ -145,6 +147,8 @@ struct SprachFall {
     bool drucken;
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const SprachFall& f, std::ostream* os) { *os << f.name; }
 class Sprachen : public testing::TestWithParam<SprachFall> {};
 
 TEST_P(Sprachen, NoticeAndPrintButton) {
@@ -152,9 +156,9 @@ TEST_P(Sprachen, NoticeAndPrintButton) {
     GetParam().aendern(p.z);
     PruefAnsicht v;
     v.OKBut.aktiv = !GetParam().drucken;
-    p.z.ZweiteFSSek1 = GetParam().wert;
+    p.z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(GetParam().wert);
     PruefFensterAktivieren(p, v);
-    EXPECT_EQ(p.z.ZweiteFSSek1, GetParam().gespeichert);
+    EXPECT_EQ(Byte(p.z.ZweiteFSSek1), GetParam().gespeichert);
     for (int h = 0; h < HinweisAnzahl; ++h) {
         const auto hw = static_cast<Hinweis>(h);
         EXPECT_EQ(HinweisMemo(v, hw).sichtbar, GetParam().hinweis == hw) << "notice " << h;
@@ -166,12 +170,12 @@ void FS1I0(LaufbahnZustand& z) { z.Fach(R::FS1) = I0; }
 void Wa1I9(LaufbahnZustand& z) { z.Fach(R::Wa1) = I9; }
 void Wa2I9NachEF1Ab(LaufbahnZustand& z) {
     z.Fach(R::Wa2) = I9;
-    z.AbwahlEF = 1;  // VK10Art 2: the second elective ends after EF.1
+    z.AbwahlEF = AbwahlEFTyp::NachEF1;  // VK10Art 2: the second elective ends after EF.1
 }
 void Wa1I0OhneQ(LaufbahnZustand& z) { z.Fach(R::Wa1) = I0; }  // PKArt 0: ends after EF
 void Wa1I0InQ(LaufbahnZustand& z) {
     z.Fach(R::Wa1) = I0;
-    z.PKArt = 1;
+    z.PKArt = PKArtTyp::Wahlfach;
 }
 void Nichts(LaufbahnZustand&) {}
 
@@ -201,7 +205,7 @@ TEST(Namenseingabe, TickingTheFirstBoxLiftsTheNotice) {
     // Before the panel is prepared a click does nothing.
     v.ZweiteFSSek1Box.markiert = true;
     ZweiteFSSek1BoxClick(p, v);
-    EXPECT_EQ(p.z.ZweiteFSSek1, 0);
+    EXPECT_EQ(p.z.ZweiteFSSek1, ZweiteFSTyp::Keine);
 
     v.ZweiteFSSek1Box.markiert = false;
     PruefFensterAktivieren(p, v);
@@ -210,13 +214,13 @@ TEST(Namenseingabe, TickingTheFirstBoxLiftsTheNotice) {
 
     v.ZweiteFSSek1Box.markiert = true;
     ZweiteFSSek1BoxClick(p, v);
-    EXPECT_EQ(p.z.ZweiteFSSek1, 1);
+    EXPECT_EQ(p.z.ZweiteFSSek1, ZweiteFSTyp::ZweiteFS);
     EXPECT_FALSE(v.keinezweiteFSMemo.sichtbar);
     EXPECT_TRUE(v.OKBut.aktiv);
 
     v.I9Sek1Box.markiert = true;
     I9Sek1BoxClick(p, v);
-    EXPECT_EQ(p.z.ZweiteFSSek1, 3);
+    EXPECT_EQ(p.z.ZweiteFSSek1, ZweiteFSTyp::Beide);
     EXPECT_TRUE(v.OKBut.aktiv);
 }
 
@@ -226,7 +230,7 @@ TEST(Namenseingabe, ActivationPreparesPanelAndRunsTheCheck) {
     Planer p = test::GueltigeLaufbahn();
     p.z.Vorname = "Anna";
     p.z.Nachname = "Schmitz";
-    p.z.ZweiteFSSek1 = 1;
+    p.z.ZweiteFSSek1 = ZweiteFSTyp::ZweiteFS;
     p.z.AlternativPK = PKPC;
     PruefAnsicht v;
     v.NameneingabePanel.sichtbar = true;  // left open before switching to the grade window
@@ -258,7 +262,7 @@ TEST(Namenseingabe, ActivationPreparesPanelAndRunsTheCheck) {
 
 TEST(Namenseingabe, WithoutAlternativeTheComboOnlySuggestsTheFirstEntry) {
     Planer p = test::GueltigeLaufbahn();
-    p.z.ZweiteFSSek1 = 1;
+    p.z.ZweiteFSSek1 = ZweiteFSTyp::ZweiteFS;
     PruefAnsicht v;
     v.PKEdit.text = "alt";
     PruefFensterAktivieren(p, v);
@@ -291,7 +295,7 @@ TEST(Namenseingabe, WithoutAlternativeTheComboOnlySuggestsTheFirstEntry) {
 
 TEST(Namenseingabe, ElectiveInsteadOfProjectCourseHidesTheAlternative) {
     Planer p = test::GueltigeLaufbahn();
-    p.z.PKArt = 1;
+    p.z.PKArt = PKArtTyp::Wahlfach;
     PruefAnsicht v;
     PruefFensterAktivieren(p, v);
     for (const Steuerelement* s : {&v.AlternativPKCombo, &v.PKUebLab, &v.PKLab1, &v.PKLab2, &v.PKEdit}) {

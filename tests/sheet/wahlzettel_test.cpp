@@ -136,6 +136,8 @@ const PhasenFall kPhasen[] = {
      nullptr},
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const PhasenFall& f, std::ostream* os) { *os << "Wahlphase " << f.wahlphase; }
 class Phasen : public ::testing::TestWithParam<PhasenFall> {};
 
 TEST_P(Phasen, KopfAbgabekastenUndBemerkung) {
@@ -319,7 +321,7 @@ TEST(Wahlzettel, SportersatzRuecktDieListeUmEineZeile) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.sport);
         Planer p = BeispielPlaner(1);
-        p.z.ErsatzfachAktiv = 1;
+        p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
         p.z.ErsatzfachVon = fall.von;
         p.z.ErsatzfachBis = fall.bis;
         p.z.Fach(RasterTyp::Sp) = fall.ersatz;
@@ -341,7 +343,7 @@ TEST(Wahlzettel, FruehAbgewaehltesWahlfach) {
     for (int phase : {1, 2, 3}) {
         SCOPED_TRACE(phase);
         Planer p = BeispielPlaner(phase);
-        p.z.AbwahlEF = 1;
+        p.z.AbwahlEF = AbwahlEFTyp::NachEF1;
         p.z.Schriftlich[Nr(RasterTyp::Wa2)] = 1;
         const auto f = Zeichne(p);
         const Aufruf* wa2 = TextBei(f, 2.0L, 13.05L);
@@ -380,10 +382,10 @@ TEST(Wahlzettel, DrittesWahlfachUndOptionenDesErstenWahlfachs) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.wa1);
         Planer p = BeispielPlaner(fall.phase);
-        p.z.VK10Art = static_cast<std::uint8_t>(fall.vk10);
-        p.z.AbwahlEF = static_cast<std::uint8_t>(fall.abwahlEF);
-        p.z.PKArt = static_cast<std::uint8_t>(fall.pkArt);
-        p.z.AbwahlWa1 = static_cast<std::uint8_t>(fall.abwahlWa1);
+        p.z.VK10Art = AusByte<VK10ArtTyp>(fall.vk10);
+        p.z.AbwahlEF = AusByte<AbwahlEFTyp>(fall.abwahlEF);
+        p.z.PKArt = AusByte<PKArtTyp>(fall.pkArt);
+        p.z.AbwahlWa1 = AusByte<AbwahlTyp>(fall.abwahlWa1);
         p.z.Fach(RasterTyp::VK1) = FachTyp::L7;
         p.z.Schriftlich[12] = 1;
         const auto f = Zeichne(p);
@@ -405,7 +407,7 @@ TEST(Wahlzettel, DrittesWahlfachUndOptionenDesErstenWahlfachs) {
 
 TEST(Wahlzettel, SprachlicherSchwerpunktUndOffenhaltung) {
     Planer p = BeispielPlaner(1);
-    p.z.SchwerpunktArt = 1;
+    p.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     p.z.Fach(RasterTyp::FS2) = FachTyp::F7;
     p.z.Fach(RasterTyp::Wa2) = FachTyp::Ph;
     const auto f = Zeichne(p);
@@ -448,11 +450,11 @@ TEST(Wahlzettel, OffenhaltungsTexte) {
     };
     for (const auto& fall : faelle) {
         LaufbahnZustand z;
-        z.SchwerpunktArt = fall.schwerpunkt;
-        z.PKArt = fall.pkArt;
-        z.AbwahlWa1 = fall.abwahlWa1;
-        z.VK10Art = fall.vk10;
-        z.AbwahlEF = fall.abwahlEF;
+        z.SchwerpunktArt = AusByte<SchwerpunktArtTyp>(fall.schwerpunkt);
+        z.PKArt = AusByte<PKArtTyp>(fall.pkArt);
+        z.AbwahlWa1 = AusByte<AbwahlTyp>(fall.abwahlWa1);
+        z.VK10Art = AusByte<VK10ArtTyp>(fall.vk10);
+        z.AbwahlEF = AusByte<AbwahlEFTyp>(fall.abwahlEF);
         z.Fach(RasterTyp::Wa1) = fall.wa1;
         z.Fach(RasterTyp::Wa2) = fall.wa2;
         z.Fach(RasterTyp::VK1) = fall.vk1;
@@ -492,11 +494,11 @@ TEST(Wahlzettel, VertiefungAbwahlenUndLiteratur) {
     };
     for (const auto& fall : faelle) {
         Planer p = BeispielPlaner(1);
-        p.z.VK12Ja = fall.vk12;
+        p.z.VK12Ja = AusByte<VK12Typ>(fall.vk12);
         p.z.Fach(RasterTyp::VK3) = FachTyp::VKM;
-        p.z.AbwahlEt = fall.et;
-        p.z.AbwahlKM = fall.km;
-        p.z.KMErsatzQ2 = fall.kmErsatz;
+        p.z.AbwahlEt = AusByte<AbwahlTyp>(fall.et);
+        p.z.AbwahlKM = AusByte<AbwahlTyp>(fall.km);
+        p.z.KMErsatzQ2 = AusByte<KMErsatzTyp>(fall.kmErsatz);
         const auto f = Zeichne(p);
         for (std::size_t i = 0; i < 4; ++i) {
             const long double y = 15.5L + 0.55L * static_cast<long double>(9 + i);

@@ -22,7 +22,7 @@ namespace kl::stufe::test {
 
 inline LaufbahnZustand GueltigeLaufbahn() {
     LaufbahnZustand z = Grundlaufbahn();
-    z.VK12Ja = 1;
+    z.VK12Ja = VK12Typ::Ja;
     z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
     z.Schriftlich[Nr(RasterTyp::GW)] = 1;
     z.Schriftlich[Nr(RasterTyp::Wa1)] = 1;
@@ -53,7 +53,7 @@ inline std::optional<std::string> JahrgangAnlegen(const std::filesystem::path& e
     // every mark entered, the project course with 0 points in Q1.1 (the grade
     // window takes its Q1.2 mark for both), and an estimate stored in the file.
     LaufbahnZustand paul = GueltigeLaufbahn();
-    paul.AbwahlEF = 1;
+    paul.AbwahlEF = AbwahlEFTyp::NachEF1;
     paul.Nachname = "Fremd";
     paul.Vorname = "Paul";
     const auto paulPfad = ef / "Fremd_Paul.abi";

@@ -33,40 +33,42 @@ struct BelegungsFall {
 const BelegungsFall kBelegung[] = {
     {"DeutschImmer", [](LaufbahnZustand&, Abgeleitet&) {}, "Deutsch", "111111"},
     {"ErstesWahlfachNurEF", [](LaufbahnZustand&, Abgeleitet&) {}, "Französisch (ab 7)", "110000"},
-    {"ErstesWahlfachFortgefuehrt", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = 1; }, "Französisch (ab 7)",
+    {"ErstesWahlfachFortgefuehrt", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; }, "Französisch (ab 7)",
      "111111"},
-    {"ErstesWahlfachNachQ11", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = 2, z.AbwahlWa1 = 1; },
+    {"ErstesWahlfachNachQ11", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ11; },
      "Französisch (ab 7)", "111000"},
-    {"ErstesWahlfachNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = 2, z.AbwahlWa1 = 3; },
+    {"ErstesWahlfachNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ21; },
      "Französisch (ab 7)", "111110"},
     {"ProjektkursNurQ1", [](LaufbahnZustand&, Abgeleitet&) {}, "Schüler experimentieren", "001100"},
-    {"KeinProjektkursBeiWahlfach", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = 1; }, "Schüler experimentieren",
+    {"KeinProjektkursBeiWahlfach", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; }, "Schüler experimentieren",
      "------"},
-    {"ZweitesWahlfachNachEF1", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEF = 1; }, "Sozialwissenschaften",
+    {"ZweitesWahlfachNachEF1", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEF = AbwahlEFTyp::NachEF1; }, "Sozialwissenschaften",
      "100000"},
-    {"ReligionNachQ12", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEt = 2; }, "kath. Religion", "111100"},
-    {"KunstNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlKM = 3; }, "Kunst", "111110"},
-    {"LiteraturStattKunstInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = 1; }, "Literatur", "000011"},
-    {"KunstEndetVorLiteratur", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = 1; }, "Kunst", "111100"},
-    {"InstrumentalkursInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = 3; },
+    {"ReligionNachQ12", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEt = AbwahlTyp::NachQ12; }, "kath. Religion", "111100"},
+    {"KunstNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlKM = AbwahlTyp::NachQ21; }, "Kunst", "111110"},
+    {"LiteraturStattKunstInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; }, "Literatur", "000011"},
+    {"KunstEndetVorLiteratur", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; }, "Kunst", "111100"},
+    {"InstrumentalkursInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Instrumental; },
      "Instrumentalpraktischer Grundkurs", "000011"},
     {"VertiefungQ22NurMitOption", [](LaufbahnZustand&, Abgeleitet&) {}, "Vertiefungskurs Mathematik", "------"},
-    {"VertiefungQ22", [](LaufbahnZustand& z, Abgeleitet&) { z.VK12Ja = 1; }, "Vertiefungskurs Mathematik",
+    {"VertiefungQ22", [](LaufbahnZustand& z, Abgeleitet&) { z.VK12Ja = VK12Typ::Ja; }, "Vertiefungskurs Mathematik",
      "000001"},
-    {"ZweiteNWNurImNWSchwerpunkt", [](LaufbahnZustand& z, Abgeleitet&) { z.SchwerpunktArt = 1; }, "Physik",
+    {"ZweiteNWNurImNWSchwerpunkt", [](LaufbahnZustand& z, Abgeleitet&) { z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache; }, "Physik",
      "------"},
     {"SportMitErsatzfach",
-     [](LaufbahnZustand& z, Abgeleitet&) { z.ErsatzfachAktiv = 1, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3; },
+     [](LaufbahnZustand& z, Abgeleitet&) { z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3; },
      "Sport", "100111"},
     {"ErsatzfachImBereich",
      [](LaufbahnZustand& z, Abgeleitet&) {
-         z.ErsatzfachAktiv = 1, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3, z.Fach(RasterTyp::Sp) = FachTyp::Ch;
+         z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3, z.Fach(RasterTyp::Sp) = FachTyp::Ch;
      },
      "Chemie", "011000"},
     {"ZusatzkursInQ2", [](LaufbahnZustand&, Abgeleitet& d) { d.ZK1 = FachTyp::Sw; }, "Zusatzkurs Sozialwissenschaften",
      "000011"},
 };
 
+// The case by its name in failure messages instead of a byte dump.
+void PrintTo(const BelegungsFall& f, std::ostream* os) { *os << f.name; }
 class Belegung : public testing::TestWithParam<BelegungsFall> {};
 
 TEST_P(Belegung, HalbjahreWieImRaster) {
@@ -122,8 +124,8 @@ TEST(Statistik, ZaehltNurGueltigeLaufbahnenAberAlleDateien) {
     b.AbiWahl[AbiNW1] = 0;
     b.AbiWahl[AbiMa] = 2;
     b.AlternativPK = FachTyp::PKLT;
-    b.AbwahlEt = 3;
-    b.VK12Ja = 1;
+    b.AbwahlEt = AbwahlTyp::NachQ21;
+    b.VK12Ja = VK12Typ::Ja;
     LaufbahnZustand ungueltig = Grundlaufbahn();
     ungueltig.Fach(RasterTyp::FS1) = FachTyp::I0;
 
@@ -182,9 +184,9 @@ TEST(Statistik, ZaehltNurGueltigeLaufbahnenAberAlleDateien) {
 
 TEST(Statistik, ErstesWahlfachAbwahlZaehltNurWennEsFortgefuehrtWird) {
     LaufbahnZustand z = Grundlaufbahn();
-    z.AbwahlWa1 = 2;  // stale value while the first elective ends after EF
+    z.AbwahlWa1 = AbwahlTyp::NachQ12;  // stale value while the first elective ends after EF
     EXPECT_TRUE(StatistikBilden({Schueler(z, true)}).Abwahlen.empty());
-    z.PKArt = 2;
+    z.PKArt = PKArtTyp::Beides;
     const auto s = StatistikBilden({Schueler(z, true)});
     ASSERT_EQ(s.Abwahlen.size(), 1u);
     EXPECT_EQ(s.Abwahlen[0].art, "1. Wahlfach");

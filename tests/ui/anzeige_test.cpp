@@ -291,7 +291,7 @@ TEST_F(AnzeigeTest, NotenfensterOhneFehlendeNoteStartetOhneEingabeknopf) {
 TEST_F(AnzeigeTest, ProjektkursHinweisKommtVorDemErgebnis) {
     Starten();
     AlleNotenEingetragen();
-    ASSERT_EQ(P().z.PKArt, 0);
+    ASSERT_EQ(Byte(P().z.PKArt), 0);
     // The project course is entry 10: different marks in Q1.1 and Q1.2.
     P().z.Noten[0][9] = 7;
     P().z.Noten[1][9] = 12;

@@ -159,7 +159,7 @@ TEST_F(UiTest, PlanungUeberDieAuswahlfelder) {
     EXPECT_EQ(H<QLineEdit>("FS11")->text(), QStringLiteral("Englisch"));
     // Text set by the program fires no handler: the option box still shows its
     // start text and the state is unchanged.
-    EXPECT_EQ(P().z.VK10Art, 2);
+    EXPECT_EQ(Byte(P().z.VK10Art), 2);
 
     Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
     Waehlen("WahlNW1", QStringLiteral("Biologie"));
@@ -175,7 +175,7 @@ TEST_F(UiTest, PlanungUeberDieAuswahlfelder) {
 
     // Options: the in-depth course in Q2.2 shows row VK3.
     Waehlen("VK12JNBox", QStringLiteral("ja"));
-    EXPECT_EQ(P().z.VK12Ja, 1);
+    EXPECT_EQ(Byte(P().z.VK12Ja), 1);
     EXPECT_FALSE(H("WahlVK30")->isHidden());
     EXPECT_FALSE(H("VK33")->isHidden());
 

@@ -79,7 +79,7 @@ TEST_F(PruefTest, GueltigeLaufbahnNamenseingabeUndDrucken) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     EXPECT_TRUE(C("keinezweiteFSMemo")->isHidden());
     ASSERT_TRUE(C("OKBut")->isEnabled());
-    EXPECT_EQ(P().z.ZweiteFSSek1, 1);
+    EXPECT_EQ(Byte(P().z.ZweiteFSSek1), 1);
 
     // Project course chosen: the alternative controls show the first entry, nothing chosen yet.
     EXPECT_EQ(C<QComboBox>("AlternativPKCombo")->currentText(), QStringLiteral("Schüler experi."));
