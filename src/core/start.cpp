@@ -10,11 +10,6 @@
 namespace kl {
 namespace {
 
-void Eintraege(Steuerelement& s, std::initializer_list<std::string_view> texte, int wahl) {
-    s.eintraege.assign(texte.begin(), texte.end());
-    s.Waehle(wahl);
-}
-
 // An option box offering `werte` in that order, with their texts from the option table.
 template <class E, std::size_t N>
 void Eintraege(Steuerelement& s, const std::array<OptionsText<E>, N>& tabelle, std::initializer_list<E> werte,

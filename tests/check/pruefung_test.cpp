@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "check/laufbahnen.h"
@@ -482,10 +483,19 @@ TEST(Pruefung, ArbitraryStatesNeverLeaveTheTables) {
         for (FachTyp& f : p.z.RasterFach) f = static_cast<FachTyp>(n % 3 == 0 ? byte() : byte() % 42);
         for (auto& a : p.z.AbiWahl) a = static_cast<std::int32_t>(zufall()) % 6;
         for (auto& s : p.z.Schriftlich) s = byte() % 3;
-        for (std::uint8_t* f : {&p.z.SchwerpunktArt, &p.z.KMErsatzQ2, &p.z.VK12Ja, &p.z.AbwahlEF, &p.z.AbwahlWa1,
-                                &p.z.AbwahlEt, &p.z.AbwahlKM, &p.z.PKArt, &p.z.VK10Art}) {
-            *f = n % 2 ? byte() : byte() % 4;
-        }
+        // One byte per option field, in this order, as a damaged file could hold them.
+        auto setze = [&](auto& feld) {
+            feld = AusByte<std::remove_reference_t<decltype(feld)>>(static_cast<std::uint8_t>(n % 2 ? byte() : byte() % 4));
+        };
+        setze(p.z.SchwerpunktArt);
+        setze(p.z.KMErsatzQ2);
+        setze(p.z.VK12Ja);
+        setze(p.z.AbwahlEF);
+        setze(p.z.AbwahlWa1);
+        setze(p.z.AbwahlEt);
+        setze(p.z.AbwahlKM);
+        setze(p.z.PKArt);
+        setze(p.z.VK10Art);
         p.a.Wahlphase = 1 + byte() % 3;
         p.d.StdDiffQ = (static_cast<int>(byte()) - 128) / 2.0L;
         for (int& g : p.d.GKZahl) g = byte() % 12;

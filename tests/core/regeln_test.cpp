@@ -123,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Q2.2 row knows only the three offered courses: another text falls back to the first.
         ZeilenFall{
             "VK3Latein", kVKQ2, "WahlVK30", "VK Latein", RasterTyp::VK3, FachTyp::VKD, "VK33", "VK Deutsch", {}}),
-    [](const auto& info) { return std::string(info.param.name); },
-    [](const auto& i) { return test::TestName(i.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Zeilen, PKWithoutProjectCourseKeepsTheEstimate) {
     Planer p = Gestartet();
@@ -318,8 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "",
                     ""}),
-    [](const auto& info) { return std::string(info.param.name); },
-    [](const auto& i) { return test::TestName(i.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Optionen, NewItalianAsFS1DropsTheSecondElectiveUnlessTheStudentChoseLater) {
     Planer p = Gestartet();

@@ -286,11 +286,11 @@ TEST(Auswahlcode, DekodierenJederWerteAbsturzfrei) {
         for (const F f : z.RasterFach) ASSERT_TRUE(Gueltig(f));
         ASSERT_TRUE(Gueltig(z.AlternativPK));
         for (const auto a : z.AbiWahl) ASSERT_TRUE(a >= 0 && a <= 4);
-        ASSERT_LE(z.VK10Art, 3);
-        ASSERT_LE(z.PKArt, 2);
-        ASSERT_LE(z.ZweiteFSSek1, 3);
-        ASSERT_LE(z.AbwahlKM, 3);
-        ASSERT_LE(z.KMErsatzQ2, 3);
+        ASSERT_LE(Byte(z.VK10Art), 3);
+        ASSERT_LE(Byte(z.PKArt), 2);
+        ASSERT_LE(Byte(z.ZweiteFSSek1), 3);
+        ASSERT_LE(Byte(z.AbwahlKM), 3);
+        ASSERT_LE(Byte(z.KMErsatzQ2), 3);
         ASSERT_TRUE(z.ErsatzfachVon >= 1 && z.ErsatzfachVon <= 6);
         ASSERT_TRUE(z.ErsatzfachBis >= 1 && z.ErsatzfachBis <= 6);
     }
