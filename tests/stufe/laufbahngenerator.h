@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "check/pruefung.h"
-#include "core/ereignisse.h"
+#include "anwendung/ereignistabellen.h"
 #include "core/planer.h"
 #include "core/start.h"
 #include "grades/notenberechnung.h"
@@ -73,6 +73,11 @@ inline void ZufallsSchritt(Planer& p, const std::vector<Bedienbar>& alle, Zufall
                 if (!r.Wurf(8)) continue;
                 Klicken(p, b.name);
                 return;
+            case EreignisArt::Aktivierung:
+            case EreignisArt::Anzeige:
+            case EreignisArt::Maus:
+            case EreignisArt::Mausbewegung:
+                continue;  // not offered by BedienbareSteuerelemente
         }
     }
 }
