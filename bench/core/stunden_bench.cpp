@@ -9,8 +9,14 @@
 
 namespace {
 
+using kl::AbwahlEFTyp;
+using kl::AbwahlTyp;
+using kl::ErsatzfachTyp;
 using kl::FachTyp;
+using kl::PKArtTyp;
 using kl::RasterTyp;
+using kl::VK10ArtTyp;
+using kl::VK12Typ;
 
 std::vector<kl::Planer> Zustaende() {
     std::vector<kl::Planer> v(4);

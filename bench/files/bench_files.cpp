@@ -30,7 +30,7 @@ struct Verzeichnis {
 
 kl::LaufbahnZustand Beispiel() {
     kl::LaufbahnZustand z;
-    z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
+    z.SchwerpunktArt = kl::SchwerpunktArtTyp::Fremdsprache;
     z.Fach(kl::RasterTyp::FS1) = kl::FachTyp::E5;
     z.Fach(kl::RasterTyp::FS2) = kl::FachTyp::F7;
     z.Fach(kl::RasterTyp::NW1) = kl::FachTyp::Bi;

@@ -34,7 +34,7 @@ LaufbahnZustand Laufbahn(int i) {
     z.Fach(RasterTyp::PK) = kPK[i % 4];
     z.Fach(RasterTyp::VK3) = FachTyp::VKM;
     z.VK12Ja = VK12Typ::Ja;
-    z.AbwahlEF = i % 7 == 0 ? 1 : 0;
+    z.AbwahlEF = i % 7 == 0 ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2;
     z.AbiWahl[AbiDe] = 1;
     z.AbiWahl[AbiNW1] = 2;
     z.AbiWahl[AbiFS1] = 3;

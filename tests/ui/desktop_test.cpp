@@ -169,7 +169,9 @@ TEST_P(Schliessen, FragtNurBeiUngespeicherterArbeit) {
     if (f.antwort == QMessageBox::Save && !f.speicherdialogAbbrechen) {
         EXPECT_EQ(QFileInfo(Datei("beim_schliessen.abi")).size(), 920);
     }
-    if (!f.geschlossen) EXPECT_TRUE(Haupt()->Geaendert());
+    if (!f.geschlossen) {
+        EXPECT_TRUE(Haupt()->Geaendert());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Schliessen, ::testing::ValuesIn(kSchliessFaelle),
@@ -235,7 +237,9 @@ TEST_P(Loeschen, FragtNurWennEtwasGewaehltIst) {
         EXPECT_EQ(fragen.texte.size(), 1);
     }
     EXPECT_TRUE(H<QComboBox>("AbiFS1")->currentText().isEmpty());
-    if (QLatin1String(f.knopf) == QLatin1String("Button2")) EXPECT_EQ(P().z.Fach(RasterTyp::FS1), FachTyp::leer);
+    if (QLatin1String(f.knopf) == QLatin1String("Button2")) {
+        EXPECT_EQ(P().z.Fach(RasterTyp::FS1), FachTyp::leer);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoepfe, Loeschen, ::testing::ValuesIn(kLoeschFaelle),
