@@ -18,16 +18,20 @@ CMAKE_GEN  := -G Ninja
 # sources do not compile them again on the next run.
 NATIV_CACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: run test deps build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean
+.PHONY: run test deps format-pruefen build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean
 
 run: deps build
 	./$(BUILD)/src/app/kurslotse
 
-test: deps test-normal test-san test-fuzz test-web
+test: deps format-pruefen test-normal test-san test-fuzz test-web
 	@echo "Alle Tests bestanden."
 
 deps:
 	@sh scripts/abhaengigkeiten.sh
+
+# Every C++ file as .clang-format lays it out; a deviation fails the tests.
+format-pruefen:
+	sh scripts/format-pruefen.sh
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,11 +1,12 @@
 // Any 27-character scan text through the scan panel: decoding, name completion,
 // the rebuild and the automatic save, which must stay inside the year-level
 // directory and visible there.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/start.h"
 #include "files/scan.h"

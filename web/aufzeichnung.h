@@ -26,7 +26,8 @@ inline emscripten::val FarbeJs(const Farbe& f) {
 // Records every drawing call as a plain object for the page (canvas, PDF).
 class Aufzeichnung : public Zeichenflaeche {
 public:
-    Aufzeichnung(double breite, double hoehe, emscripten::val messen) : breite_(breite), hoehe_(hoehe), messen_(std::move(messen)) {}
+    Aufzeichnung(double breite, double hoehe, emscripten::val messen)
+        : breite_(breite), hoehe_(hoehe), messen_(std::move(messen)) {}
 
     double Breite() const override { return breite_; }
     double Hoehe() const override { return hoehe_; }

@@ -350,7 +350,7 @@ public:
             val o = val::object();
             o.set("name", e.path().filename().string());
             o.set("bytes", val(emscripten::typed_memory_view(inhalt.size(),
-                                                              reinterpret_cast<const std::uint8_t*>(inhalt.data())))
+                                                             reinterpret_cast<const std::uint8_t*>(inhalt.data())))
                                .call<val>("slice"));
             fs::remove(e.path(), fehler);
             return o;

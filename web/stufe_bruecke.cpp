@@ -61,8 +61,8 @@ val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, in
         zettel.call<void>("push", z);
         return std::nullopt;
     };
-    const auto a = stufe::StufeProgrammText({"--wahlzettel", kZettelZiel.string(), verzeichnis}, Datum{tag, monat, jahr},
-                                            schreiber);
+    const auto a = stufe::StufeProgrammText({"--wahlzettel", kZettelZiel.string(), verzeichnis},
+                                            Datum{tag, monat, jahr}, schreiber);
     val o = Ausgabe(a);
     o.set("zettel", zettel);
     return o;

@@ -3,8 +3,8 @@
 // courses, hours, counts, written courses), directly and through the dispatcher.
 #include <benchmark/benchmark.h>
 
-#include "core/darstellen.h"
 #include "anwendung/ereignistabellen.h"
+#include "core/darstellen.h"
 #include "core/start.h"
 #include "core/zeilen.h"
 

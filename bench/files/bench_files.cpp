@@ -102,7 +102,8 @@ BENCHMARK(StufeMit250DateienUnd200Namen)->Unit(benchmark::kMillisecond);
 void ScanDekodieren(benchmark::State& st) {
     const kl::Auswahlcode code = kl::AuswahlcodeBilden(Beispiel());
     std::string getippt;
-    for (int i = 1; i <= 27; ++i) getippt.push_back(static_cast<char>(kl::TransportWert(i, code[static_cast<std::size_t>(i)]) + 32));
+    for (int i = 1; i <= 27; ++i)
+        getippt.push_back(static_cast<char>(kl::TransportWert(i, code[static_cast<std::size_t>(i)]) + 32));
     kl::LaufbahnZustand z;
     for (auto _ : st) {
         kl::Auswahlcode c{};

@@ -20,18 +20,20 @@ namespace {
 constexpr std::string_view kFenster[] = {FensterHaupt, FensterPruef, FensterInfo, FensterNoten, FensterAuswahl};
 
 constexpr std::string_view kInfoNamen[InfoThemenAnzahl] = {
-    "MemoVertiefungskurse", "MemoProjektkurse",  "ListBoxDefizite",   "ListBoxLeistungskurse",
+    "MemoVertiefungskurse", "MemoProjektkurse",          "ListBoxDefizite",   "ListBoxLeistungskurse",
     "MemoVersetzung",       "ListBoxZentralePruefungen", "MemoAbiturfaecher", "MemoSchwerpunkt",
-    "MemoStundenzahlen",    "ListBoxZusatzkurse", "MemoKlausurwahlen",
+    "MemoStundenzahlen",    "ListBoxZusatzkurse",        "MemoKlausurwahlen",
 };
 
-template <class Selbst, class F> void InfoFuerAlle(Selbst& v, F&& f) {
+template <class Selbst, class F>
+void InfoFuerAlle(Selbst& v, F&& f) {
     for (int i = 0; i < InfoThemenAnzahl; ++i) f(kInfoNamen[i], v.texte[static_cast<std::size_t>(i)]);
     f(std::string_view("OKButton"), v.OKButton);
 }
 
 // Calls f(name, control) for every control of a window's view state.
-template <class Selbst, class F> bool AnsichtFuerAlle(Selbst& a, std::string_view fenster, F&& f) {
+template <class Selbst, class F>
+bool AnsichtFuerAlle(Selbst& a, std::string_view fenster, F&& f) {
     if (fenster == FensterHaupt) {
         a.planer.v.FuerAlle(f);
     } else if (fenster == FensterPruef) {

@@ -27,11 +27,11 @@
 namespace kl {
 
 // The windows by their object names.
-inline constexpr std::string_view FensterHaupt = "TForm1";   // the planner
-inline constexpr std::string_view FensterPruef = "TForm2";   // check report and name entry
-inline constexpr std::string_view FensterInfo = "TForm3";    // info centre
-inline constexpr std::string_view FensterNoten = "TForm4";   // grade estimation
-inline constexpr std::string_view FensterAuswahl = "TForm5"; // student chooser
+inline constexpr std::string_view FensterHaupt = "TForm1";    // the planner
+inline constexpr std::string_view FensterPruef = "TForm2";    // check report and name entry
+inline constexpr std::string_view FensterInfo = "TForm3";     // info centre
+inline constexpr std::string_view FensterNoten = "TForm4";    // grade estimation
+inline constexpr std::string_view FensterAuswahl = "TForm5";  // student chooser
 
 // The five names, main window first.
 std::span<const std::string_view> Fensternamen();

@@ -39,10 +39,10 @@ struct Schrift {
 };
 
 struct SteuerBeschreibung {
-    std::string name;    // object name; the view state and the event table use the same
+    std::string name;  // object name; the view state and the event table use the same
     SteuerArt art = SteuerArt::Label;
-    std::string eltern;  // name of the panel it sits on; empty: the window itself
-    int x = 0, y = 0;    // relative to its parent, in design pixels
+    std::string eltern;         // name of the panel it sits on; empty: the window itself
+    int x = 0, y = 0;           // relative to its parent, in design pixels
     int breite = 0, hoehe = 0;  // 0 x 0 for a label that takes the size of its text
     Schrift schrift;
     std::optional<Farbe> farbe;         // background; none: the platform's
@@ -51,25 +51,25 @@ struct SteuerBeschreibung {
     std::string hinweis;                // tooltip
     bool sichtbar = true;
     bool aktiv = true;
-    bool markiert = false;              // check box ticked at start
-    std::vector<std::string> eintraege; // fixed items (the logic fills most lists itself)
-    bool nurLesen = false;              // edit, memo: the user cannot type
-    bool editierbar = false;            // combo box: text may be typed
+    bool markiert = false;               // check box ticked at start
+    std::vector<std::string> eintraege;  // fixed items (the logic fills most lists itself)
+    bool nurLesen = false;               // edit, memo: the user cannot type
+    bool editierbar = false;             // combo box: text may be typed
     Fokusart fokus = Fokusart::Tab;
-    bool rahmen = true;                 // panel, memo: drawn with a frame
+    bool rahmen = true;                          // panel, memo: drawn with a frame
     Rollbalken rollbalken = Rollbalken::Bedarf;  // memo
-    bool umbruch = false;               // memo: lines wrap at the right edge
-    std::string bild;                   // picture: "Deko", "Freude", "Trauer"; empty: none
-    std::string ressource;              // text loaded from this resource file ("infos/<name>.txt")
-    int tabFolge = 0;                   // position in the tab order (0, 1, ...)
+    bool umbruch = false;                        // memo: lines wrap at the right edge
+    std::string bild;                            // picture: "Deko", "Freude", "Trauer"; empty: none
+    std::string ressource;                       // text loaded from this resource file ("infos/<name>.txt")
+    int tabFolge = 0;                            // position in the tab order (0, 1, ...)
 };
 
 struct FensterBeschreibung {
-    std::string name;   // object name of the window, e.g. "TForm1"
-    std::string titel;  // caption (the logic may change it)
-    int breite = 0, hoehe = 0;  // client area at the reference screen of 1280 x 800
-    Schrift schrift;            // font of the window surface
-    std::optional<Farbe> farbe; // background
+    std::string name;            // object name of the window, e.g. "TForm1"
+    std::string titel;           // caption (the logic may change it)
+    int breite = 0, hoehe = 0;   // client area at the reference screen of 1280 x 800
+    Schrift schrift;             // font of the window surface
+    std::optional<Farbe> farbe;  // background
     bool modal = false;
     std::vector<SteuerBeschreibung> steuer;  // parents before their children, in tab order
 

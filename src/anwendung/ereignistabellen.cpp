@@ -14,8 +14,8 @@
 #include "files/abidatei.h"
 #include "files/scan.h"
 #include "files/stufe.h"
-#include "grades/notenmodell.h"
 #include "grades/noteneingabe.h"
+#include "grades/notenmodell.h"
 #include "sheet/namenseingabe.h"
 
 namespace kl {
@@ -25,7 +25,10 @@ using A = EreignisArt;
 using K = Ereigniskontext;
 
 // A handler of the editing rules, which need the planner only.
-template <void (*F)(Planer&)> void Kern(K& k) { F(k.p); }
+template <void (*F)(Planer&)>
+void Kern(K& k) {
+    F(k.p);
+}
 
 void Fehler(K& k, std::string_view fenster, const std::optional<std::string>& meldung) {
     if (meldung) k.a->dienste.Fehler(fenster, *meldung);
@@ -248,7 +251,10 @@ void NotenAngezeigt(K& k) { StartzustandSetzen(k.p.z, k.a->noten); }
 void NotenAktiviert(K& k) { NotenfensterAktivieren(k.a->noten); }
 void NotenMaus(K& k) { ZeichenflaecheMouseDown(k.p.z, k.a->noten, k.e.x, k.e.y); }
 void NotenMausbewegung(K& k) { ZeichenflaecheMouseMove(k.p.z, k.a->noten, k.e.x, k.e.y); }
-template <int Punkte> void Note(K& k) { NoteSetzen(k.p.z, k.a->noten, Punkte); }
+template <int Punkte>
+void Note(K& k) {
+    NoteSetzen(k.p.z, k.a->noten, Punkte);
+}
 void EingabeStart(K& k) { EingabeStartButClick(k.p.z, k.a->noten); }
 void NotenAendern(K& k) { NotenAendernButClick(k.a->noten); }
 void AbiturNote(K& k) {
@@ -337,12 +343,9 @@ void AuswahlSchliessenKnopf(K& k) {
 }
 
 constexpr Ereigniszeile<K> kAuswahl[] = {
-    {"", A::Aktivierung, AuswahlAktiviert},
-    {"SchuelerCombo", A::Aenderung, SchuelerGewaehlt},
-    {"OeffnenBut", A::Klick, Oeffnen},
-    {"InAnderenverzeichnissenSuchenBut", A::Klick, AndereVerzeichnisse},
-    {"LehrerModusBut", A::Klick, LehrerModus},
-    {"SchliessenBut", A::Klick, AuswahlSchliessenKnopf},
+    {"", A::Aktivierung, AuswahlAktiviert},    {"SchuelerCombo", A::Aenderung, SchuelerGewaehlt},
+    {"OeffnenBut", A::Klick, Oeffnen},         {"InAnderenverzeichnissenSuchenBut", A::Klick, AndereVerzeichnisse},
+    {"LehrerModusBut", A::Klick, LehrerModus}, {"SchliessenBut", A::Klick, AuswahlSchliessenKnopf},
 };
 
 bool HauptSenden(Planer& p, std::string_view steuer, EreignisArt art, const Eingabe& e) {

@@ -196,11 +196,16 @@ FensterBeschreibung Bauen() {
 
 const std::vector<InfoKnopf>& InfoKnoepfe() {
     static const std::vector<InfoKnopf> knoepfe = {
-        {"LeistungsKurseBut", "Leistungskurse", 3},     {"VertiefungsKurseBut", "Vertiefungskurse", 0},
-        {"ProjektkurseBut", "Projektkurse", 1},         {"VersetzungBut", "Versetzung ", 4},
-        {"ErlaubteDefiziteBut", "erlaubte Defizite", 2}, {"ZentralePruefungBut", "Zentrale Prüfung", 5},
-        {"AbiturfaecherBut", "Abiturfächer", 6},        {"SchwerpunktBut", "Schwerpunkt", 7},
-        {"StundenzahlBut", "Stundenzahlen", 8},         {"ZusatzkurseBut", "Zusatzkurs u. Q2", 9},
+        {"LeistungsKurseBut", "Leistungskurse", 3},
+        {"VertiefungsKurseBut", "Vertiefungskurse", 0},
+        {"ProjektkurseBut", "Projektkurse", 1},
+        {"VersetzungBut", "Versetzung ", 4},
+        {"ErlaubteDefiziteBut", "erlaubte Defizite", 2},
+        {"ZentralePruefungBut", "Zentrale Prüfung", 5},
+        {"AbiturfaecherBut", "Abiturfächer", 6},
+        {"SchwerpunktBut", "Schwerpunkt", 7},
+        {"StundenzahlBut", "Stundenzahlen", 8},
+        {"ZusatzkurseBut", "Zusatzkurs u. Q2", 9},
         {"Button8", "Klausurwahl", 10},
     };
     return knoepfe;

@@ -25,16 +25,20 @@ std::optional<Rueckfrage> RueckfrageVor(const Planer& p, std::string_view fenste
     if (fenster != FensterHaupt || art != EreignisArt::Klick) return std::nullopt;
     if (steuer == "Button2" || steuer == "Button1") {
         if (!LoeschenAendertEtwas(p, steuer)) return std::nullopt;
-        return Rueckfrage{"Kurslotse",
-                          steuer == "Button2" ? "Alle gewählten Fächer löschen?" : "Alle Abiturfächer löschen?",
-                          "Löschen", "Abbrechen", "", "", ""};
+        return Rueckfrage{
+            "Kurslotse", steuer == "Button2" ? "Alle gewählten Fächer löschen?" : "Alle Abiturfächer löschen?",
+            "Löschen",   "Abbrechen",
+            "",          "",
+            ""};
     }
     // Opening a file and stepping through the year group load another
     // student's file over this one.
     if (steuer == "Button3" || steuer == "NaechsterSchuelerBut" || steuer == "VorherigerSchuelerBut") {
         if (!ungespeichert) return std::nullopt;
-        return Rueckfrage{"Kurslotse", "Ihre Planung wurde geändert. Vor dem Öffnen speichern?", "Nicht speichern",
-                          "Abbrechen", "Speichern", std::string(FensterHaupt), "Button5"};
+        return Rueckfrage{"Kurslotse",       "Ihre Planung wurde geändert. Vor dem Öffnen speichern?",
+                          "Nicht speichern", "Abbrechen",
+                          "Speichern",       std::string(FensterHaupt),
+                          "Button5"};
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     kl::ui::AnwendungEinrichten();
 
     const std::optional<kl::Startwunsch> wunsch = kl::ui::StartwunschErmitteln(app.arguments().mid(1));
-    if (!wunsch) return 0;  // the teacher-mode start was cancelled in the folder dialog
+    if (!wunsch) return 0;                     // the teacher-mode start was cancelled in the folder dialog
     if (wunsch->art == kl::StartArt::Hilfe) {  // among Qt's own options
         std::fputs(kl::StartHilfe().c_str(), stdout);
         return 0;
@@ -28,9 +28,8 @@ int main(int argc, char** argv) {
     // Test hook for the screenshot test: show and photograph each window, then
     // end; the pictures are compared with stored ones, so the day is fixed too.
     const QByteArray fotos = qgetenv("KURSLOTSE_BILDSCHIRMFOTOS");
-    const QDate fotoTag = fotos.isEmpty() ? QDate()
-                                          : QDate::fromString(QString::fromLatin1(qgetenv("KURSLOTSE_FOTOTAG")),
-                                                              Qt::ISODate);
+    const QDate fotoTag =
+        fotos.isEmpty() ? QDate() : QDate::fromString(QString::fromLatin1(qgetenv("KURSLOTSE_FOTOTAG")), Qt::ISODate);
     kl::ui::Programm programm(0, 0, fotoTag);
     programm.Starten(*wunsch);
 

@@ -1,10 +1,10 @@
 #include "check/regeln.h"
 
-#include "core/stunden.h"
-
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+
+#include "core/stunden.h"
 
 namespace kl {
 
@@ -82,7 +82,8 @@ bool Wa2Doppelt(const L& l) {
 }
 bool DrittesWahlfachDoppelt(const L& l) {
     const FachTyp f = l.F(R::VK1);
-    return l.z.VK10Art == VK10ArtTyp::KeinVK12 && f != leer && (ObenGewaehlt(l, f) || f == l.F(R::Wa1) || f == l.F(R::Wa2));
+    return l.z.VK10Art == VK10ArtTyp::KeinVK12 && f != leer &&
+           (ObenGewaehlt(l, f) || f == l.F(R::Wa1) || f == l.F(R::Wa2));
 }
 
 // ---- languages -------------------------------------------------------------
@@ -110,7 +111,8 @@ bool KeineSek1FSInGanzerEF(const L& l) {
 // ---- computer science in place of the first science -------------------------
 
 bool InformatikOhneNWInQ(const L& l) {
-    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == AbwahlTyp::Keine);
+    return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf &&
+           !(IstNW(l.F(R::Wa1)) && l.Wa1Weiter() && l.z.AbwahlWa1 == AbwahlTyp::Keine);
 }
 bool InformatikOhneNWInEF(const L& l) {
     return l.Sprachschwerpunkt() && l.F(R::NW1) == Inf && !IstNW(l.F(R::Wa1)) &&
@@ -128,11 +130,20 @@ bool LK2Mehrfach(const L& l) { return l.k[2] > 1; }
 bool Abi3Mehrfach(const L& l) { return l.k[3] > 1; }
 bool Abi4Mehrfach(const L& l) { return l.k[4] > 1; }
 bool SportAls3Oder4(const L& l) { return l.A(AbiSp) == 3 || l.A(AbiSp) == 4; }
-bool AbiKMAbgewaehlt(const L& l) { return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == AbwahlTyp::NachQ12 || l.z.AbwahlKM == AbwahlTyp::NachQ21); }
-bool AbiEtAbgewaehlt(const L& l) { return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == AbwahlTyp::NachQ12 || l.z.AbwahlEt == AbwahlTyp::NachQ21); }
-bool AbiWa1Abgewaehlt(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.AbwahlWa1 >= AbwahlTyp::NachQ11 && l.z.AbwahlWa1 <= AbwahlTyp::NachQ21; }
+bool AbiKMAbgewaehlt(const L& l) {
+    return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == AbwahlTyp::NachQ12 || l.z.AbwahlKM == AbwahlTyp::NachQ21);
+}
+bool AbiEtAbgewaehlt(const L& l) {
+    return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == AbwahlTyp::NachQ12 || l.z.AbwahlEt == AbwahlTyp::NachQ21);
+}
+bool AbiWa1Abgewaehlt(const L& l) {
+    return Abifach(l.A(AbiWa1)) && l.z.AbwahlWa1 >= AbwahlTyp::NachQ11 && l.z.AbwahlWa1 <= AbwahlTyp::NachQ21;
+}
 bool AbiWa1NurInEF(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.PKArt == PKArtTyp::Projektkurs; }
-bool AbiKMErsatzQ2(const L& l) { return Abifach(l.A(AbiKM)) && l.z.KMErsatzQ2 >= KMErsatzTyp::Literatur && l.z.KMErsatzQ2 <= KMErsatzTyp::Instrumental; }
+bool AbiKMErsatzQ2(const L& l) {
+    return Abifach(l.A(AbiKM)) && l.z.KMErsatzQ2 >= KMErsatzTyp::Literatur &&
+           l.z.KMErsatzQ2 <= KMErsatzTyp::Instrumental;
+}
 bool LateinInQ1(const L& l) { return l.Wa1Weiter() && l.F(R::Wa1) == L7; }
 bool KunstUndMusikInQ1(const L& l) { return l.Wa1Weiter() && In(l.F(R::Wa1), {Ku, Mu}); }
 
@@ -181,8 +192,9 @@ bool SportUndReligionImAbi(const L& l) { return l.A(AbiSp) > 0 && l.A(AbiEt) > 0
 // ---- second stage: hours and courses -----------------------------------------
 
 bool ElfGKsOhneNeueFS(const L& l) {
-    return l.z.VK10Art == VK10ArtTyp::KeinVK11 && !(NeueFS(l.F(R::FS1)) || (l.Sprachschwerpunkt() && NeueFS(l.F(R::FS2))) ||
-                                 NeueFS(l.F(R::Wa1)) || NeueFS(l.F(R::Wa2)));
+    return l.z.VK10Art == VK10ArtTyp::KeinVK11 &&
+           !(NeueFS(l.F(R::FS1)) || (l.Sprachschwerpunkt() && NeueFS(l.F(R::FS2))) || NeueFS(l.F(R::Wa1)) ||
+             NeueFS(l.F(R::Wa2)));
 }
 bool InQ1NachAbgewaehlt(const L& l) {
     auto q1 = [](AbwahlTyp w) { return w == AbwahlTyp::NachQ12 || w == AbwahlTyp::NachQ21; };
@@ -197,7 +209,8 @@ bool ZuWenigGKsInQ(const L& l) {
     return false;
 }
 bool ZweiZKOhneAbwahlEtOderKM(const L& l) {
-    return (l.z.AbwahlEt == AbwahlTyp::Keine || l.z.AbwahlEt == AbwahlTyp::NachQ21) && (l.z.AbwahlKM == AbwahlTyp::Keine || l.z.AbwahlKM == AbwahlTyp::NachQ21) && l.d.ZKAnzahl == 2;
+    return (l.z.AbwahlEt == AbwahlTyp::Keine || l.z.AbwahlEt == AbwahlTyp::NachQ21) &&
+           (l.z.AbwahlKM == AbwahlTyp::Keine || l.z.AbwahlKM == AbwahlTyp::NachQ21) && l.d.ZKAnzahl == 2;
 }
 bool ZuWenigKurseInQ(const L& l) { return l.d.KurseQ < 38; }
 bool GWWahlfachNachQ11Abgewaehlt(const L& l) {
@@ -220,7 +233,8 @@ bool EF2OhneAbgewaehltes(const L& l) { return !(l.a.Wahlphase == 3 && l.z.Abwahl
 bool SchriftlichInEF(const L& l, bool (*art)(FachTyp)) {
     auto zeile = [&](R r) { return l.S(r) && art(l.F(r)); };
     return zeile(R::Wa1) ||
-           (zeile(R::Wa2) && (l.z.VK10Art == VK10ArtTyp::KeinVK11 || l.z.VK10Art == VK10ArtTyp::KeinVK12 || (l.z.VK10Art == VK10ArtTyp::EinVK && EF2OhneAbgewaehltes(l)))) ||
+           (zeile(R::Wa2) && (l.z.VK10Art == VK10ArtTyp::KeinVK11 || l.z.VK10Art == VK10ArtTyp::KeinVK12 ||
+                              (l.z.VK10Art == VK10ArtTyp::EinVK && EF2OhneAbgewaehltes(l)))) ||
            (zeile(R::VK1) && l.z.VK10Art == VK10ArtTyp::KeinVK12 && EF2OhneAbgewaehltes(l));
 }
 bool KeineSchriftlicheNW(const L& l) {
@@ -352,7 +366,10 @@ bool EnglischOderGeschichteReferenz(const LaufbahnZustand& z) {
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     return z.Fach(RasterTyp::GW) == Ge || z.Fach(RasterTyp::FS1) == E5 ||
            (z.Fach(RasterTyp::FS2) == E5 && z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) ||
-           (z.PKArt == PKArtTyp::Beides && (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ12 || z.AbwahlWa1 == AbwahlTyp::NachQ21) && In(wa1, {E5, Ge}));
+           (z.PKArt == PKArtTyp::Beides &&
+            (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ12 ||
+             z.AbwahlWa1 == AbwahlTyp::NachQ21) &&
+            In(wa1, {E5, Ge}));
 }
 
 std::string FliessKomma(long double Zahl, char dezimaltrenner) {

@@ -70,7 +70,9 @@ void VK10Darstellen(Planer& p) {
             const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
             Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
             // A loaded plan without the early drop although it allows one: the student chose the later drop.
-            p.a.AbwahlEFSpaeter = ab1 ? EFSpaeterTyp::Nein : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
+            p.a.AbwahlEFSpaeter = ab1                                ? EFSpaeterTyp::Nein
+                                  : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja
+                                                                     : EFSpaeterTyp::Nein;
             break;
         }
         case VK10ArtTyp::ZweiVK:

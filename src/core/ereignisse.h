@@ -41,7 +41,8 @@ struct Eingabe {
 };
 
 // One row of a window's event table. K is what the handlers work on.
-template <class K> struct Ereigniszeile {
+template <class K>
+struct Ereigniszeile {
     std::string_view steuer;  // empty: the window itself
     EreignisArt art;
     void (*handler)(K&);

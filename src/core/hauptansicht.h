@@ -16,12 +16,14 @@ struct HauptAnsicht {
     std::string Fenstertitel;
 
     // Calls f(name, control) for every control, in declaration order.
-    template <class F> void FuerAlle(F&& f) {
+    template <class F>
+    void FuerAlle(F&& f) {
 #define KL_STEUER(n) f(std::string_view(#n), n);
 #include "hauptfenster.def"
 #undef KL_STEUER
     }
-    template <class F> void FuerAlle(F&& f) const {
+    template <class F>
+    void FuerAlle(F&& f) const {
 #define KL_STEUER(n) f(std::string_view(#n), n);
 #include "hauptfenster.def"
 #undef KL_STEUER

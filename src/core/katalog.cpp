@@ -5,10 +5,9 @@
 namespace kl {
 namespace {
 
-constexpr std::array<std::string_view, 5> kAbiFeldName{
-    "", "LK A", "LK B", "3. Abifach, schriftlich", "4. Abifach, mündlich"};
+constexpr std::array<std::string_view, 5> kAbiFeldName{"", "LK A", "LK B", "3. Abifach, schriftlich",
+                                                       "4. Abifach, mündlich"};
 constexpr std::array<std::string_view, 7> kHalbjahrName{"", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
-
 
 using F = FachTyp;
 
@@ -40,9 +39,9 @@ std::string_view HalbjahrName(int h) {
 
 constexpr Auswahlliste FSListe = Liste({F::E5, F::F7, F::I9, F::I0});
 constexpr Auswahlliste NWListe = Liste({F::Bi, F::Ch, F::Ph, F::Inf});
-constexpr Auswahlliste ErsatzfachListe = Liste({F::Bi, F::Ch, F::Ph, F::E5, F::F7, F::L7, F::I9, F::I0, F::Ge, F::Sw,
-                                                F::Erd, F::Ku, F::Mu, F::leer},
-                                               "kein weiteres Ersatzfach");
+constexpr Auswahlliste ErsatzfachListe =
+    Liste({F::Bi, F::Ch, F::Ph, F::E5, F::F7, F::L7, F::I9, F::I0, F::Ge, F::Sw, F::Erd, F::Ku, F::Mu, F::leer},
+          "kein weiteres Ersatzfach");
 constexpr Auswahlliste GWListe = Liste({F::Ge, F::Sw, F::Erd});
 constexpr Auswahlliste EtListe = Liste({F::kR, F::eR, F::Pl});
 constexpr Auswahlliste KMListe = Liste({F::Ku, F::Mu});

@@ -10,11 +10,47 @@
 namespace kl {
 
 enum class FachTyp : std::uint8_t {
-    leer, E5, F6, L6, I8, I0, I1, Bi, Ch, Ph,           //  0.. 9
-    Mat, Deu, Spo, Ge, Sw, Erd, kR, eR, Pl, Ku,         // 10..19
-    Mu, Lit, VKD, VKM, VKE, PKSE, PKSF, PKKG, PKLT, PKIA, // 20..29
-    VKL, VKF, PKAP, Vo, Inf, PKPC, PKSO, PKTL, F7, L7,  // 30..39
-    I9,                                                 // 40
+    leer,
+    E5,
+    F6,
+    L6,
+    I8,
+    I0,
+    I1,
+    Bi,
+    Ch,
+    Ph,  //  0.. 9
+    Mat,
+    Deu,
+    Spo,
+    Ge,
+    Sw,
+    Erd,
+    kR,
+    eR,
+    Pl,
+    Ku,  // 10..19
+    Mu,
+    Lit,
+    VKD,
+    VKM,
+    VKE,
+    PKSE,
+    PKSF,
+    PKKG,
+    PKLT,
+    PKIA,  // 20..29
+    VKL,
+    VKF,
+    PKAP,
+    Vo,
+    Inf,
+    PKPC,
+    PKSO,
+    PKTL,
+    F7,
+    L7,  // 30..39
+    I9,  // 40
 };
 inline constexpr int FachTypAnzahl = 41;
 
@@ -30,8 +66,20 @@ constexpr bool Gueltig(RasterTyp r) { return Nr(r) < RasterTypAnzahl; }
 // What a subject is; the choice rules test values and ranges (below), the
 // category documents the row and is checked against them.
 enum class FachKategorie : std::uint8_t {
-    Keine, Fremdsprache, Naturwissenschaft, Informatik, Mathematik, Deutsch, Sport, Gesellschaft,
-    Ethik, KunstMusik, Literatur, Vokalpraxis, Vertiefung, Projekt,
+    Keine,
+    Fremdsprache,
+    Naturwissenschaft,
+    Informatik,
+    Mathematik,
+    Deutsch,
+    Sport,
+    Gesellschaft,
+    Ethik,
+    KunstMusik,
+    Literatur,
+    Vokalpraxis,
+    Vertiefung,
+    Projekt,
 };
 // Colour class of an elective cell: the colour a grid cell takes for the subject.
 enum class Farbklasse : std::uint8_t { Keine, Rot, Lime, Gelb, Fuchsia, Silber };
@@ -86,7 +134,8 @@ inline constexpr std::array<FachZeile, FachTypAnzahl> kFaecher{{
     {F::VKL, "VK Latein", "VK Latein", "Vertiefungskurs Latein", "VTK La", K::Vertiefung, C::Silber},
     {F::VKF, "VK Französ.", "VK Französ.", "Vertiefungskurs Französisch", "VTK Frz", K::Vertiefung, C::Silber},
     {F::PKAP, "Asienprojekt", "Asienprojekt", "Asienprojekt", "Asienp.", K::Projekt, C::Keine},
-    {F::Vo, "Vokalpraktischer Grundkurs", "Vokalpraktischer Grundkurs", "Vokalpraktischer Grundkurs", "vo.pa.GK", K::Vokalpraxis, C::Keine},
+    {F::Vo, "Vokalpraktischer Grundkurs", "Vokalpraktischer Grundkurs", "Vokalpraktischer Grundkurs", "vo.pa.GK",
+     K::Vokalpraxis, C::Keine},
     {F::Inf, "Informatik", "Informatik", "Informatik", "Inf", K::Informatik, C::Lime},
     {F::PKPC, "Podcast", "Podcast", "Podcast", "Podca.", K::Projekt, C::Keine},
     {F::PKSO, "Soz. Engagem.", "Soziales Engagem.", "Soziales Engagement", "Soz.Eng.", K::Projekt, C::Keine},
@@ -101,10 +150,10 @@ inline constexpr std::array<FachZeile, FachTypAnzahl> kFaecher{{
 constexpr const FachZeile& FachEintrag(FachTyp f) { return katalog_daten::kFaecher[static_cast<std::size_t>(Nr(f))]; }
 
 // Name lookups; an out-of-range subject has empty texts everywhere.
-std::string_view FachName(FachTyp f);       // grid cell text
-std::string_view FachWahlName(FachTyp f);   // text in the choice lists
-std::string_view FachLangName(FachTyp f);   // full name on the printed sheet
-std::string_view FachKuerzel(FachTyp f);    // short code of the grade table
+std::string_view FachName(FachTyp f);      // grid cell text
+std::string_view FachWahlName(FachTyp f);  // text in the choice lists
+std::string_view FachLangName(FachTyp f);  // full name on the printed sheet
+std::string_view FachKuerzel(FachTyp f);   // short code of the grade table
 
 std::string_view AbiFeldName(int i);        // 0..4, else empty
 std::string_view HalbjahrName(int h);       // 1..6, else empty

@@ -155,13 +155,17 @@ void OffenhaltungSetzen(Planer& p) {
     v.Offenhaltung2.text = zeile2;
     v.Offenhaltung3.text = "bis Ende JgSt EF.1";
     Zeigen(true, {&v.Offenhaltung1, &v.Offenhaltung2, &v.Offenhaltung3});
-    const bool ganzesEF = wa1 || (wa2 && (z.VK10Art < VK10ArtTyp::EinVK || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+    const bool ganzesEF = wa1 ||
+                          (wa2 && (z.VK10Art < VK10ArtTyp::EinVK ||
+                                   (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
                           (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
     if (!ganzesEF) return;
     v.Offenhaltung3.text = "bis Ende JgSt EF";
     if (wa1 && Wa1Weiter(z)) {
-        if (z.AbwahlWa1 == AbwahlTyp::NachQ11 || z.AbwahlWa1 == AbwahlTyp::NachQ12) v.Offenhaltung3.text = "bis in JgSt Q1";
-        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21) v.Offenhaltung3.text = "bis in JgSt Q2";
+        if (z.AbwahlWa1 == AbwahlTyp::NachQ11 || z.AbwahlWa1 == AbwahlTyp::NachQ12)
+            v.Offenhaltung3.text = "bis in JgSt Q1";
+        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21)
+            v.Offenhaltung3.text = "bis in JgSt Q2";
     }
 }
 
@@ -277,7 +281,9 @@ void VK10EntBoxChange(Planer& p) {
 void AbwEFBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
-    Steuerelement* zelle = z.VK10Art == VK10ArtTyp::KeinVK12 ? &v.VK11 : z.VK10Art == VK10ArtTyp::EinVK ? &v.Wa21 : nullptr;
+    Steuerelement* zelle = z.VK10Art == VK10ArtTyp::KeinVK12 ? &v.VK11
+                           : z.VK10Art == VK10ArtTyp::EinVK  ? &v.Wa21
+                                                             : nullptr;
     if (v.AbwEFBox.text == kNach1) {
         if (zelle) Breite(p, *zelle, BreiteSchmal);
         z.AbwahlEF = AbwahlEFTyp::NachEF1;

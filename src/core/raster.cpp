@@ -29,12 +29,13 @@ constexpr std::array<RasterZeile, RasterTypAnzahl> kRasterZeilen{{
     {RasterTyp::VK3, "Vertief.ku. Jg12", &H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},
 }};
 static_assert(std::size(kRasterZeilen) == RasterTypAnzahl, "one row per RasterTyp");
-static_assert([] {
-    for (int i = 0; i < RasterTypAnzahl; ++i)
-        if (kRasterZeilen[static_cast<std::size_t>(i)].raster != static_cast<RasterTyp>(i)) return false;
-    return true;
-}(), "grid rows out of RasterTyp order");
-
+static_assert(
+    [] {
+        for (int i = 0; i < RasterTypAnzahl; ++i)
+            if (kRasterZeilen[static_cast<std::size_t>(i)].raster != static_cast<RasterTyp>(i)) return false;
+        return true;
+    }(),
+    "grid rows out of RasterTyp order");
 
 // Indexed by AbiIndex.
 constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiSteuer{

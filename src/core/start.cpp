@@ -39,8 +39,8 @@ std::string StufenText(int wahlphase) {
 }
 
 void EntwurfSetzen(HauptAnsicht& v) {
-    Eintraege(v.Schwerpunkt, kSchwerpunktTexte,
-              {SchwerpunktArtTyp::Naturwissenschaft, SchwerpunktArtTyp::Fremdsprache}, 0);
+    Eintraege(v.Schwerpunkt, kSchwerpunktTexte, {SchwerpunktArtTyp::Naturwissenschaft, SchwerpunktArtTyp::Fremdsprache},
+              0);
     v.Button2.text = "Fächer löschen";
     v.Button2.hinweis = "Löscht alle bisher eingegebenen Fächer";
     v.Button1.text = "Abifächer löschen";
@@ -97,8 +97,8 @@ void EntwurfSetzen(HauptAnsicht& v) {
     for (Steuerelement* s : {&v.AbwKMLab, &v.AbwEtLab, &v.AbwWa1Lab}) s->schriftfarbe = farben::Gruen;
     for (Steuerelement* box : {&v.AbwKMBox, &v.AbwEtBox})
         Eintraege(*box, kAbwahlTexte, {AbwahlTyp::Keine, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21}, 0);
-    Eintraege(v.AbwWa1Box, kAbwahlTexte,
-              {AbwahlTyp::Keine, AbwahlTyp::NachQ11, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21}, 0);
+    Eintraege(v.AbwWa1Box, kAbwahlTexte, {AbwahlTyp::Keine, AbwahlTyp::NachQ11, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21},
+              0);
     Eintraege(v.PKEntBox, kPKArtTexte, {PKArtTyp::Projektkurs, PKArtTyp::Beides}, 0);
     Eintraege(v.LitJNBox, kKMErsatzTexte, {KMErsatzTyp::Keiner, KMErsatzTyp::Vokalpraxis}, 0);
     Eintraege(v.VK12JNBox, kVK12Texte, {VK12Typ::Ja, VK12Typ::Nein}, 1);

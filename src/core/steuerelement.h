@@ -11,11 +11,11 @@
 namespace kl {
 
 struct Steuerelement {
-    std::string text;                   // caption, cell text, displayed text of a combo box
-    std::vector<std::string> eintraege; // items of a combo box or list box, lines of a memo
-    int index = -1;                     // selected item of a combo box; -1 = none
-    bool markiert = false;              // check box
-    std::string hinweis;                // hint shown when hovering; empty = the design hint
+    std::string text;                    // caption, cell text, displayed text of a combo box
+    std::vector<std::string> eintraege;  // items of a combo box or list box, lines of a memo
+    int index = -1;                      // selected item of a combo box; -1 = none
+    bool markiert = false;               // check box
+    std::string hinweis;                 // hint shown when hovering; empty = the design hint
     bool sichtbar = true;
     bool aktiv = true;                  // enabled
     int breite = 0;                     // width set by the logic in pixels; 0 = design width

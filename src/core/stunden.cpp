@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/zahlen.h"
 #include "core/laufbahnfragen.h"
+#include "core/zahlen.h"
 
 namespace kl {
 namespace {
@@ -82,9 +82,7 @@ void AbwahlAbziehen(Abgeleitet& d, AbwahlTyp abwahl) {
     }
 }
 
-int AbwahlKurse(AbwahlTyp abwahl) {
-    return abwahl == AbwahlTyp::NachQ12 ? 2 : abwahl == AbwahlTyp::NachQ21 ? 1 : 0;
-}
+int AbwahlKurse(AbwahlTyp abwahl) { return abwahl == AbwahlTyp::NachQ12 ? 2 : abwahl == AbwahlTyp::NachQ21 ? 1 : 0; }
 
 std::string_view KursAbwahlText(long double diff) {
     constexpr std::string_view texte[] = {"kein Kurs mehr",   "ein Kurs noch",    "zwei Kurse noch",

@@ -21,7 +21,7 @@ enum class SchwerpunktArtTyp : std::uint8_t {
 
 // KMErsatzQ2: what the art/music row holds in Q2.
 enum class KMErsatzTyp : std::uint8_t {
-    Keiner = 0,        // art or music continues
+    Keiner = 0,  // art or music continues
     Literatur = 1,
     Vokalpraxis = 2,   // vocal-practical course
     Instrumental = 3,  // instrumental-practical course
@@ -64,11 +64,18 @@ enum class VK10ArtTyp : std::uint8_t {
 };
 
 // The byte a value is stored as, and a stored byte as a value (no range check: see above).
-template <class E> constexpr std::uint8_t Byte(E e) { return static_cast<std::uint8_t>(e); }
-template <class E> constexpr E AusByte(std::uint8_t b) { return static_cast<E>(b); }
+template <class E>
+constexpr std::uint8_t Byte(E e) {
+    return static_cast<std::uint8_t>(e);
+}
+template <class E>
+constexpr E AusByte(std::uint8_t b) {
+    return static_cast<E>(b);
+}
 
 // One row per value an option box offers: the value and the text in its box.
-template <class E> struct OptionsText {
+template <class E>
+struct OptionsText {
     E wert;
     std::string_view text;
 };
@@ -121,7 +128,8 @@ constexpr std::string_view OptionText(const std::array<OptionsText<E>, N>& tabel
     return {};
 }
 // The value of a box text, found = false for a text the table lacks.
-template <class E> struct OptionsTreffer {
+template <class E>
+struct OptionsTreffer {
     bool gefunden = false;
     E wert{};
 };

@@ -12,7 +12,7 @@ namespace kl {
 
 struct SchriftArt {
     std::string name = "Tahoma";
-    double punkt = 8;        // size in points
+    double punkt = 8;  // size in points
     bool fett = false;
     Farbe farbe = farben::Schwarz;
     friend bool operator==(const SchriftArt&, const SchriftArt&) = default;

@@ -21,9 +21,18 @@ void KalenderSetzen(Arbeitswerte& a, Datum heute) {
     a.Schulhalbjahr = a.Wahlphase == 3 ? 2 : 1;
     a.AktHalbjahr = 2 * a.Stufe + 1 + (a.Schulhalbjahr == 2 ? 1 : 0);
     switch (a.Wahlphase) {
-    case 1: a.AbgabeWochentag = "Freitag"; a.AbgabeDatum = "9. Mai"; break;
-    case 2: a.AbgabeWochentag = "Dienstag"; a.AbgabeDatum = "2. September"; break;
-    default: a.AbgabeWochentag = "Donnerstag"; a.AbgabeDatum = "18. Dezember"; break;
+        case 1:
+            a.AbgabeWochentag = "Freitag";
+            a.AbgabeDatum = "9. Mai";
+            break;
+        case 2:
+            a.AbgabeWochentag = "Dienstag";
+            a.AbgabeDatum = "2. September";
+            break;
+        default:
+            a.AbgabeWochentag = "Donnerstag";
+            a.AbgabeDatum = "18. Dezember";
+            break;
     }
 }
 

@@ -20,11 +20,22 @@ enum class ZählartTyp : std::uint8_t { LK, Abi, Pflicht, WahlFa, Freiw, Belegt,
 inline constexpr int ZählartTypAnzahl = 7;
 
 // AbiWahl indices (Abitur-capable rows).
-enum AbiIndex : int { AbiDe = 0, AbiFS1 = 1, AbiFS2 = 2, AbiMa = 3, AbiNW1 = 4, AbiNW2 = 5,
-                      AbiGW = 6, AbiEt = 7, AbiKM = 8, AbiSp = 9, AbiWa1 = 10 };
+enum AbiIndex : int {
+    AbiDe = 0,
+    AbiFS1 = 1,
+    AbiFS2 = 2,
+    AbiMa = 3,
+    AbiNW1 = 4,
+    AbiNW2 = 5,
+    AbiGW = 6,
+    AbiEt = 7,
+    AbiKM = 8,
+    AbiSp = 9,
+    AbiWa1 = 10
+};
 inline constexpr int AbiFeldAnzahl = 11;
 
-inline constexpr int NotenSlots = 5;     // Q1.1 .. Q2.2 and the exam
+inline constexpr int NotenSlots = 5;  // Q1.1 .. Q2.2 and the exam
 inline constexpr int NotenEintraege = 15;
 
 // A text of at most 50 characters; kept as UTF-8 inside the program, cut on entry.
@@ -47,8 +58,8 @@ struct LaufbahnZustand {
     ErsatzfachTyp ErsatzfachAktiv = ErsatzfachTyp::Aus;
     ZweiteFSTyp ZweiteFSSek1 = ZweiteFSTyp::Keine;
     AbwahlTyp AbwahlWa1 = AbwahlTyp::Keine;
-    AbwahlTyp AbwahlEt = AbwahlTyp::Keine; // never NachQ11
-    AbwahlTyp AbwahlKM = AbwahlTyp::Keine; // never NachQ11
+    AbwahlTyp AbwahlEt = AbwahlTyp::Keine;  // never NachQ11
+    AbwahlTyp AbwahlKM = AbwahlTyp::Keine;  // never NachQ11
     PKArtTyp PKArt = PKArtTyp::Projektkurs;
     VK10ArtTyp VK10Art = VK10ArtTyp::EinVK;
     // Noten[slot][entry], slot 0..4 = Q1.1..Q2.2 and exam, entry 0..14 = grade-table entry 1..15.
@@ -58,8 +69,8 @@ struct LaufbahnZustand {
         return n;
     }();
     std::int32_t NotenKursZahl = 0;
-    std::int32_t ErsatzfachVon = 1;                     // 1..6
-    std::int32_t ErsatzfachBis = 6;                     // 1..6
+    std::int32_t ErsatzfachVon = 1;  // 1..6
+    std::int32_t ErsatzfachBis = 6;  // 1..6
     std::array<FachArtTyp, NotenEintraege> NotenFachArt{};
     std::array<std::array<ZählartTyp, NotenEintraege>, NotenSlots> NotenZaehlArt{};
     std::array<std::string, NotenEintraege> NotenKursName{};  // at most 20 characters each
@@ -83,12 +94,12 @@ struct Datum {
 // Values the rules read that are never saved. The clock and the locale are read
 // by the program shell and handed in; the core never asks for them itself.
 struct Arbeitswerte {
-    int Stufe = 0;            // EF in this edition
-    int Wahlphase = 1;        // 1..3
-    int Schulhalbjahr = 1;    // 1..2
-    int AktHalbjahr = 1;      // 1..6
+    int Stufe = 0;          // EF in this edition
+    int Wahlphase = 1;      // 1..3
+    int Schulhalbjahr = 1;  // 1..2
+    int AktHalbjahr = 1;    // 1..6
     int HeuteTag = 1, HeuteMonat = 1, HeuteJahr = 2026;
-    std::string HeuteText;    // "05. 03. 2026"
+    std::string HeuteText;  // "05. 03. 2026"
     std::string AbiJahrgang = "2028";
     std::string Schuljahr = "2025/26";
     std::string Version = "25.2";
@@ -97,7 +108,7 @@ struct Arbeitswerte {
     std::uint8_t AbiFaecherVerborgen = 0;
     EFSpaeterTyp AbwahlEFSpaeter = EFSpaeterTyp::Nein;
     std::uint8_t Lehrermodus = 0;
-    int StartModus = 0;       // 0..4
+    int StartModus = 0;  // 0..4
     // Counts the times the state was written to or taken from a course-path
     // file, so that the windows can tell a saved planning from an edited one.
     unsigned Dateizugriffe = 0;
@@ -111,7 +122,7 @@ struct Abgeleitet {
     int ZKAnzahl = 0;
     std::array<int, 7> GKZahl{};  // index 1..6
     long double StdEF = 0, StdQ1 = 0, StdQ2 = 0, StdDiffQ = 0;
-    std::array<int, 7> Std60{};   // index 1..6
+    std::array<int, 7> Std60{};  // index 1..6
     int KurseQ = 0;
     std::string KennungTyp, KennungAbwahl;
 };

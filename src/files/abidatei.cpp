@@ -23,9 +23,12 @@ namespace fs = std::filesystem;
 
 std::string StufenKurzname(int stufe) {
     switch (stufe) {
-    case 1: return "Q1";
-    case 2: return "Q2";
-    default: return "EF";
+        case 1:
+            return "Q1";
+        case 2:
+            return "Q2";
+        default:
+            return "EF";
     }
 }
 
@@ -145,7 +148,8 @@ long double ExtendedDekodieren(std::span<const std::uint8_t, 10> b) {
 AbiDateiSatz SatzBilden(const LaufbahnZustand& z) {
     namespace o = abisatz;
     AbiDateiSatz s{};
-    for (int r = 0; r < RasterTypAnzahl; ++r) s[o::RasterFach + Idx(r)] = static_cast<std::uint8_t>(z.RasterFach[Idx(r)]);
+    for (int r = 0; r < RasterTypAnzahl; ++r)
+        s[o::RasterFach + Idx(r)] = static_cast<std::uint8_t>(z.RasterFach[Idx(r)]);
     for (int i = 0; i < AbiFeldAnzahl; ++i) SchreibeI32(s, o::AbiWahl + 4 * Idx(i), z.AbiWahl[Idx(i)]);
     SchreibeU8(s, o::SchwerpunktArt, Byte(z.SchwerpunktArt));
     SchreibeU8(s, o::AlternativPK, static_cast<std::uint8_t>(z.AlternativPK));
@@ -207,14 +211,14 @@ void SatzUebernehmen(const AbiDateiSatz& s, LaufbahnZustand& z) {
     z.NotenKursZahl = LiesI32(s, o::NotenKursZahl);
     z.ErsatzfachVon = LiesI32(s, o::ErsatzfachVon);
     z.ErsatzfachBis = LiesI32(s, o::ErsatzfachBis);
-    for (int e = 0; e < NotenEintraege; ++e) z.NotenFachArt[Idx(e)] = static_cast<FachArtTyp>(s[o::NotenFachArt + Idx(e)]);
+    for (int e = 0; e < NotenEintraege; ++e)
+        z.NotenFachArt[Idx(e)] = static_cast<FachArtTyp>(s[o::NotenFachArt + Idx(e)]);
     for (int slot = 0; slot < NotenSlots; ++slot)
         for (int e = 0; e < NotenEintraege; ++e)
             z.NotenZaehlArt[Idx(slot)][Idx(e)] =
                 static_cast<ZählartTyp>(s[o::NotenZaehlArt + Idx(NotenEintraege * slot + e)]);
     for (int e = 0; e < NotenEintraege; ++e)
-        z.NotenKursName[Idx(e)] =
-            LiesText(s, o::NotenKursName + (1 + o::KursNameLaenge) * Idx(e), o::KursNameLaenge);
+        z.NotenKursName[Idx(e)] = LiesText(s, o::NotenKursName + (1 + o::KursNameLaenge) * Idx(e), o::KursNameLaenge);
     z.NotenBerechnet = s[o::NotenBerechnet];
     z.PruefungBestanden = s[o::PruefungBestanden];
     z.ZulassungErreicht = s[o::ZulassungErreicht];
@@ -315,9 +319,7 @@ std::string LehrerKopf(const Planer& p, const StufenDaten& s) {
     return s.AktDateiName;
 }
 
-void DarstellenNachLaden(Planer& p, const StufenDaten& s) {
-    LaufbahnDarstellen(p, LehrerKopf(p, s));
-}
+void DarstellenNachLaden(Planer& p, const StufenDaten& s) { LaufbahnDarstellen(p, LehrerKopf(p, s)); }
 
 fs::path MitAbiEndung(const fs::path& gewaehlt) {
     if (PfadText(gewaehlt).find('.') != std::string::npos) return gewaehlt;

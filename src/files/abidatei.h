@@ -23,8 +23,8 @@ using AbiDateiSatz = std::array<std::uint8_t, AbiDateiGroesse>;
 
 // Offsets of the record's fields.
 namespace abisatz {
-inline constexpr std::size_t RasterFach = 0;         // 15 bytes
-inline constexpr std::size_t AbiWahl = 16;           // 11 x int32
+inline constexpr std::size_t RasterFach = 0;  // 15 bytes
+inline constexpr std::size_t AbiWahl = 16;    // 11 x int32
 inline constexpr std::size_t SchwerpunktArt = 60;
 inline constexpr std::size_t AlternativPK = 61;
 inline constexpr std::size_t KMErsatzQ2 = 62;
@@ -37,21 +37,21 @@ inline constexpr std::size_t AbwahlEt = 68;
 inline constexpr std::size_t AbwahlKM = 69;
 inline constexpr std::size_t PKArt = 70;
 inline constexpr std::size_t VK10Art = 71;
-inline constexpr std::size_t Noten = 72;             // 5 x 15 x int32, slot-major
+inline constexpr std::size_t Noten = 72;  // 5 x 15 x int32, slot-major
 inline constexpr std::size_t NotenKursZahl = 372;
 inline constexpr std::size_t ErsatzfachVon = 376;
 inline constexpr std::size_t ErsatzfachBis = 380;
-inline constexpr std::size_t NotenFachArt = 384;     // 15 bytes
-inline constexpr std::size_t NotenZaehlArt = 399;    // 5 x 15 bytes
-inline constexpr std::size_t NotenKursName = 474;    // 15 x string[20] (21 bytes)
+inline constexpr std::size_t NotenFachArt = 384;   // 15 bytes
+inline constexpr std::size_t NotenZaehlArt = 399;  // 5 x 15 bytes
+inline constexpr std::size_t NotenKursName = 474;  // 15 x string[20] (21 bytes)
 inline constexpr std::size_t NotenBerechnet = 789;
 inline constexpr std::size_t PruefungBestanden = 790;
 inline constexpr std::size_t ZulassungErreicht = 791;
-inline constexpr std::size_t AbiNote = 792;          // 10 bytes extended
-inline constexpr std::size_t Schriftlich = 802;      // 13 bytes
-inline constexpr std::size_t Nachname = 815;         // string50 (51 bytes)
-inline constexpr std::size_t Vorname = 866;          // string50
-inline constexpr std::size_t Ende = 917;             // 3 padding bytes follow
+inline constexpr std::size_t AbiNote = 792;      // 10 bytes extended
+inline constexpr std::size_t Schriftlich = 802;  // 13 bytes
+inline constexpr std::size_t Nachname = 815;     // string50 (51 bytes)
+inline constexpr std::size_t Vorname = 866;      // string50
+inline constexpr std::size_t Ende = 917;         // 3 padding bytes follow
 inline constexpr std::size_t KursNameLaenge = 20;
 inline constexpr std::size_t NameLaenge = 50;
 }  // namespace abisatz

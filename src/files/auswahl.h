@@ -28,7 +28,8 @@ struct AuswahlAnsicht {
     bool offen = false;  // false after a button closed the window
 
     // Calls f(name, control) for every control.
-    template <class Selbst, class F> static void FuerAlleIn(Selbst& v, F&& f) {
+    template <class Selbst, class F>
+    static void FuerAlleIn(Selbst& v, F&& f) {
         f(std::string_view("StufenverzeichnisLab"), v.StufenverzeichnisLab);
         f(std::string_view("StufenLab"), v.StufenLab);
         f(std::string_view("SchuelerzahlLab"), v.SchuelerzahlLab);
@@ -40,8 +41,14 @@ struct AuswahlAnsicht {
         f(std::string_view("NichtErkanntBox"), v.NichtErkanntBox);
         f(std::string_view("ListBox1"), v.ListBox1);
     }
-    template <class F> void FuerAlle(F&& f) { FuerAlleIn(*this, f); }
-    template <class F> void FuerAlle(F&& f) const { FuerAlleIn(*this, f); }
+    template <class F>
+    void FuerAlle(F&& f) {
+        FuerAlleIn(*this, f);
+    }
+    template <class F>
+    void FuerAlle(F&& f) const {
+        FuerAlleIn(*this, f);
+    }
 };
 
 // Design texts of the window.

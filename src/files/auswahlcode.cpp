@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "files/zeichensatz.h"
 #include "core/laufbahnfragen.h"
+#include "files/zeichensatz.h"
 
 namespace kl {
 namespace {
@@ -15,7 +15,7 @@ using R = RasterTyp;
 // Per-row code tables: index -> subject.
 constexpr std::array<F, 4> kSprachCode{F::E5, F::F7, F::I9, F::I0};
 constexpr std::array<F, 4> kNWCode{F::Bi, F::Ch, F::Ph, F::Inf};
-constexpr std::array<F, 15> kFachCode{F::Bi, F::Ch, F::Ph, F::E5, F::F7, F::L7, F::I9, F::I0,
+constexpr std::array<F, 15> kFachCode{F::Bi, F::Ch, F::Ph,  F::E5, F::F7, F::L7,  F::I9,  F::I0,
                                       F::Ge, F::Sw, F::Erd, F::Ku, F::Mu, F::Inf, F::leer};
 constexpr std::array<F, 3> kGWCode{F::Ge, F::Sw, F::Erd};
 constexpr std::array<F, 3> kEtCode{F::kR, F::eR, F::Pl};
@@ -51,11 +51,19 @@ int Bereich(int wert, int max) { return wert >= 0 && wert <= max ? wert : 0; }
 int AbiCode(const LaufbahnZustand& z, int abiIndex, R zeile, bool immerSchriftlich) {
     int rolle = 0;
     switch (z.AbiWahl[static_cast<std::size_t>(abiIndex)]) {
-    case 1:
-    case 2: rolle = 1; break;
-    case 3: rolle = 2; break;
-    case 4: rolle = 3; break;
-    default: rolle = 0; break;
+        case 1:
+        case 2:
+            rolle = 1;
+            break;
+        case 3:
+            rolle = 2;
+            break;
+        case 4:
+            rolle = 3;
+            break;
+        default:
+            rolle = 0;
+            break;
     }
     const bool schriftlich = immerSchriftlich || z.Schriftlich[S(zeile)] == 1;
     return rolle + (schriftlich ? 4 : 0);
@@ -107,15 +115,28 @@ struct Paar {
     int von, nach;
 };
 // Letters outside the printable range folded onto spare values (both as code - 32).
-constexpr std::array<Paar, 17> kFaltung{{{193, 1}, {201, 2}, {205, 3}, {211, 4}, {218, 5}, {192, 6},
-                                         {200, 7}, {204, 8}, {210, 9}, {217, 11}, {164, 20}, {182, 21},
-                                         {188, 22}, {196, 23}, {214, 24}, {220, 25}, {191, 26}}};
+constexpr std::array<Paar, 17> kFaltung{{{193, 1},
+                                         {201, 2},
+                                         {205, 3},
+                                         {211, 4},
+                                         {218, 5},
+                                         {192, 6},
+                                         {200, 7},
+                                         {204, 8},
+                                         {210, 9},
+                                         {217, 11},
+                                         {164, 20},
+                                         {182, 21},
+                                         {188, 22},
+                                         {196, 23},
+                                         {214, 24},
+                                         {220, 25},
+                                         {191, 26}}};
 
-constexpr std::array<Paar, 30> kLayout{{{2, 32},    {3, 60},    {6, 62},   {7, 29},   {8, 10},   {9, 8},
-                                        {10, 11},   {11, 61},   {13, 15},  {15, 6},   {26, 30},  {27, 28},
-                                        {29, 9},    {31, 63},   {57, 58},  {58, 57},  {63, 31},  {64, 11},
-                                        {89, 90},   {90, 89},   {135, 3},  {144, 64}, {148, 29}, {164, 2},
-                                        {182, 26},  {188, 91},  {191, 13}, {196, 7},  {214, 27}, {220, 59}}};
+constexpr std::array<Paar, 30> kLayout{
+    {{2, 32},  {3, 60},   {6, 62},   {7, 29},  {8, 10},   {9, 8},    {10, 11},  {11, 61}, {13, 15},  {15, 6},
+     {26, 30}, {27, 28},  {29, 9},   {31, 63}, {57, 58},  {58, 57},  {63, 31},  {64, 11}, {89, 90},  {90, 89},
+     {135, 3}, {144, 64}, {148, 29}, {164, 2}, {182, 26}, {188, 91}, {191, 13}, {196, 7}, {214, 27}, {220, 59}}};
 
 // Values the barcode cannot carry become "?".
 constexpr int kNichtDruckbar = '?' - 32;
@@ -154,7 +175,8 @@ Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     c[13] = Bereich(Byte(z.AbwahlWa1), 3) + 4 * Bereich(Byte(z.AbwahlEt), 3) + 16 * Bereich(Byte(z.AbwahlKM), 3);
     const int km = Bereich(Byte(z.KMErsatzQ2), 3);
     c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == VK12Typ::Ja ? 1 : 0) + 4 * (km == 1 || km == 3 ? 1 : 0) +
-            8 * (z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == ErsatzfachTyp::An ? 1 : 0) + 32 * (km == 2 || km == 3 ? 1 : 0);
+            8 * (z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == ErsatzfachTyp::An ? 1 : 0) +
+            32 * (km == 2 || km == 3 ? 1 : 0);
     static constexpr std::array<int, 3> kP{1, 2, 0};
     c[15] = vk10 + 4 * kP[static_cast<std::size_t>(pkArt)] + 16 * Bereich(Byte(z.ZweiteFSSek1), 3);
     c[16] = Bereich(z.ErsatzfachVon, 6) + 7 * Bereich(z.ErsatzfachBis, 6);
@@ -180,9 +202,12 @@ std::string AuswahlcodeText(const Auswahlcode& code) {
 int TransportWert(int position, int wert) {
     int v = wert;
     if (position <= 16) {
-        if (wert == 11) v = 93;
-        else if (wert == 29) v = 92;
-        else if (wert == 64) v = 94;
+        if (wert == 11)
+            v = 93;
+        else if (wert == 29)
+            v = 92;
+        else if (wert == 64)
+            v = 94;
     } else {
         if (wert == 64) v = 94;
         for (const auto& f : kFaltung)
@@ -237,9 +262,12 @@ std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     }
     z.Fach(R::Wa2) = vk10 == 3 ? Fach(kVKCode, c[3] / 6) : Fach(kFachCode, c[3] / 6);
     z.Fach(R::GW) = Fach(kGWCode, c[4] % 6);
-    if (vk10 == 0) z.Fach(R::VK1) = F::leer;
-    else if (vk10 == 1) z.Fach(R::VK1) = Fach(kFachCode, c[4] / 6);
-    else z.Fach(R::VK1) = Fach(kVKCode, c[4] / 6);
+    if (vk10 == 0)
+        z.Fach(R::VK1) = F::leer;
+    else if (vk10 == 1)
+        z.Fach(R::VK1) = Fach(kFachCode, c[4] / 6);
+    else
+        z.Fach(R::VK1) = Fach(kVKCode, c[4] / 6);
     z.Fach(R::Et) = Fach(kEtCode, c[5] % 4);
     z.Fach(R::KM) = Fach(kKMCode, (c[5] / 4) % 2);
     z.AlternativPK = mitPK ? Fach(kPKCode, c[5] / 8) : F::leer;

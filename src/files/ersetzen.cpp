@@ -18,26 +18,42 @@ namespace fs = std::filesystem;
 
 std::string FehlerGrund(int fehler) {
     switch (fehler) {
-    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr";
+        case ENOSPC:
+            return "Auf dem Datenträger ist kein Platz mehr";
 #ifdef EDQUOT
-    case EDQUOT: return "Der Speicherplatz des Benutzers ist erschöpft";
+        case EDQUOT:
+            return "Der Speicherplatz des Benutzers ist erschöpft";
 #endif
-    case EFBIG: return "Die Datei wird für den Datenträger zu groß";
-    case EACCES:
-    case EPERM: return "Keine Berechtigung";
-    case EROFS: return "Der Datenträger ist schreibgeschützt";
-    case ENOENT: return "Die Datei oder das Verzeichnis gibt es nicht";
-    case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
-    case EISDIR: return "Dort steht ein Verzeichnis";
-    case ENOTEMPTY:
-    case EEXIST: return "Dort steht ein Verzeichnis, das nicht leer ist";
-    case ENAMETOOLONG: return "Der Name ist zu lang";
-    case ELOOP: return "Verweise führen im Kreis";
-    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
-    case EBADF: return "Die Ausgabe ist geschlossen";
-    case EPIPE: return "Der Empfänger der Ausgabe ist beendet";
-    case EXDEV: return "Ziel und Zwischendatei liegen auf verschiedenen Datenträgern";
-    default: return std::system_category().message(fehler);
+        case EFBIG:
+            return "Die Datei wird für den Datenträger zu groß";
+        case EACCES:
+        case EPERM:
+            return "Keine Berechtigung";
+        case EROFS:
+            return "Der Datenträger ist schreibgeschützt";
+        case ENOENT:
+            return "Die Datei oder das Verzeichnis gibt es nicht";
+        case ENOTDIR:
+            return "Ein Teil des Pfades ist kein Verzeichnis";
+        case EISDIR:
+            return "Dort steht ein Verzeichnis";
+        case ENOTEMPTY:
+        case EEXIST:
+            return "Dort steht ein Verzeichnis, das nicht leer ist";
+        case ENAMETOOLONG:
+            return "Der Name ist zu lang";
+        case ELOOP:
+            return "Verweise führen im Kreis";
+        case EIO:
+            return "Ein-/Ausgabefehler des Datenträgers";
+        case EBADF:
+            return "Die Ausgabe ist geschlossen";
+        case EPIPE:
+            return "Der Empfänger der Ausgabe ist beendet";
+        case EXDEV:
+            return "Ziel und Zwischendatei liegen auf verschiedenen Datenträgern";
+        default:
+            return std::system_category().message(fehler);
     }
 }
 
@@ -122,7 +138,7 @@ std::optional<std::string> DateiErsetzen(const fs::path& ziel, std::string_view 
     if (fehler == 0 && ::fsync(fd) != 0 && errno != EINVAL) fehler = errno;
     std::string grund;
     if (fehler == 0) {
-        struct stat st{};
+        struct stat st {};
         if (::fstat(fd, &st) != 0) {
             fehler = errno;
         } else if (static_cast<std::size_t>(st.st_size) != inhalt.size()) {
@@ -146,7 +162,7 @@ KleineDatei KleineDateiLesen(const fs::path& pfad, std::size_t hoechstens) {
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT) {
-            struct stat lst{};
+            struct stat lst {};
             if (::lstat(pfad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode))
                 return KleineDateiFehler{"Die Datei ist ein Verweis auf ein fehlendes Ziel."};
             return KleineDateiFehlt{};
@@ -155,7 +171,7 @@ KleineDatei KleineDateiLesen(const fs::path& pfad, std::size_t hoechstens) {
         if (e == EISDIR) return KleineDateiFehler{"Das ist ein Verzeichnis, keine Datei."};
         return KleineDateiFehler{"Die Datei kann nicht geöffnet werden (" + Systemgrund(e) + ")."};
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
@@ -189,7 +205,8 @@ KleineDatei KleineDateiLesen(const fs::path& pfad, std::size_t hoechstens) {
         gelesen += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (gelesen > hoechstens) return KleineDateiFehler{"Die Datei ist zu groß (mehr als " + std::to_string(hoechstens) + " Bytes)."};
+    if (gelesen > hoechstens)
+        return KleineDateiFehler{"Die Datei ist zu groß (mehr als " + std::to_string(hoechstens) + " Bytes)."};
     inhalt.resize(gelesen);
     return inhalt;
 }

@@ -27,7 +27,7 @@ std::optional<std::string> DateiErsetzen(const std::filesystem::path& ziel, std:
 // How reading a small side file went.
 struct KleineDateiFehlt {};  // there is no such file (not an error for an optional file)
 struct KleineDateiFehler {
-    std::string grund;       // German reason: not a regular file, unreadable, too large, ...
+    std::string grund;  // German reason: not a regular file, unreadable, too large, ...
 };
 using KleineDatei = std::variant<std::string, KleineDateiFehlt, KleineDateiFehler>;
 

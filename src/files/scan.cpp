@@ -85,8 +85,8 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
         }
     }
     // 8.
-    s.AktDateiName = listenNr > 0 ? p.z.Vorname + " " + p.z.Nachname + " Abi " + p.a.AbiJahrgang
-                                  : s.Speichername + ".abi";
+    s.AktDateiName =
+        listenNr > 0 ? p.z.Vorname + " " + p.z.Nachname + " Abi " + p.a.AbiJahrgang : s.Speichername + ".abi";
     // 9.
     int gefunden = 0;
     for (std::size_t i = 0; i < s.StufenSchueler.size(); ++i) {
@@ -103,7 +103,8 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
         e.Vorname = p.z.Vorname;
         e.ListenNr = listenNr;
         e.InListe = listenNr > 0 ? 1 : 0;
-        const auto name = DateinameBereinigen(ErsteZeichen(p.z.Nachname, 5) + "_" + ErsteZeichen(p.z.Vorname, 5) + ".abi");
+        const auto name =
+            DateinameBereinigen(ErsteZeichen(p.z.Nachname, 5) + "_" + ErsteZeichen(p.z.Vorname, 5) + ".abi");
         e.Dateiname = name.value_or("_.abi");
         s.StufenSchueler.push_back(std::move(e));
         s.AktSchueler = s.StufenSchuelerZahl();

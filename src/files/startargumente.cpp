@@ -28,8 +28,9 @@ Startwunsch Fehler(std::string meldung) {
 Startwunsch StartargumenteLesen(const std::vector<std::string>& argumente, const fs::path& arbeitsverzeichnis) {
     if (argumente.empty()) return {};
     if (argumente.size() > 1)
-        return Fehler("Kurslotse kann nur eine Datei oder ein Verzeichnis auf einmal öffnen. "
-                      "Der Planer startet ohne Datei.");
+        return Fehler(
+            "Kurslotse kann nur eine Datei oder ein Verzeichnis auf einmal öffnen. "
+            "Der Planer startet ohne Datei.");
     const std::string& a = argumente.front();
     if (a == LehrermodusOption) return {StartArt::Lehrermodus, {}, std::nullopt};
     if (a == "--help" || a == "-h") return {StartArt::Hilfe, {}, std::nullopt};
@@ -45,13 +46,13 @@ Startwunsch StartargumenteLesen(const std::vector<std::string>& argumente, const
     if (ec || !fs::exists(st))
         return Fehler("Die Datei oder das Verzeichnis \"" + text + "\" gibt es nicht. Der Planer startet ohne Datei.");
     if (fs::is_directory(st)) return {StartArt::Verzeichnis, pfad, std::nullopt};
-    if (!fs::is_regular_file(st))
-        return Fehler("\"" + text + "\" ist keine Datei. Der Planer startet ohne Datei.");
+    if (!fs::is_regular_file(st)) return Fehler("\"" + text + "\" ist keine Datei. Der Planer startet ohne Datei.");
     // The same test as the open command makes after reading: a file shorter
     // than one record holds no planning. Checked here so that the user hears it.
     const auto groesse = fs::file_size(pfad, ec);
     if (ec || groesse < AbiDateiGroesse)
-        return Fehler("Die Datei \"" + text + "\" ist keine Kurslotse-Planung (zu kurz). Der Planer startet ohne Datei.");
+        return Fehler("Die Datei \"" + text +
+                      "\" ist keine Kurslotse-Planung (zu kurz). Der Planer startet ohne Datei.");
     return {StartArt::Datei, pfad, std::nullopt};
 }
 

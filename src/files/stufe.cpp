@@ -20,8 +20,10 @@ std::string Sortierschluessel(const std::string& utf8) {
     std::string t = Utf8NachCp1252(utf8);
     for (char& c : t) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 'A' && b <= 'Z') c = static_cast<char>(b + 32);
-        else if (b >= 0xC0 && b <= 0xDE && b != 0xD7) c = static_cast<char>(b + 32);
+        if (b >= 'A' && b <= 'Z')
+            c = static_cast<char>(b + 32);
+        else if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+            c = static_cast<char>(b + 32);
     }
     return t;
 }
@@ -61,8 +63,7 @@ std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt) {
     std::vector<NamenslistenEintrag> liste;
     std::size_t pos = 0;
     int zeile = 0;
-    while (pos < inhalt.size() && zeile <= NamenslisteZeilenMax &&
-           static_cast<int>(liste.size()) < NamenslisteMax) {
+    while (pos < inhalt.size() && zeile <= NamenslisteZeilenMax && static_cast<int>(liste.size()) < NamenslisteMax) {
         std::size_t ende = inhalt.find('\n', pos);
         if (ende == std::string_view::npos) ende = inhalt.size();
         std::string_view z = inhalt.substr(pos, ende - pos);
@@ -126,15 +127,21 @@ Schuelerdateien SchuelerdateienSuchen(const fs::path& verzeichnis) {
         // file that cannot be read: named, never silently left out.
         std::string grund;
         const int fehler = ec2.value();
-        if (fehler == ELOOP) grund = "ein Verweis, der im Kreis führt";
-        else if (fehler == ENOENT || fehler == ENOTDIR) grund = "ein Verweis auf ein fehlendes Ziel";
-        else if (ec2) grund = "nicht lesbar (" + FehlerGrund(fehler) + ")";
-        else if (fs::is_directory(status)) grund = "ein Verzeichnis";
-        else grund = "keine gewöhnliche Datei";
+        if (fehler == ELOOP)
+            grund = "ein Verweis, der im Kreis führt";
+        else if (fehler == ENOENT || fehler == ENOTDIR)
+            grund = "ein Verweis auf ein fehlendes Ziel";
+        else if (ec2)
+            grund = "nicht lesbar (" + FehlerGrund(fehler) + ")";
+        else if (fs::is_directory(status))
+            grund = "ein Verzeichnis";
+        else
+            grund = "keine gewöhnliche Datei";
         ergebnis.Uebersprungen.push_back(Text(it->path().filename()) + " ist " + grund + ".");
     }
     if (ec)
-        ergebnis.Fehler = "Das Verzeichnis \"" + Text(verzeichnis) + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
+        ergebnis.Fehler = "Das Verzeichnis \"" + Text(verzeichnis) + "\" kann nicht gelesen werden (" +
+                          FehlerGrund(ec.value()) + ").";
     ergebnis.AbiDateien = static_cast<int>(namen.size());
     std::vector<std::pair<std::string, std::string>> sortiert;
     sortiert.reserve(namen.size());
@@ -187,8 +194,9 @@ std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
     if (const auto* inhalt = std::get_if<std::string>(&liste)) {
         s.Namensliste = NamenslisteLesen(*inhalt);
     } else {
-        meldung = "Die Schülerliste \"" + Text(listenpfad) + "\" kann nicht gelesen werden: " +
-                  std::get<KleineDateiFehler>(liste).grund + " Die Namen werden aus den Dateinamen genommen.";
+        meldung = "Die Schülerliste \"" + Text(listenpfad) +
+                  "\" kann nicht gelesen werden: " + std::get<KleineDateiFehler>(liste).grund +
+                  " Die Namen werden aus den Dateinamen genommen.";
     }
     const Schuelerdateien dateien = SchuelerdateienSuchen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe));
     if (dateien.Fehler) meldung = (meldung ? *meldung + "\n" : std::string()) + *dateien.Fehler;
@@ -203,34 +211,35 @@ std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
 std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
     std::optional<std::string> fehler;
     switch (p.a.StartModus) {
-    case 0:
-        s.Stufenverzeichnis = s.Arbeitsverzeichnis;
-        fehler = GanzeStufeLaden(p, s);
-        break;
-    case 1:
-        // Carried out once: repeating it on every activation would reload the file
-        // over the teacher's unsaved changes (for instance entered marks).
-        p.a.StartModus = 3;
-        fehler = SchuelerLaden(p, s, s.AktDateiPfad);
-        break;
-    case 2: {
-        p.a.StartModus = 3;
-        p.v.ImStufenVerzeichnisSuchenBut.text = "im Verzeichnis " + StufenKurzname(p.a.Stufe) + " suchen";
-        p.v.ImStufenVerzeichnisSuchenBut.sichtbar = true;
-        const auto gewaehlt = fenster.OeffnenDialog();
-        if (gewaehlt) {
-            s.AktDateiPfad = *gewaehlt;
-            s.AktDateiName = DateinameOhneVerzeichnis(*gewaehlt);
+        case 0:
+            s.Stufenverzeichnis = s.Arbeitsverzeichnis;
+            fehler = GanzeStufeLaden(p, s);
+            break;
+        case 1:
+            // Carried out once: repeating it on every activation would reload the file
+            // over the teacher's unsaved changes (for instance entered marks).
+            p.a.StartModus = 3;
             fehler = SchuelerLaden(p, s, s.AktDateiPfad);
+            break;
+        case 2: {
+            p.a.StartModus = 3;
+            p.v.ImStufenVerzeichnisSuchenBut.text = "im Verzeichnis " + StufenKurzname(p.a.Stufe) + " suchen";
+            p.v.ImStufenVerzeichnisSuchenBut.sichtbar = true;
+            const auto gewaehlt = fenster.OeffnenDialog();
+            if (gewaehlt) {
+                s.AktDateiPfad = *gewaehlt;
+                s.AktDateiName = DateinameOhneVerzeichnis(*gewaehlt);
+                fehler = SchuelerLaden(p, s, s.AktDateiPfad);
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     if (p.a.Lehrermodus == 0) {
-        for (Steuerelement* st : {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut,
-                                  &p.v.ImStufenVerzeichnisSuchenBut, &p.v.DatumLab, &p.v.LehrerVersionsLab,
-                                  &p.v.KennungsLab})
+        for (Steuerelement* st :
+             {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut, &p.v.ImStufenVerzeichnisSuchenBut,
+              &p.v.DatumLab, &p.v.LehrerVersionsLab, &p.v.KennungsLab})
             st->sichtbar = false;
     }
     p.v.Fenstertitel = Fenstertitel(p.a);

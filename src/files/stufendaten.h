@@ -25,7 +25,7 @@ struct NamenslistenEintrag {
 struct StufenSchuelerEintrag {
     string50 Nachname;
     string50 Vorname;
-    std::string Dateiname;    // file name without directory, as found on disk (UTF-8)
+    std::string Dateiname;      // file name without directory, as found on disk (UTF-8)
     std::int32_t ListenNr = 0;  // 1-based entry of the Namensliste, 0 = none
     std::uint8_t InListe = 0;   // 1 exactly when ListenNr > 0
 };
@@ -43,17 +43,17 @@ struct StufenDaten {
     std::filesystem::path Stufenverzeichnis;
     bool StufenverzeichnisAktiv = false;
 
-    std::vector<NamenslistenEintrag> Namensliste;     // NamenslisteZahl = size()
-    std::vector<StufenSchuelerEintrag> StufenSchueler; // StufenSchuelerZahl = size()
-    int AktSchueler = 0;                              // 1-based, 0 = none
+    std::vector<NamenslistenEintrag> Namensliste;       // NamenslisteZahl = size()
+    std::vector<StufenSchuelerEintrag> StufenSchueler;  // StufenSchuelerZahl = size()
+    int AktSchueler = 0;                                // 1-based, 0 = none
 
     std::filesystem::path AktDateiPfad;
     std::string AktDateiName;
 
     // Scan panel
-    std::string ScanText;     // last complete scan, Windows-1252 bytes
+    std::string ScanText;  // last complete scan, Windows-1252 bytes
     int ScanZaehler = 0;
-    std::string Speichername; // UTF-8
+    std::string Speichername;  // UTF-8
 
     Installation einstellungen;
 

@@ -8,9 +8,7 @@
 
 namespace kl {
 
-Suchstand Sichern(const NotenSatz& s) {
-    return {s.NotenZaehlArt, s.FreiWaehlbar, s.Schnitt, s.GKMin, s.GKMax, s.W};
-}
+Suchstand Sichern(const NotenSatz& s) { return {s.NotenZaehlArt, s.FreiWaehlbar, s.Schnitt, s.GKMin, s.GKMax, s.W}; }
 
 void Zuruecksetzen(NotenSatz& s, const Suchstand& st) {
     s.NotenZaehlArt = st.NotenZaehlArt;
@@ -169,8 +167,8 @@ void Gruppieren(NotenSatz& s) {
     const int n = Kurszahl(s);
     s.AuswertungsFehlerZahl = 0;
     s.BesonderheitenZahl = 0;
-    constexpr std::array<std::int32_t, 10> codes{0,           CodeDeutsch, CodeSprache, CodeGesellschaft, CodeNatur,
-                                                 CodeMathe,   CodeReligion, CodeKunst,  CodeSport,        CodeProjekt};
+    constexpr std::array<std::int32_t, 10> codes{0,         CodeDeutsch,  CodeSprache, CodeGesellschaft, CodeNatur,
+                                                 CodeMathe, CodeReligion, CodeKunst,   CodeSport,        CodeProjekt};
     for (int g = 1; g <= MaxGruppen; ++g) {
         s.Fachgruppen[g].Anzahl = 0;
         s.Fachgruppen[g].Code = g <= 9 ? codes[g] : 0;
@@ -316,8 +314,9 @@ void Gesellschaft(NotenSatz& s) {
             if (religionFehlt == 0) {
                 passt = b == 1;
             } else {
-                passt = g2 != g1 && !(pl > 0 && !plVoll && g2 != pl) &&
-                        (geOderSw ? s.BelegteHalbjahre[g2] - 2 >= religionFehlt : s.BelegteHalbjahre[g2] >= religionFehlt);
+                passt =
+                    g2 != g1 && !(pl > 0 && !plVoll && g2 != pl) &&
+                    (geOderSw ? s.BelegteHalbjahre[g2] - 2 >= religionFehlt : s.BelegteHalbjahre[g2] >= religionFehlt);
             }
             if (!passt) continue;
             if (!bau.Neu()) break;
@@ -411,10 +410,14 @@ void Klassifizieren(NotenSatz& s) {
     const Liste4 nw = VierHalbjahre(s, GrNatur, true);
     Schwerpunkt(s, fs, nw);
 
-    if (Gruppe(s, GrMathe).Anzahl == 1) AlleSetzen(s, GruppenEintrag(s, GrMathe, 1), ZählartTyp::Pflicht);
-    else Fehlereinlesen(s, "Fehler beim Fach Mathematik !");
-    if (Gruppe(s, GrDeutsch).Anzahl == 1) AlleSetzen(s, GruppenEintrag(s, GrDeutsch, 1), ZählartTyp::Pflicht);
-    else Fehlereinlesen(s, "Fehler beim Fach Deutsch !");
+    if (Gruppe(s, GrMathe).Anzahl == 1)
+        AlleSetzen(s, GruppenEintrag(s, GrMathe, 1), ZählartTyp::Pflicht);
+    else
+        Fehlereinlesen(s, "Fehler beim Fach Mathematik !");
+    if (Gruppe(s, GrDeutsch).Anzahl == 1)
+        AlleSetzen(s, GruppenEintrag(s, GrDeutsch, 1), ZählartTyp::Pflicht);
+    else
+        Fehlereinlesen(s, "Fehler beim Fach Deutsch !");
 
     Gesellschaft(s);
     Sport(s);
@@ -440,27 +443,27 @@ void Summieren(NotenSatz& s) {
         for (int slot = 1; slot <= 4; ++slot) {
             const std::int32_t note = s.Noten[slot][e];
             switch (s.NotenZaehlArt[slot][e]) {
-            case ZählartTyp::Pflicht:
-            case ZählartTyp::WahlFa:
-                w.PunkteGK += note;
-                w.DefiziteGKGewertet += note < 5 ? 1 : 0;
-                w.NullPunkte += note == 0 ? 1 : 0;
-                break;
-            case ZählartTyp::Freiw:
-                w.DefiziteGK += note < 5 ? 1 : 0;
-                break;
-            case ZählartTyp::Belegt:
-                w.DefiziteGK += note < 5 ? 1 : 0;
-                w.NullPunkte += note == 0 ? 1 : 0;
-                break;
-            case ZählartTyp::LK:
-                w.PunkteLK += 2 * note;
-                w.DefiziteLK += note < 5 ? 1 : 0;
-                w.NullPunkte += note == 0 ? 1 : 0;
-                break;
-            case ZählartTyp::Abi:
-            case ZählartTyp::nichtbelegt:
-                break;
+                case ZählartTyp::Pflicht:
+                case ZählartTyp::WahlFa:
+                    w.PunkteGK += note;
+                    w.DefiziteGKGewertet += note < 5 ? 1 : 0;
+                    w.NullPunkte += note == 0 ? 1 : 0;
+                    break;
+                case ZählartTyp::Freiw:
+                    w.DefiziteGK += note < 5 ? 1 : 0;
+                    break;
+                case ZählartTyp::Belegt:
+                    w.DefiziteGK += note < 5 ? 1 : 0;
+                    w.NullPunkte += note == 0 ? 1 : 0;
+                    break;
+                case ZählartTyp::LK:
+                    w.PunkteLK += 2 * note;
+                    w.DefiziteLK += note < 5 ? 1 : 0;
+                    w.NullPunkte += note == 0 ? 1 : 0;
+                    break;
+                case ZählartTyp::Abi:
+                case ZählartTyp::nichtbelegt:
+                    break;
             }
         }
     }
@@ -498,8 +501,10 @@ bool ProjektkursRegel(NotenSatz& s, WahlFaListeTyp& l, int w, int c, int grenze,
     int k1 = 0, k2 = 0;
     for (int i = 1; i <= w; ++i) {
         if (l[i].FachNr != pk) continue;
-        if (k1 == 0) k1 = i;
-        else if (k2 == 0) k2 = i;
+        if (k1 == 0)
+            k1 = i;
+        else if (k2 == 0)
+            k2 = i;
     }
     if (k2 == 0 || !(k1 <= c && c < k2)) return true;
     if (c > k1) std::swap(l[k1], l[c]);
@@ -510,11 +515,16 @@ bool ProjektkursRegel(NotenSatz& s, WahlFaListeTyp& l, int w, int c, int grenze,
     const int paar = l[c].Note + l[c + 1].Note;
     const int alternative = untenDa && obenDa ? l[c - 1].Note + l[c + 2].Note : 0;
     bool beideZaehlen;
-    if (c == 1) beideZaehlen = true;
-    else if (c + 1 == w) beideZaehlen = false;
-    else if (paar < alternative) beideZaehlen = false;
-    else if (s.W.DefiziteGewertet == grenze && l[c + 2].Note >= 5 && l[c].Note < 5) beideZaehlen = false;
-    else beideZaehlen = true;
+    if (c == 1)
+        beideZaehlen = true;
+    else if (c + 1 == w)
+        beideZaehlen = false;
+    else if (paar < alternative)
+        beideZaehlen = false;
+    else if (s.W.DefiziteGewertet == grenze && l[c + 2].Note >= 5 && l[c].Note < 5)
+        beideZaehlen = false;
+    else
+        beideZaehlen = true;
     // Each way needs its replacement place; without either the pair cannot stay together.
     if (beideZaehlen && !obenDa) beideZaehlen = false;
     if (!beideZaehlen && !untenDa) {
@@ -572,20 +582,24 @@ void AuswertungBeenden(NotenSatz& s, Suchspeicher& m, int wertungszahl) {
     for (int e = 1; e <= n; ++e) {
         for (int slot = 1; slot <= 4; ++slot) {
             switch (s.NotenZaehlArt[slot][e]) {
-            case ZählartTyp::WahlFa:
-                ++w;
-                sortiert[w].Note = s.Noten[slot][e];
-                sortiert[w].Stelle = slot;
-                sortiert[w].FachNr = e;
-                sortiert[w].ZählArt = ZählartTyp::WahlFa;
-                break;
-            case ZählartTyp::Pflicht: ++pflicht; break;
-            case ZählartTyp::Belegt: ++belegt; break;
-            case ZählartTyp::LK:
-            case ZählartTyp::Abi:
-            case ZählartTyp::Freiw:
-            case ZählartTyp::nichtbelegt:
-                break;
+                case ZählartTyp::WahlFa:
+                    ++w;
+                    sortiert[w].Note = s.Noten[slot][e];
+                    sortiert[w].Stelle = slot;
+                    sortiert[w].FachNr = e;
+                    sortiert[w].ZählArt = ZählartTyp::WahlFa;
+                    break;
+                case ZählartTyp::Pflicht:
+                    ++pflicht;
+                    break;
+                case ZählartTyp::Belegt:
+                    ++belegt;
+                    break;
+                case ZählartTyp::LK:
+                case ZählartTyp::Abi:
+                case ZählartTyp::Freiw:
+                case ZählartTyp::nichtbelegt:
+                    break;
             }
         }
     }
@@ -642,7 +656,8 @@ void AuswertungBeenden(NotenSatz& s, Suchspeicher& m, int wertungszahl) {
                 zeile += std::to_string(s.WahlZaehler[k]);
             }
             Protokollieren(m, zeile);
-            Protokollieren(m, std::to_string(zahl) + "GKs in der Wertung, " + std::to_string(r.PunkteBlock1) + " Punkte");
+            Protokollieren(m,
+                           std::to_string(zahl) + "GKs in der Wertung, " + std::to_string(r.PunkteBlock1) + " Punkte");
         }
 
         if (wertungszahl != 0) continue;

@@ -34,8 +34,8 @@ struct Suchspeicher {
     Suchstand AusgangsSatz, ZwischenSatz, BestSatz;
     BestStandTyp BestStand;
     std::int32_t StudentenZahl = 1;
-    std::int32_t GKGesamt = 0;     // T, all GK half-years, of the last combination
-    std::int32_t Kombinationen = 0; // variant combinations tried in the last run
+    std::int32_t GKGesamt = 0;       // T, all GK half-years, of the last combination
+    std::int32_t Kombinationen = 0;  // variant combinations tried in the last run
     // Diagnostic trace of the search; nothing reads it, so it is off unless a list is given.
     std::vector<std::string>* Protokoll = nullptr;
 };

@@ -24,16 +24,22 @@ void Bestehensberechnung(const NotenSatz& s, Pruefungsergebnis& r) {
     int lk1 = 0, lk2 = 0, a3 = 0, a4 = 0;
     for (int e = 1; e <= n; ++e) {
         switch (s.NotenFachArt[e]) {
-        case FachArtTyp::LKs:
-            if (lk1 == 0) lk1 = e;
-            else lk2 = e;
-            break;
-        case FachArtTyp::Ab3: a3 = e; break;
-        case FachArtTyp::Ab4: a4 = e; break;
-        case FachArtTyp::Gk:
-        case FachArtTyp::Zk:
-        case FachArtTyp::Pjku:
-            break;
+            case FachArtTyp::LKs:
+                if (lk1 == 0)
+                    lk1 = e;
+                else
+                    lk2 = e;
+                break;
+            case FachArtTyp::Ab3:
+                a3 = e;
+                break;
+            case FachArtTyp::Ab4:
+                a4 = e;
+                break;
+            case FachArtTyp::Gk:
+            case FachArtTyp::Zk:
+            case FachArtTyp::Pjku:
+                break;
         }
     }
     r.PunkteBlock2 = r.PunkteGesamt = r.LKPruefungenAb5 = r.PruefungenAb5 = r.AbweichZahl = 0;
@@ -100,19 +106,19 @@ void AbiturAuswerten(LaufbahnZustand& z, Notenberechnung& nb) {
 
 std::string KeinErgebnisText(const Pruefungsergebnis& r) {
     switch (r.Stand) {
-    case Auswertungsstand::KeineWertung:
-        if (r.GKGesamt < 27) {
-            return "Keine Abiturnote berechenbar: Ihre Laufbahn hat nur " + std::to_string(r.GKGesamt) +
-                   " Grundkurse in Q1 und Q2, für die Wertung sind mindestens 27 nötig.";
-        }
-        return "Keine Abiturnote berechenbar: Aus Ihren Kursen lässt sich keine zulässige Wertung mit 27 bis 32 "
-               "Grundkursen bilden.";
-    case Auswertungsstand::PruefungsfachFehlt:
-        return "Keine Abiturnote berechenbar: Es fehlt ein Abiturfach (nötig sind zwei Leistungskurse, ein drittes "
-               "und ein viertes Abiturfach).";
-    case Auswertungsstand::Offen:
-    case Auswertungsstand::Berechnet:
-        break;
+        case Auswertungsstand::KeineWertung:
+            if (r.GKGesamt < 27) {
+                return "Keine Abiturnote berechenbar: Ihre Laufbahn hat nur " + std::to_string(r.GKGesamt) +
+                       " Grundkurse in Q1 und Q2, für die Wertung sind mindestens 27 nötig.";
+            }
+            return "Keine Abiturnote berechenbar: Aus Ihren Kursen lässt sich keine zulässige Wertung mit 27 bis 32 "
+                   "Grundkursen bilden.";
+        case Auswertungsstand::PruefungsfachFehlt:
+            return "Keine Abiturnote berechenbar: Es fehlt ein Abiturfach (nötig sind zwei Leistungskurse, ein drittes "
+                   "und ein viertes Abiturfach).";
+        case Auswertungsstand::Offen:
+        case Auswertungsstand::Berechnet:
+            break;
     }
     return {};
 }

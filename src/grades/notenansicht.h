@@ -71,7 +71,8 @@ struct NotenAnsicht {
         return *b[punkte >= 0 && punkte <= 15 ? punkte : 0];
     }
     // Calls f(name, control) for every control.
-    template <class Selbst, class F> static void FuerAlleIn(Selbst& v, F&& f) {
+    template <class Selbst, class F>
+    static void FuerAlleIn(Selbst& v, F&& f) {
         f(std::string_view("NotenPanel"), v.NotenPanel);
         f(std::string_view("EingabeStartBut"), v.EingabeStartBut);
         f(std::string_view("NotenAendernBut"), v.NotenAendernBut);
@@ -105,8 +106,14 @@ struct NotenAnsicht {
         f(std::string_view("P1But"), v.P1But);
         f(std::string_view("P0But"), v.P0But);
     }
-    template <class F> void FuerAlle(F&& f) { FuerAlleIn(*this, f); }
-    template <class F> void FuerAlle(F&& f) const { FuerAlleIn(*this, f); }
+    template <class F>
+    void FuerAlle(F&& f) {
+        FuerAlleIn(*this, f);
+    }
+    template <class F>
+    void FuerAlle(F&& f) const {
+        FuerAlleIn(*this, f);
+    }
 
     void PunkteButsAktiv(bool an) {
         for (int p = 0; p <= 15; ++p) PunkteBut(p).aktiv = an;

@@ -23,21 +23,26 @@ std::string Zahl(long long n) { return std::to_string(n); }
 
 Farbe ZaehlartFarbe(ZählartTyp a) {
     switch (a) {
-    case ZählartTyp::LK: return kHellgrau;
-    case ZählartTyp::Abi: return farben::Aqua;
-    case ZählartTyp::Pflicht: return farben::Rot;
-    case ZählartTyp::WahlFa: return farben::Gelb;
-    case ZählartTyp::Freiw: return kHellgruen;
-    case ZählartTyp::Belegt: return kDunkelgruen;
-    case ZählartTyp::nichtbelegt: break;
+        case ZählartTyp::LK:
+            return kHellgrau;
+        case ZählartTyp::Abi:
+            return farben::Aqua;
+        case ZählartTyp::Pflicht:
+            return farben::Rot;
+        case ZählartTyp::WahlFa:
+            return farben::Gelb;
+        case ZählartTyp::Freiw:
+            return kHellgruen;
+        case ZählartTyp::Belegt:
+            return kDunkelgruen;
+        case ZählartTyp::nichtbelegt:
+            break;
     }
     return farben::Fenster;
 }
 
 // A value from a damaged file draws like a taken, unclassified half-year.
-ZählartTyp AnzeigeArt(ZählartTyp a) {
-    return static_cast<int>(a) < ZählartTypAnzahl ? a : ZählartTyp::Belegt;
-}
+ZählartTyp AnzeigeArt(ZählartTyp a) { return static_cast<int>(a) < ZählartTypAnzahl ? a : ZählartTyp::Belegt; }
 
 class Textblock {
 public:
@@ -61,9 +66,7 @@ private:
     int y0_;
 };
 
-std::string Zehntel(std::int32_t zehntel, char sep) {
-    return Zahl(zehntel / 10) + sep + Zahl(zehntel % 10);
-}
+std::string Zehntel(std::int32_t zehntel, char sep) { return Zahl(zehntel / 10) + sep + Zahl(zehntel % 10); }
 
 std::string AbiNoteText(const Pruefungsergebnis& r, char sep) {
     const auto zehntel = static_cast<std::int32_t>(ErweitertProdukt(r.AbiNote, 10) + 0.5L);
@@ -94,8 +97,9 @@ void BlockGewertet(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r,
     t.Zeile(2, "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
     t.Zeile(3, "Eine optimale Abiturnote wird bei Ihnen erzielt, wenn " + Zahl(w.GKGewertet) +
                    " GKs in Ihre Abiturwertung eingehen.");
-    t.Zeile(4, "Die " + Zahl(w.PflichtZahl) + " rot dargestellten Pflichtgrundkurse gehen dabei in Ihre Abiturwertung ein.",
-            farben::Schwarz, false, farben::Rot);
+    t.Zeile(
+        4, "Die " + Zahl(w.PflichtZahl) + " rot dargestellten Pflichtgrundkurse gehen dabei in Ihre Abiturwertung ein.",
+        farben::Schwarz, false, farben::Rot);
     std::string z5;
     if (w.WahlGewertet > 1) {
         z5 = "Die " + Zahl(w.WahlGewertet) +
@@ -114,13 +118,17 @@ void BlockNichtGewertet(Textblock& t, const NotenSatz& s) {
     const int f = w.FreiwZahl;
     int st = std::min(w.KurseGesamt - 38, f);
     if (st < 0) st = 0;
-    t.Zeile(1, "Bei insgesamt " + Zahl(w.KurseGesamt) + " belegten Kursen müssen mind. 38 auf dem Abiturzeuignis erscheinen",
-            farben::Schwarz, true);
-    t.Zeile(2, "Hell- oder dunkelgrün dargestelte Grundkurse gehen nicht in Ihre Abiturwertung ein, sie erscheinen in "
-               "Klammern.");
+    t.Zeile(
+        1,
+        "Bei insgesamt " + Zahl(w.KurseGesamt) + " belegten Kursen müssen mind. 38 auf dem Abiturzeuignis erscheinen",
+        farben::Schwarz, true);
+    t.Zeile(2,
+            "Hell- oder dunkelgrün dargestelte Grundkurse gehen nicht in Ihre Abiturwertung ein, sie erscheinen in "
+            "Klammern.");
     std::string z3;
     if (d > 1) {
-        z3 = "Die " + Zahl(d) + " dunkelgrün dargestellten Pflichtkurse müssen in jedem Fall auf dem Abiturzeugnis erscheinen.";
+        z3 = "Die " + Zahl(d) +
+             " dunkelgrün dargestellten Pflichtkurse müssen in jedem Fall auf dem Abiturzeugnis erscheinen.";
     } else if (d == 1) {
         z3 = "Der einzige dunkelgrün dargestellten Pflichtkurs muss in jedem Fall auf dem Abiturzeugnis erscheinen.";
     } else {
@@ -145,10 +153,12 @@ void BlockNichtGewertet(Textblock& t, const NotenSatz& s) {
     if (!z4.empty()) t.Zeile(4, z4, farben::Schwarz, false, kHellgruen);
     std::string z5;
     if (st > 1) {
-        z5 = "Bis zu " + Zahl(st) + " der hellgrün markierten GKs können von Ihnen auf Wunsch auf dem Abiturzeugnis "
+        z5 = "Bis zu " + Zahl(st) +
+             " der hellgrün markierten GKs können von Ihnen auf Wunsch auf dem Abiturzeugnis "
              "gestrichen werden.";
     } else if (st == 1) {
-        z5 = "Bis zu einer der hellgrün markierten GKs kann von Ihnen auf Wunsch auf dem Abiturzeugnis gestrichen werden.";
+        z5 = "Bis zu einer der hellgrün markierten GKs kann von Ihnen auf Wunsch auf dem Abiturzeugnis gestrichen "
+             "werden.";
     } else {
         z5 = "Kein GK kann von Ihnen auf dem Abiturzeugnis gestrichen werden.";
     }
@@ -161,8 +171,8 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
     Farbe farbe1 = farben::Schwarz;
     std::string z1;
     if (w.NullPunkte == 0) {
-        z1 = "Gesamtpunkte in Block 1: " + Zahl(w.PunkteBlock1) + ", Durchschnittspunktzahl in Block 1: " +
-             FestKomma(w.Block1Schnitt, 2, sep) + " Punkte";
+        z1 = "Gesamtpunkte in Block 1: " + Zahl(w.PunkteBlock1) +
+             ", Durchschnittspunktzahl in Block 1: " + FestKomma(w.Block1Schnitt, 2, sep) + " Punkte";
     } else {
         z1 = Zahl(w.NullPunkte) + " zählende Note 6, damit nicht zugelassen!";
         farbe1 = farben::Rot;
@@ -182,9 +192,12 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
         std::string z(1, ' ');
         z += Zahl(w.DefiziteGK);
         z += w.DefiziteGK == 1 ? " GK-Defizit " : " GK-Defizite ";
-        if (w.DefiziteGKGewertet == 0) z += ", davon kein zählendes GK-Defizit";
-        else if (w.DefiziteGKGewertet == 1) z += ", davon 1 zählendes GK-Defizit";
-        else z += ", davon " + Zahl(w.DefiziteGKGewertet) + " zählende GK-Defizite";
+        if (w.DefiziteGKGewertet == 0)
+            z += ", davon kein zählendes GK-Defizit";
+        else if (w.DefiziteGKGewertet == 1)
+            z += ", davon 1 zählendes GK-Defizit";
+        else
+            z += ", davon " + Zahl(w.DefiziteGKGewertet) + " zählende GK-Defizite";
         t.Weiter(3, x, z, w.DefiziteGKGewertet > g ? farben::Rot : farben::Orange);
     } else {
         t.Weiter(3, x, "   keine GK-Defizite");
@@ -193,7 +206,8 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
     if (w.DefiziteLK > 0) {
         std::string z(1, ' ');
         z += Zahl(w.DefiziteLK);
-        z += w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), " : " LK-Defizite (max. 3 LK-Defizite erlaubt), ";
+        z += w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), "
+                               : " LK-Defizite (max. 3 LK-Defizite erlaubt), ";
         t.Weiter(4, x, z, w.DefiziteLK < 4 ? farben::Orange : farben::Rot);
     } else {
         t.Weiter(4, x, " keine LK-Defizite");
@@ -263,9 +277,12 @@ void BlockAnleitung(Textblock& t, int fehlend) {
     t.Zeile(1, "Ändern Sie Ihre Noten und berechnen Sie anschließend Ihre Abiturnote!");
     t.Zeile(2, "Verschieben Sie die rote Eingabemarke mit der Maus und wählen Sie Ihre Noten im Notenfenster.");
     t.Zeile(3, "Defizite werden unterstrichen und fettgedruckt dargestellt.");
-    if (fehlend == 0) t.Zeile(4, "keine fehlenden Noten");
-    else if (fehlend == 1) t.Zeile(4, "Noch eine fehlende Note");
-    else t.Zeile(4, "Noch " + Zahl(fehlend) + " fehlende Noten");
+    if (fehlend == 0)
+        t.Zeile(4, "keine fehlenden Noten");
+    else if (fehlend == 1)
+        t.Zeile(4, "Noch eine fehlende Note");
+    else
+        t.Zeile(4, "Noch " + Zahl(fehlend) + " fehlende Noten");
 }
 
 // Average of the Q-phase marks entered so far (the record's value is only as
@@ -290,16 +307,26 @@ std::string FestKomma(long double wert, int stellen, char dezimaltrenner) {
 
 Farbe GruppenFarbe(std::int32_t code) {
     switch (code) {
-    case CodeSprache: return farben::Rot;
-    case CodeDeutsch: return farben::Orange;
-    case CodeNatur: return farben::Lime;
-    case CodeGesellschaft: return farben::Gelb;
-    case CodeKunst: return farben::Purpur;
-    case CodeSport: return farben::Grau;
-    case CodeMathe: return farben::Gruen;
-    case CodeReligion: return farben::Aqua;
-    case CodeProjekt: return farben::Fuchsia;
-    default: return farben::Fenster;
+        case CodeSprache:
+            return farben::Rot;
+        case CodeDeutsch:
+            return farben::Orange;
+        case CodeNatur:
+            return farben::Lime;
+        case CodeGesellschaft:
+            return farben::Gelb;
+        case CodeKunst:
+            return farben::Purpur;
+        case CodeSport:
+            return farben::Grau;
+        case CodeMathe:
+            return farben::Gruen;
+        case CodeReligion:
+            return farben::Aqua;
+        case CodeProjekt:
+            return farben::Fuchsia;
+        default:
+            return farben::Fenster;
     }
 }
 
@@ -316,7 +343,8 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
     f.StiftSetzen(farben::Schwarz, 1);
     f.HintergrundSetzen(farben::Fenster, true);
     f.SchriftSetzen(Schrift(16));
-    f.Text(20, 10, "Insgesamt " + Zahl(n) + " Fächer in Q1 und Q2  -  Prüfungsordnung " + std::string(PruefungsOrdnungName));
+    f.Text(20, 10,
+           "Insgesamt " + Zahl(n) + " Fächer in Q1 und Q2  -  Prüfungsordnung " + std::string(PruefungsOrdnungName));
     f.Text(23, 40, "Fach");
     f.Text(321, 40, "Q1.1");
     f.Text(381, 40, "Q1.2");
@@ -351,9 +379,12 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
             const ZählartTyp za = AnzeigeArt(z.NotenZaehlArt[j - 1][k - 1]);
             if (!Genommen(za)) continue;
             Farbe zelle;
-            if (klassifiziert) zelle = ZaehlartFarbe(za);
-            else if (v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j) zelle = farben::Rot;
-            else zelle = kHellgruen;
+            if (klassifiziert)
+                zelle = ZaehlartFarbe(za);
+            else if (v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j)
+                zelle = farben::Rot;
+            else
+                zelle = kHellgruen;
             const int links = kSpalte[j];
             f.Rechteck(links + 2, y + 39, kSpalte[j + 1] - 1, y + 67, zelle);
             const int note = GueltigeNote(z.Noten[j - 1][k - 1]);
@@ -386,22 +417,35 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
     const bool ergebnis = r.Stand == Auswertungsstand::Berechnet;
     const bool blockEins = klassifiziert;  // Block I values belong to this run
     switch (v.InfoSeite) {
-    case 0:
-        if (blockEins) BlockGewertet(t, s, r, sep, ergebnis);
-        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
-        break;
-    case 1:
-        if (blockEins) BlockNichtGewertet(t, s);
-        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
-        break;
-    case 2:
-        if (blockEins) BlockDefizite(t, s, sep);
-        else t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
-        break;
-    case 3: BlockPruefungen(t, s, r, sep); break;
-    case 4: BlockHinweis(f, t, y0); break;
-    case 5: BlockAnleitung(t, v.FehlendeNoten); break;
-    default: break;
+        case 0:
+            if (blockEins)
+                BlockGewertet(t, s, r, sep, ergebnis);
+            else
+                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+            break;
+        case 1:
+            if (blockEins)
+                BlockNichtGewertet(t, s);
+            else
+                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+            break;
+        case 2:
+            if (blockEins)
+                BlockDefizite(t, s, sep);
+            else
+                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+            break;
+        case 3:
+            BlockPruefungen(t, s, r, sep);
+            break;
+        case 4:
+            BlockHinweis(f, t, y0);
+            break;
+        case 5:
+            BlockAnleitung(t, v.FehlendeNoten);
+            break;
+        default:
+            break;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "grades/notenberechnung.h"
 #include "core/laufbahnfragen.h"
+#include "grades/notenberechnung.h"
 
 namespace kl {
 namespace {
@@ -47,9 +47,12 @@ void FachArtSetzen(const LaufbahnZustand& z, NotenSatz& s, int raster, int posit
     const int wahl = raster >= 1 && raster <= AbiFeldAnzahl ? z.AbiWahl[raster - 1] : 0;
     FachArtTyp art = grundArt;
     // Values outside 1..4 (only a damaged file holds them) mean no Abitur field.
-    if (wahl == 1 || wahl == 2) art = FachArtTyp::LKs;
-    else if (wahl == 3) art = FachArtTyp::Ab3;
-    else if (wahl == 4) art = FachArtTyp::Ab4;
+    if (wahl == 1 || wahl == 2)
+        art = FachArtTyp::LKs;
+    else if (wahl == 3)
+        art = FachArtTyp::Ab3;
+    else if (wahl == 4)
+        art = FachArtTyp::Ab4;
     s.NotenFachArt[position] = art;
     s.NotenZaehlArt[5][position] = IstPruefungsfach(art) ? ZählartTyp::Abi : ZählartTyp::nichtbelegt;
 }
@@ -77,15 +80,16 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     {
         NeuerEintrag sport{"Sport", "Spo", CodeSport, 10, FachArtTyp::Gk, Schriftl(z, RasterTyp::Sp)};
         const FachTyp ersatz = z.Fach(RasterTyp::Sp);
-        if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.ErsatzfachVon <= a.AktHalbjahr && a.AktHalbjahr <= z.ErsatzfachBis &&
-            z.ErsatzfachBis > 2 && ersatz != FachTyp::leer) {
+        if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.ErsatzfachVon <= a.AktHalbjahr &&
+            a.AktHalbjahr <= z.ErsatzfachBis && z.ErsatzfachBis > 2 && ersatz != FachTyp::leer) {
             sport.name = "Sport/" + std::string(FachKuerzel(ersatz));
             sport.kurz = "Spo/" + std::string(FachKuerzel(ersatz));
         }
         anhaengen(std::move(sport));
     }
     anhaengen(ZeilenEintrag(z, RasterTyp::GW, CodeGesellschaft, 7));
-    anhaengen(ZeilenEintrag(z, RasterTyp::Et, z.Fach(RasterTyp::Et) == FachTyp::Pl ? CodeGesellschaft : CodeReligion, 8));
+    anhaengen(
+        ZeilenEintrag(z, RasterTyp::Et, z.Fach(RasterTyp::Et) == FachTyp::Pl ? CodeGesellschaft : CodeReligion, 8));
     anhaengen(ZeilenEintrag(z, RasterTyp::KM, CodeKunst, 9));
     if (Wa1Weiter(z)) {
         anhaengen(ZeilenEintrag(z, RasterTyp::Wa1, Wa1Gruppe(z.Fach(RasterTyp::Wa1)), 11));
@@ -99,14 +103,22 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     for (int k = 1; k <= 2; ++k) {
         if (d.ZKAnzahl < k) break;
         const FachTyp zk = k == 1 ? d.ZK1 : d.ZK2;
-        anhaengen({std::string(FachWahlName(zk)), std::string(FachKuerzel(zk)), CodeGesellschaft, 12, FachArtTyp::Zk, 0});
+        anhaengen(
+            {std::string(FachWahlName(zk)), std::string(FachKuerzel(zk)), CodeGesellschaft, 12, FachArtTyp::Zk, 0});
     }
     switch (z.KMErsatzQ2) {
-    case KMErsatzTyp::Literatur: anhaengen({"Literatur", "Lit", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
-    case KMErsatzTyp::Vokalpraxis: anhaengen({"vokalprakt. GK", "voka.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
-    case KMErsatzTyp::Instrumental: anhaengen({"instrumentalprakt. GK", "inst.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0}); break;
-    case KMErsatzTyp::Keiner:
-    default: break;
+        case KMErsatzTyp::Literatur:
+            anhaengen({"Literatur", "Lit", CodeKunst, 12, FachArtTyp::Gk, 0});
+            break;
+        case KMErsatzTyp::Vokalpraxis:
+            anhaengen({"vokalprakt. GK", "voka.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0});
+            break;
+        case KMErsatzTyp::Instrumental:
+            anhaengen({"instrumentalprakt. GK", "inst.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0});
+            break;
+        case KMErsatzTyp::Keiner:
+        default:
+            break;
     }
 
     s.NotenKursZahl = n;

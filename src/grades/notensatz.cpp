@@ -6,16 +6,26 @@ namespace kl {
 
 int GruppennummerVon(std::int32_t code) {
     switch (code) {
-    case CodeDeutsch: return GrDeutsch;
-    case CodeSprache: return GrSprache;
-    case CodeGesellschaft: return GrGesellschaft;
-    case CodeNatur: return GrNatur;
-    case CodeMathe: return GrMathe;
-    case CodeReligion: return GrReligion;
-    case CodeKunst: return GrKunst;
-    case CodeSport: return GrSport;
-    case CodeProjekt: return GrProjekt;
-    default: return 0;
+        case CodeDeutsch:
+            return GrDeutsch;
+        case CodeSprache:
+            return GrSprache;
+        case CodeGesellschaft:
+            return GrGesellschaft;
+        case CodeNatur:
+            return GrNatur;
+        case CodeMathe:
+            return GrMathe;
+        case CodeReligion:
+            return GrReligion;
+        case CodeKunst:
+            return GrKunst;
+        case CodeSport:
+            return GrSport;
+        case CodeProjekt:
+            return GrProjekt;
+        default:
+            return 0;
     }
 }
 
@@ -24,12 +34,18 @@ int Kurszahl(const LaufbahnZustand& z) { return std::clamp<int>(z.NotenKursZahl,
 
 std::string_view FachArtName(FachArtTyp a) {
     switch (a) {
-    case FachArtTyp::LKs: return "LK";
-    case FachArtTyp::Ab3: return "Ab3";
-    case FachArtTyp::Ab4: return "Ab4";
-    case FachArtTyp::Gk: return "GK";
-    case FachArtTyp::Zk: return "ZK";
-    case FachArtTyp::Pjku: return "PJK";
+        case FachArtTyp::LKs:
+            return "LK";
+        case FachArtTyp::Ab3:
+            return "Ab3";
+        case FachArtTyp::Ab4:
+            return "Ab4";
+        case FachArtTyp::Gk:
+            return "GK";
+        case FachArtTyp::Zk:
+            return "ZK";
+        case FachArtTyp::Pjku:
+            return "PJK";
     }
     return {};
 }

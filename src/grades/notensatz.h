@@ -14,7 +14,7 @@ namespace kl {
 
 // Per-entry arrays are indexed 1..15 (place 0 unused), slots 1..5, variants 1..30,
 // groups and dimensions 1..10, as the algorithms count them.
-inline constexpr int MaxKurse = 15;       // places of the table; 14 can be used
+inline constexpr int MaxKurse = 15;  // places of the table; 14 can be used
 inline constexpr int MaxVarianten = 30;
 inline constexpr int MaxGruppen = 10;
 inline constexpr int MaxGruppenEintraege = 10;
@@ -27,12 +27,27 @@ using SlotFeld = std::array<EintragsFeld<T>, NotenSlots + 1>;  // [slot][entry]
 
 // Group codes of the entries and their record numbers (Gruppennummer).
 enum Gruppencode : std::int32_t {
-    CodeDeutsch = 110, CodeSprache = 100, CodeGesellschaft = 300, CodeNatur = 200, CodeMathe = 700,
-    CodeReligion = 900, CodeKunst = 500, CodeSport = 600, CodeProjekt = 1600,
+    CodeDeutsch = 110,
+    CodeSprache = 100,
+    CodeGesellschaft = 300,
+    CodeNatur = 200,
+    CodeMathe = 700,
+    CodeReligion = 900,
+    CodeKunst = 500,
+    CodeSport = 600,
+    CodeProjekt = 1600,
 };
 enum Gruppennummer : int {
-    GrDeutsch = 1, GrSprache = 2, GrGesellschaft = 3, GrNatur = 4, GrMathe = 5,
-    GrReligion = 6, GrKunst = 7, GrSport = 8, GrProjekt = 9, GrGruppenliste = 10,
+    GrDeutsch = 1,
+    GrSprache = 2,
+    GrGesellschaft = 3,
+    GrNatur = 4,
+    GrMathe = 5,
+    GrReligion = 6,
+    GrKunst = 7,
+    GrSport = 8,
+    GrProjekt = 9,
+    GrGruppenliste = 10,
 };
 // Gruppennummer of a code, 0 for a code that joins no group.
 int GruppennummerVon(std::int32_t code);

@@ -1,7 +1,5 @@
 #include "sheet/namenseingabe.h"
 
-#include "files/zeichensatz.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,6 +7,7 @@
 #include "check/pruefung.h"
 #include "check/regeln.h"
 #include "core/laufbahnfragen.h"
+#include "files/zeichensatz.h"
 
 namespace kl {
 
@@ -162,7 +161,8 @@ void NamenUebernehmen(Planer& p, const PruefAnsicht& v) {
 
 bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x) {
     return z.Fach(R::FS1) == x || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == x) || z.Fach(R::Wa1) == x ||
-           (z.Fach(R::Wa2) == x && z.VK10Art < VK10ArtTyp::ZweiVK) || (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
+           (z.Fach(R::Wa2) == x && z.VK10Art < VK10ArtTyp::ZweiVK) ||
+           (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
 }
 
 bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
@@ -172,7 +172,8 @@ bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
 
 bool I9GewaehltBerechnen(const LaufbahnZustand& z) {
     return z.Fach(R::FS1) == I9 || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == I9) || z.Fach(R::Wa1) == I9 ||
-           (z.Fach(R::Wa2) == I9 && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+           (z.Fach(R::Wa2) == I9 && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 ||
+                                     (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
            (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == I9 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
 }
 

@@ -1,14 +1,13 @@
 #include "sheet/wahlzettel.h"
 
-#include "core/stunden.h"
-
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "core/laufbahnfragen.h"
+#include "core/stunden.h"
 #include "files/auswahlcode.h"
 #include "files/code128.h"
-#include "core/laufbahnfragen.h"
 
 namespace kl {
 
@@ -36,7 +35,6 @@ string M(int w) { return w == 1 ? "(schriftl.)" : "(mündl.)"; }
 string m(int w) { return w == 1 ? "schriftl." : "mündl."; }
 
 string Zahl(long long n) { return std::to_string(n); }
-
 
 // Half-year names of the two deselection times of religion and art/music.
 string AbwahlZeit(AbwahlTyp wert) { return wert == AbwahlTyp::NachQ12 ? "Q1, 2. Hj." : "Q2, 1. Hj."; }
@@ -162,10 +160,13 @@ std::string OffenhaltungsText(const LaufbahnZustand& z) {
     const bool wa1Weiter = Wa1Weiter(z);
 
     if (inS(wa1) && wa1Weiter) {
-        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21) return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
+        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21)
+            return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         return "(" + wort + " Schwerpunkt wird bis in JgSt Q1 offengehalten)";
     }
-    if (inS(wa1) || (inS(wa2) && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 || (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
+    if (inS(wa1) ||
+        (inS(wa2) && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 ||
+                      (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
         (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF offengehalten)";
     if ((inS(wa2) && z.VK10Art < VK10ArtTyp::ZweiVK) || (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12))

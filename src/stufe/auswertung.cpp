@@ -1,8 +1,8 @@
 #include "stufe/auswertung.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -84,12 +84,14 @@ std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
     for (const auto& b : kBytes)
         if (s[b.stelle] > b.max) return Feldfehler(b.name, s[b.stelle]);
     for (std::size_t i = 0; i < 13; ++i)
-        if (s[o::Schriftlich + i] > 1) return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
+        if (s[o::Schriftlich + i] > 1)
+            return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
     for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i) {
         const auto n = LiesI32(s, o::Noten + 4 * i);
-        if (n < -1 || n > 15) return Feldfehler("Noten[" + std::to_string(i / NotenEintraege + 1) + "][" +
-                                                    std::to_string(i % NotenEintraege + 1) + "]",
-                                                n);
+        if (n < -1 || n > 15)
+            return Feldfehler(
+                "Noten[" + std::to_string(i / NotenEintraege + 1) + "][" + std::to_string(i % NotenEintraege + 1) + "]",
+                n);
     }
     const auto kurse = LiesI32(s, o::NotenKursZahl);
     if (kurse < 0 || kurse > NotenEintraege) return Feldfehler("NotenKursZahl", kurse);
@@ -133,7 +135,8 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
     if (!fs::is_directory(status)) return "\"" + dir.string() + "\" ist weder ein Verzeichnis noch eine Datei.";
     // A directory that cannot be listed would look like an empty year group.
     fs::directory_iterator probe(dir, ec);
-    if (ec) return "Das Verzeichnis \"" + dir.string() + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
+    if (ec)
+        return "Das Verzeichnis \"" + dir.string() + "\" kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
     const fs::path ef = dir / StufenKurzname(0);
     q.dateiVerzeichnis = fs::is_directory(ef, ec) ? ef : dir;
     return q;
@@ -215,7 +218,6 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
     if (beobachter) beobachter(p, e);
     return e;
 }
-
 
 StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptionen& o,
                               const LadeBeobachter& beobachter) {

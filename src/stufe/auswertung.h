@@ -20,7 +20,7 @@ namespace kl::stufe {
 // Where a year group's files are: DIR holds "EF", is the "EF" directory itself,
 // is any directory with ".abi" files, or is one ".abi" file.
 struct Stufenquelle {
-    std::filesystem::path dateiVerzeichnis;          // the ".abi" files and "Schüler EF.txt"
+    std::filesystem::path dateiVerzeichnis;            // the ".abi" files and "Schüler EF.txt"
     std::optional<std::filesystem::path> einzelDatei;  // DIR named one file
 };
 // German message when DIR does not exist or is neither directory nor file.

@@ -1,7 +1,7 @@
 #include "stufe/bericht.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -74,8 +74,7 @@ std::string NotenText(const NotenSchaetzung& n) {
         ergebnis = "nicht zugelassen";
     }
     return EineStelle(n.AbiNote, ',') + " (Block I " + std::to_string(n.PunkteBlock1) + ", Block II " +
-           std::to_string(n.PunkteBlock2) + ", gesamt " + std::to_string(n.PunkteGesamt) + " Punkte; " + ergebnis +
-           ")";
+           std::to_string(n.PunkteBlock2) + ", gesamt " + std::to_string(n.PunkteGesamt) + " Punkte; " + ergebnis + ")";
 }
 
 void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
@@ -282,8 +281,10 @@ std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
     while (i < t.size()) {
         const auto b = static_cast<unsigned char>(t[i]);
         if (b < 0x80) {
-            if ((b < 0x20 && !(zeilenumbruch && b == '\n')) || b == 0x7F) hex("\\x", b, 2);
-            else r += static_cast<char>(b);
+            if ((b < 0x20 && !(zeilenumbruch && b == '\n')) || b == 0x7F)
+                hex("\\x", b, 2);
+            else
+                r += static_cast<char>(b);
             ++i;
             continue;
         }
@@ -292,9 +293,12 @@ std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
         // U+10FFFF are no UTF-8.
         std::size_t n = 0;
         char32_t cp = 0, kleinster = 0;
-        if (b >= 0xC2 && b <= 0xDF) n = 2, cp = b & 0x1F, kleinster = 0x80;
-        else if (b >= 0xE0 && b <= 0xEF) n = 3, cp = b & 0x0F, kleinster = 0x800;
-        else if (b >= 0xF0 && b <= 0xF4) n = 4, cp = b & 0x07, kleinster = 0x10000;
+        if (b >= 0xC2 && b <= 0xDF)
+            n = 2, cp = b & 0x1F, kleinster = 0x80;
+        else if (b >= 0xE0 && b <= 0xEF)
+            n = 3, cp = b & 0x0F, kleinster = 0x800;
+        else if (b >= 0xF0 && b <= 0xF4)
+            n = 4, cp = b & 0x07, kleinster = 0x10000;
         bool gut = n > 0 && i + n <= t.size();
         for (std::size_t k = 1; gut && k < n; ++k) {
             const auto f = static_cast<unsigned char>(t[i + k]);
@@ -307,8 +311,10 @@ std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
             ++i;
             continue;
         }
-        if (cp >= 0x80 && cp <= 0x9F) hex("\\u", static_cast<unsigned>(cp), 4);
-        else r.append(t.substr(i, n));
+        if (cp >= 0x80 && cp <= 0x9F)
+            hex("\\u", static_cast<unsigned>(cp), 4);
+        else
+            r.append(t.substr(i, n));
         i += n;
     }
     return r;
@@ -403,8 +409,8 @@ std::string CsvBericht(const StufenErgebnis& e) {
     for (const auto& x : e.Schueler) {
         std::string meldungen;
         for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : " | ") + m;
-        o << CsvFeld(CsvText(x.Datei)) << ';' << CsvFeld(CsvText(x.Nachname)) << ';' << CsvFeld(CsvText(x.Vorname)) << ';'
-          << (x.ImListe ? "ja" : "nein") << ';' << (x.Geladen ? "ja" : "nein") << ';'
+        o << CsvFeld(CsvText(x.Datei)) << ';' << CsvFeld(CsvText(x.Nachname)) << ';' << CsvFeld(CsvText(x.Vorname))
+          << ';' << (x.ImListe ? "ja" : "nein") << ';' << (x.Geladen ? "ja" : "nein") << ';'
           << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(CsvText(meldungen));
         if (!x.Geladen) {
             // The 27 value columns stay empty; the reason goes into the last one.
@@ -417,8 +423,8 @@ std::string CsvBericht(const StufenErgebnis& e) {
         for (int h = 1; h <= 6; ++h) o << ';' << d.Std60[static_cast<std::size_t>(h)];
         o << ';' << d.KurseQ;
         for (int h = 1; h <= 6; ++h) o << ';' << d.GKZahl[static_cast<std::size_t>(h)];
-        o << ';' << d.ZKAnzahl << ';' << CsvFeld(CsvText(d.KennungTyp)) << ';' << CsvFeld(CsvText(d.KennungAbwahl)) << ';'
-          << CsvFeld(CsvText(x.AuswahlcodeText));
+        o << ';' << d.ZKAnzahl << ';' << CsvFeld(CsvText(d.KennungTyp)) << ';' << CsvFeld(CsvText(d.KennungAbwahl))
+          << ';' << CsvFeld(CsvText(x.AuswahlcodeText));
         if (x.Noten.vorhanden) {
             o << ';' << x.Noten.PunkteBlock1 << ';' << x.Noten.PunkteBlock2 << ';' << x.Noten.PunkteGesamt << ';'
               << EineStelle(x.Noten.AbiNote, ',') << ';' << (x.Noten.ZulassungErreicht ? "ja" : "nein") << ';'

@@ -26,26 +26,26 @@ struct NotenSchaetzung {
 };
 
 struct SchuelerErgebnis {
-    std::string Datei;           // file name without directory (UTF-8)
-    std::string Nachname;        // from the student list when matched, else from the file name
+    std::string Datei;     // file name without directory (UTF-8)
+    std::string Nachname;  // from the student list when matched, else from the file name
     std::string Vorname;
-    bool ImListe = false;        // a list entry matched the file name
-    bool Geladen = false;        // the file could be read as one whole record
-    std::string Fehler;          // German reason when not loaded
-    bool Gueltig = false;        // the check fired no rule
+    bool ImListe = false;                // a list entry matched the file name
+    bool Geladen = false;                // the file could be read as one whole record
+    std::string Fehler;                  // German reason when not loaded
+    bool Gueltig = false;                // the check fired no rule
     std::vector<std::string> Meldungen;  // the rule lines of the check report
-    LaufbahnZustand z;           // as loaded (with the load corrections)
-    Abgeleitet d;                // recomputed by the rebuild
-    std::array<int, 28> Auswahlcode{};  // positions 1..27
+    LaufbahnZustand z;                   // as loaded (with the load corrections)
+    Abgeleitet d;                        // recomputed by the rebuild
+    std::array<int, 28> Auswahlcode{};   // positions 1..27
     std::string AuswahlcodeText;
     NotenSchaetzung Noten;
 };
 
 struct StufenErgebnis {
-    std::string Verzeichnis;        // directory whose files were read
-    bool ListeGelesen = false;      // "Schüler EF.txt" could be read
+    std::string Verzeichnis;    // directory whose files were read
+    bool ListeGelesen = false;  // "Schüler EF.txt" could be read
     int NamenslisteZahl = 0;
-    int NichtAusgewertet = 0;       // ".abi" files beyond the 250 that teacher mode takes
+    int NichtAusgewertet = 0;           // ".abi" files beyond the 250 that teacher mode takes
     std::vector<std::string> Probleme;  // German: what could not be read (list, directory, links)
     std::vector<std::string> Hinweise;  // German: what the tool did differently (renamed sheets)
     std::vector<SchuelerErgebnis> Schueler;

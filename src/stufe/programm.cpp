@@ -33,7 +33,6 @@ bool Innerhalb(const fs::path& pfad, const fs::path& basis) {
     return *it != "..";
 }
 
-
 // ASCII and the Latin-1 capitals of UTF-8 in lower case: the names a
 // case-insensitive file system takes for one.
 std::string Faltung(const std::string& name) {
@@ -82,7 +81,8 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
 
     fs::path zettelZiel;
     if (o.wahlzettelVerzeichnis) {
-        if (!schreiber) return Aufruffehler(err, "Die PDF-Ausgabe der Wahlzettel ist in diesem Programm nicht verfügbar.");
+        if (!schreiber)
+            return Aufruffehler(err, "Die PDF-Ausgabe der Wahlzettel ist in diesem Programm nicht verfügbar.");
         zettelZiel = fs::path(*o.wahlzettelVerzeichnis);
         std::error_code ec;
         const fs::path geschuetzt = fs::is_directory(o.verzeichnis, ec) ? fs::path(o.verzeichnis) : q.dateiVerzeichnis;
@@ -91,8 +91,8 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
                                          "\" liegt im ausgewerteten Verzeichnis; dort wird nichts geschrieben.");
         fs::create_directories(zettelZiel, ec);
         if (!fs::is_directory(zettelZiel)) {
-            err << "kurslotse-stufe: Das Zielverzeichnis \"" << zettelZiel.string()
-                << "\" kann nicht angelegt werden" << (ec ? ": " + FehlerGrund(ec.value()) : std::string()) << ".\n";
+            err << "kurslotse-stufe: Das Zielverzeichnis \"" << zettelZiel.string() << "\" kann nicht angelegt werden"
+                << (ec ? ": " + FehlerGrund(ec.value()) : std::string()) << ".\n";
             return ExitAufruf;
         }
     }
@@ -130,9 +130,15 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
 
     errno = 0;
     switch (o.form) {
-        case Ausgabeform::Text: out << TextBericht(ergebnis, statistik, o.stichtag); break;
-        case Ausgabeform::Json: out << JsonBericht(ergebnis, statistik, o.stichtag); break;
-        case Ausgabeform::Csv: out << CsvBericht(ergebnis); break;
+        case Ausgabeform::Text:
+            out << TextBericht(ergebnis, statistik, o.stichtag);
+            break;
+        case Ausgabeform::Json:
+            out << JsonBericht(ergebnis, statistik, o.stichtag);
+            break;
+        case Ausgabeform::Csv:
+            out << CsvBericht(ergebnis);
+            break;
     }
     out.flush();
     // A report cut short by a full disk or a closed output is no success.
@@ -146,20 +152,19 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
         err << "kurslotse-stufe: " << ergebnis.NichtAusgewertet
             << " weitere .abi-Dateien nicht ausgewertet (höchstens 250 wie im Lehrermodus).\n";
     for (const auto& e : ergebnis.Schueler) {
-        if (!e.Geladen) err << "kurslotse-stufe: " << Sichtbar(e.Datei) << " nicht lesbar: " << Sichtbar(e.Fehler) << "\n";
+        if (!e.Geladen)
+            err << "kurslotse-stufe: " << Sichtbar(e.Datei) << " nicht lesbar: " << Sichtbar(e.Fehler) << "\n";
         allesGut = allesGut && e.Geladen && e.Gueltig;
     }
     if (!berichtGeschrieben) {
         err << "kurslotse-stufe: Der Bericht konnte nicht vollständig geschrieben werden"
-            << (berichtFehler != 0 ? " (" + FehlerGrund(berichtFehler) + ")" : std::string())
-            << ".\n";
+            << (berichtFehler != 0 ? " (" + FehlerGrund(berichtFehler) + ")" : std::string()) << ".\n";
         return ExitUngueltig;
     }
     return allesGut ? ExitOk : ExitUngueltig;
 }
 
-Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute,
-                                  const ZettelSchreiber& schreiber) {
+Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute, const ZettelSchreiber& schreiber) {
     std::ostringstream out, err;
     Programmausgabe a;
     a.status = StufeProgramm(args, heute, out, err, schreiber);

@@ -1,10 +1,11 @@
 #include "stufe/statistik.h"
-#include "core/laufbahnfragen.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
+
+#include "core/laufbahnfragen.h"
 
 namespace kl::stufe {
 namespace {
@@ -28,7 +29,6 @@ unsigned Bereich(int von, int bis) {
     return m;
 }
 constexpr unsigned kAlle = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6);
-
 
 // Half-years 5 and 6 minus a deselection after Q1.2 (2) or Q2.1 (3).
 unsigned Q2NachAbwahl(AbwahlTyp abwahl) {
@@ -87,11 +87,19 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     unsigned wa1 = Bereich(1, 2);
     if (Wa1Weiter(z)) {
         switch (z.AbwahlWa1) {
-            case AbwahlTyp::NachQ11: wa1 |= Bit(3); break;
-            case AbwahlTyp::NachQ12: wa1 |= Bereich(3, 4); break;
-            case AbwahlTyp::NachQ21: wa1 |= Bereich(3, 5); break;
+            case AbwahlTyp::NachQ11:
+                wa1 |= Bit(3);
+                break;
+            case AbwahlTyp::NachQ12:
+                wa1 |= Bereich(3, 4);
+                break;
+            case AbwahlTyp::NachQ21:
+                wa1 |= Bereich(3, 5);
+                break;
             case AbwahlTyp::Keine:
-            default: wa1 |= Bereich(3, 6); break;
+            default:
+                wa1 |= Bereich(3, 6);
+                break;
         }
     }
     Anhaengen(v, r(RasterTyp::Wa1), z.Fach(RasterTyp::Wa1), wa1);
@@ -99,7 +107,8 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     const bool wa2NurEF1 = Wa2NachEF1Abgewaehlt(z);
     Anhaengen(v, r(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2), wa2NurEF1 ? Bit(1) : Bereich(1, 2));
     if (z.VK10Art == VK10ArtTyp::KeinVK12) {
-        Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), z.AbwahlEF == AbwahlEFTyp::NachEF1 ? Bit(1) : Bereich(1, 2));
+        Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1),
+                  z.AbwahlEF == AbwahlEFTyp::NachEF1 ? Bit(1) : Bereich(1, 2));
     } else if (z.VK10Art == VK10ArtTyp::EinVK || z.VK10Art == VK10ArtTyp::ZweiVK) {
         Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), Bereich(1, 2));
     }
@@ -130,10 +139,14 @@ void Zaehlen(Zaehler<int>& m, FachTyp f) {
 
 int AbiRang(const LaufbahnZustand& z, int i) {
     switch (i) {
-        case AbiDe: return Rang(FachTyp::Deu);
-        case AbiMa: return Rang(FachTyp::Mat);
-        case AbiSp: return Rang(FachTyp::Spo);
-        default: break;
+        case AbiDe:
+            return Rang(FachTyp::Deu);
+        case AbiMa:
+            return Rang(FachTyp::Mat);
+        case AbiSp:
+            return Rang(FachTyp::Spo);
+        default:
+            break;
     }
     static constexpr std::array<RasterTyp, AbiFeldAnzahl> kZeile{
         RasterTyp::De, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Ma, RasterTyp::NW1, RasterTyp::NW2,
@@ -166,18 +179,30 @@ std::vector<std::string> SchriftlicheFaecherEF(const LaufbahnZustand& z) {
 
 std::string AbiFachName(const LaufbahnZustand& z, int abiIndex) {
     switch (abiIndex) {
-        case AbiDe: return Name(FachTyp::Deu);
-        case AbiFS1: return Name(z.Fach(RasterTyp::FS1));
-        case AbiFS2: return Name(z.Fach(RasterTyp::FS2));
-        case AbiMa: return Name(FachTyp::Mat);
-        case AbiNW1: return Name(z.Fach(RasterTyp::NW1));
-        case AbiNW2: return Name(z.Fach(RasterTyp::NW2));
-        case AbiGW: return Name(z.Fach(RasterTyp::GW));
-        case AbiEt: return Name(z.Fach(RasterTyp::Et));
-        case AbiKM: return Name(z.Fach(RasterTyp::KM));
-        case AbiSp: return Name(FachTyp::Spo);
-        case AbiWa1: return Name(z.Fach(RasterTyp::Wa1));
-        default: return {};
+        case AbiDe:
+            return Name(FachTyp::Deu);
+        case AbiFS1:
+            return Name(z.Fach(RasterTyp::FS1));
+        case AbiFS2:
+            return Name(z.Fach(RasterTyp::FS2));
+        case AbiMa:
+            return Name(FachTyp::Mat);
+        case AbiNW1:
+            return Name(z.Fach(RasterTyp::NW1));
+        case AbiNW2:
+            return Name(z.Fach(RasterTyp::NW2));
+        case AbiGW:
+            return Name(z.Fach(RasterTyp::GW));
+        case AbiEt:
+            return Name(z.Fach(RasterTyp::Et));
+        case AbiKM:
+            return Name(z.Fach(RasterTyp::KM));
+        case AbiSp:
+            return Name(FachTyp::Spo);
+        case AbiWa1:
+            return Name(z.Fach(RasterTyp::Wa1));
+        default:
+            return {};
     }
 }
 

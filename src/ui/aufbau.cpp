@@ -38,12 +38,15 @@ QPlainTextEdit* MemoBauen(QWidget* eltern, const SteuerBeschreibung& s) {
     if (!s.rahmen) m->setFrameShape(QFrame::NoFrame);
     m->setReadOnly(s.nurLesen);
     switch (s.rollbalken) {
-    case Rollbalken::Bedarf: break;
-    case Rollbalken::Immer: m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); break;
-    case Rollbalken::Keine:
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        break;
+        case Rollbalken::Bedarf:
+            break;
+        case Rollbalken::Immer:
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            break;
+        case Rollbalken::Keine:
+            m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            break;
     }
     if (!s.umbruch) m->setLineWrapMode(QPlainTextEdit::NoWrap);
     if (s.nurLesen && s.fokus == Fokusart::Keiner && s.rollbalken != Rollbalken::Keine) {
@@ -63,64 +66,65 @@ QWidget* Bauen(QWidget* eltern, const SteuerBeschreibung& s, const Zeichenflaech
     const char* name = s.name.c_str();
     const int pixel = s.schrift.pixel;
     switch (s.art) {
-    case SteuerArt::Label:
-        return NeuesLabel(eltern, name, s.x, s.y, Q(s.text), pixel, s.schrift.fett, F(s.schriftfarbe));
-    case SteuerArt::Knopf:
-        return NeuerKnopf(eltern, name, s.x, s.y, s.breite, s.hoehe, Q(s.text), pixel, Q(s.hinweis));
-    case SteuerArt::Auswahl: {
-        auto* c = NeueAuswahl(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel);
-        if (!s.editierbar) c->setEditable(false);
-        if (s.farbe) HintergrundSetzen(c, F(s.farbe));
-        return c;
-    }
-    case SteuerArt::Kasten: {
-        auto* k = NeuerKasten(eltern, name, s.x, s.y, s.breite, s.hoehe, Q(s.text), pixel);
-        if (s.schriftfarbe) SchriftfarbeSetzen(k, F(s.schriftfarbe));
-        if (s.markiert) k->setChecked(true);
-        return k;
-    }
-    case SteuerArt::Feld: {
-        auto* e = NeuesFeld(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel, s.nurLesen, F(s.farbe));
-        if (s.schrift.fett) e->setFont(Tahoma(pixel, true));
-        return e;
-    }
-    case SteuerArt::Tafel: {
-        if (s.rahmen) return NeueTafel(eltern, name, s.x, s.y, s.breite, s.hoehe, F(s.farbe));
-        // A bare bar: only its colour shows.
-        auto* t = new QFrame(eltern);
-        t->setObjectName(Q(s.name));
-        t->setGeometry(s.x, s.y, s.breite, s.hoehe);
-        if (s.farbe) HintergrundSetzen(t, F(s.farbe));
-        return t;
-    }
-    case SteuerArt::Liste: {
-        auto* l = NeueListe(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel);
-        if (!s.ressource.empty()) l->addItems(RessourceLaden(s.ressource));
-        if (s.farbe) HintergrundSetzen(l, F(s.farbe));
-        return l;
-    }
-    case SteuerArt::Memo: return MemoBauen(eltern, s);
-    case SteuerArt::Bild: {
-        auto* b = new QLabel(eltern);
-        b->setObjectName(Q(s.name));
-        b->setGeometry(s.x, s.y, s.breite, s.hoehe);
-        // The faces are square at the picture's height; the decoration fills it.
-        if (s.bild == "Deko") {
-            b->setScaledContents(true);
-            b->setPixmap(DekoBild(QSize(s.breite, s.hoehe)));
-        } else if (s.bild == "Freude") {
-            b->setPixmap(FreudeBild(QSize(s.hoehe, s.hoehe)));
-        } else if (s.bild == "Trauer") {
-            b->setPixmap(TrauerBild(QSize(s.hoehe, s.hoehe)));
+        case SteuerArt::Label:
+            return NeuesLabel(eltern, name, s.x, s.y, Q(s.text), pixel, s.schrift.fett, F(s.schriftfarbe));
+        case SteuerArt::Knopf:
+            return NeuerKnopf(eltern, name, s.x, s.y, s.breite, s.hoehe, Q(s.text), pixel, Q(s.hinweis));
+        case SteuerArt::Auswahl: {
+            auto* c = NeueAuswahl(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel);
+            if (!s.editierbar) c->setEditable(false);
+            if (s.farbe) HintergrundSetzen(c, F(s.farbe));
+            return c;
         }
-        return b;
-    }
-    case SteuerArt::Zeichenflaeche: {
-        QWidget* z = zeichenflaeche ? zeichenflaeche(eltern) : new QWidget(eltern);
-        z->setObjectName(Q(s.name));
-        z->setGeometry(s.x, s.y, s.breite, s.hoehe);
-        return z;
-    }
+        case SteuerArt::Kasten: {
+            auto* k = NeuerKasten(eltern, name, s.x, s.y, s.breite, s.hoehe, Q(s.text), pixel);
+            if (s.schriftfarbe) SchriftfarbeSetzen(k, F(s.schriftfarbe));
+            if (s.markiert) k->setChecked(true);
+            return k;
+        }
+        case SteuerArt::Feld: {
+            auto* e = NeuesFeld(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel, s.nurLesen, F(s.farbe));
+            if (s.schrift.fett) e->setFont(Tahoma(pixel, true));
+            return e;
+        }
+        case SteuerArt::Tafel: {
+            if (s.rahmen) return NeueTafel(eltern, name, s.x, s.y, s.breite, s.hoehe, F(s.farbe));
+            // A bare bar: only its colour shows.
+            auto* t = new QFrame(eltern);
+            t->setObjectName(Q(s.name));
+            t->setGeometry(s.x, s.y, s.breite, s.hoehe);
+            if (s.farbe) HintergrundSetzen(t, F(s.farbe));
+            return t;
+        }
+        case SteuerArt::Liste: {
+            auto* l = NeueListe(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel);
+            if (!s.ressource.empty()) l->addItems(RessourceLaden(s.ressource));
+            if (s.farbe) HintergrundSetzen(l, F(s.farbe));
+            return l;
+        }
+        case SteuerArt::Memo:
+            return MemoBauen(eltern, s);
+        case SteuerArt::Bild: {
+            auto* b = new QLabel(eltern);
+            b->setObjectName(Q(s.name));
+            b->setGeometry(s.x, s.y, s.breite, s.hoehe);
+            // The faces are square at the picture's height; the decoration fills it.
+            if (s.bild == "Deko") {
+                b->setScaledContents(true);
+                b->setPixmap(DekoBild(QSize(s.breite, s.hoehe)));
+            } else if (s.bild == "Freude") {
+                b->setPixmap(FreudeBild(QSize(s.hoehe, s.hoehe)));
+            } else if (s.bild == "Trauer") {
+                b->setPixmap(TrauerBild(QSize(s.hoehe, s.hoehe)));
+            }
+            return b;
+        }
+        case SteuerArt::Zeichenflaeche: {
+            QWidget* z = zeichenflaeche ? zeichenflaeche(eltern) : new QWidget(eltern);
+            z->setObjectName(Q(s.name));
+            z->setGeometry(s.x, s.y, s.breite, s.hoehe);
+            return z;
+        }
     }
     return nullptr;
 }
@@ -170,45 +174,47 @@ std::vector<std::string> EreignisseVerbinden(QObject* kontext, const Spiegel& sp
         };
         bool verbunden = false;
         switch (e.art) {
-        case EreignisArt::Klick:
-            if (auto* k = qobject_cast<QAbstractButton*>(w); k && !qobject_cast<QCheckBox*>(w)) {
-                QObject::connect(k, &QAbstractButton::clicked, kontext,
-                                 [senden, n] { senden(n, EreignisArt::Klick, Eingabe{}); });
-                verbunden = true;
-            }
-            break;
-        case EreignisArt::Markierung:
-            if (auto* k = qobject_cast<QCheckBox*>(w)) {
-                QObject::connect(k, &QCheckBox::clicked, kontext, [senden, n, k, geaendert](bool an) {
-                    if (geaendert(k)) senden(n, EreignisArt::Markierung, Eingabe::Haken(an));
-                });
-                verbunden = true;
-            }
-            break;
-        case EreignisArt::Aenderung:
-            if (auto* c = qobject_cast<QComboBox*>(w)) {
-                // A box without a text field announces only picks from its list.
-                const bool editierbar = c->isEditable();
-                QObject::connect(c, &QComboBox::activated, kontext, [senden, n, c, geaendert, editierbar](int i) {
-                    if (!editierbar || geaendert(c)) senden(n, EreignisArt::Aenderung, Eingabe::Index(i));
-                });
-                if (c->lineEdit())
-                    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, kontext,
-                                     [senden, n, c, geaendert](const QString& t) {
-                                         if (geaendert(c)) senden(n, EreignisArt::Aenderung, Eingabe::Text(t.toStdString()));
-                                     });
-                verbunden = true;
-            } else if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
-                QObject::connect(l, &QLineEdit::textEdited, kontext, [senden, n, l, geaendert](const QString& t) {
-                    if (geaendert(l)) senden(n, EreignisArt::Aenderung, Eingabe::Text(t.toStdString()));
-                });
-                verbunden = true;
-            }
-            break;
-        case EreignisArt::Aktivierung:
-        case EreignisArt::Anzeige:
-        case EreignisArt::Maus:
-        case EreignisArt::Mausbewegung: break;
+            case EreignisArt::Klick:
+                if (auto* k = qobject_cast<QAbstractButton*>(w); k && !qobject_cast<QCheckBox*>(w)) {
+                    QObject::connect(k, &QAbstractButton::clicked, kontext,
+                                     [senden, n] { senden(n, EreignisArt::Klick, Eingabe{}); });
+                    verbunden = true;
+                }
+                break;
+            case EreignisArt::Markierung:
+                if (auto* k = qobject_cast<QCheckBox*>(w)) {
+                    QObject::connect(k, &QCheckBox::clicked, kontext, [senden, n, k, geaendert](bool an) {
+                        if (geaendert(k)) senden(n, EreignisArt::Markierung, Eingabe::Haken(an));
+                    });
+                    verbunden = true;
+                }
+                break;
+            case EreignisArt::Aenderung:
+                if (auto* c = qobject_cast<QComboBox*>(w)) {
+                    // A box without a text field announces only picks from its list.
+                    const bool editierbar = c->isEditable();
+                    QObject::connect(c, &QComboBox::activated, kontext, [senden, n, c, geaendert, editierbar](int i) {
+                        if (!editierbar || geaendert(c)) senden(n, EreignisArt::Aenderung, Eingabe::Index(i));
+                    });
+                    if (c->lineEdit())
+                        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, kontext,
+                                         [senden, n, c, geaendert](const QString& t) {
+                                             if (geaendert(c))
+                                                 senden(n, EreignisArt::Aenderung, Eingabe::Text(t.toStdString()));
+                                         });
+                    verbunden = true;
+                } else if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
+                    QObject::connect(l, &QLineEdit::textEdited, kontext, [senden, n, l, geaendert](const QString& t) {
+                        if (geaendert(l)) senden(n, EreignisArt::Aenderung, Eingabe::Text(t.toStdString()));
+                    });
+                    verbunden = true;
+                }
+                break;
+            case EreignisArt::Aktivierung:
+            case EreignisArt::Anzeige:
+            case EreignisArt::Maus:
+            case EreignisArt::Mausbewegung:
+                break;
         }
         if (!verbunden) fehler.push_back(f + ": kein passendes Widget für das Ereignis von " + e.steuer);
     }

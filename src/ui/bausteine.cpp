@@ -20,7 +20,10 @@ constexpr const char* kAutoGroesse = "kl_autogroesse";
 class Leistenbruecke : public QObject {
 public:
     Leistenbruecke(QAbstractScrollArea* feld, QScrollBar* innen)
-        : QObject(feld), feld_(feld), innen_(innen), aussen_(new QScrollBar(innen->orientation(), feld->parentWidget())) {
+        : QObject(feld),
+          feld_(feld),
+          innen_(innen),
+          aussen_(new QScrollBar(innen->orientation(), feld->parentWidget())) {
         aussen_->setFocusPolicy(Qt::NoFocus);
         QObject::connect(innen_.data(), &QScrollBar::rangeChanged, this, [this] { Anpassen(); });
         QObject::connect(innen_.data(), &QScrollBar::valueChanged, aussen_.data(), &QScrollBar::setValue);
@@ -34,16 +37,16 @@ public:
 
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::EnabledChange:
-        case QEvent::ZOrderChange:
-            Anpassen();
-            break;
-        default:
-            break;
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::EnabledChange:
+            case QEvent::ZOrderChange:
+                Anpassen();
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -106,8 +109,8 @@ QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QStrin
     return l;
 }
 
-QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
-                        int pixel, const QString& hinweis) {
+QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text, int pixel,
+                        const QString& hinweis) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(QString::fromUtf8(name));
     k->setFont(Tahoma(pixel));
@@ -156,8 +159,7 @@ QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int
     return e;
 }
 
-QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
-                       int pixel) {
+QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text, int pixel) {
     auto* k = new QCheckBox(text, eltern);
     k->setObjectName(QString::fromUtf8(name));
     k->setFont(Tahoma(pixel));

@@ -18,16 +18,15 @@
 namespace kl::ui {
 
 // A label that grows with its text (design position only).
-QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel,
-                   bool fett = false, QColor farbe = QColor());
-QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
-                        int pixel, const QString& hinweis = QString());
+QLabel* NeuesLabel(QWidget* eltern, const char* name, int x, int y, const QString& text, int pixel, bool fett = false,
+                   QColor farbe = QColor());
+QPushButton* NeuerKnopf(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text, int pixel,
+                        const QString& hinweis = QString());
 // Choice box with editable text, as the planner's boxes are.
 QComboBox* NeueAuswahl(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
 QLineEdit* NeuesFeld(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel, bool nurLesen,
                      QColor hintergrund = QColor());
-QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text,
-                       int pixel);
+QCheckBox* NeuerKasten(QWidget* eltern, const char* name, int x, int y, int b, int h, const QString& text, int pixel);
 QFrame* NeueTafel(QWidget* eltern, const char* name, int x, int y, int b, int h, QColor hintergrund = QColor());
 QListWidget* NeueListe(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);
 QPlainTextEdit* NeuesMemo(QWidget* eltern, const char* name, int x, int y, int b, int h, int pixel);

@@ -81,7 +81,7 @@ QPixmap FreudeBild(QSize g) {
     Gesicht(m);
     m.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
     m.setBrush(Qt::black);
-    m.drawEllipse(QRectF(30, 32, 9, 12));              // open eye
+    m.drawEllipse(QRectF(30, 32, 9, 12));  // open eye
     m.setBrush(Qt::NoBrush);
     m.drawArc(QRectF(55, 34, 16, 10), 200 * 16, 140 * 16);  // winking eye
     m.setBrush(QColor(180, 40, 40));
@@ -111,9 +111,9 @@ QPixmap TrauerBild(QSize g) {
     m.setBrush(Qt::NoBrush);
     m.drawArc(QRectF(27, 36, 16, 10), 20 * 16, 140 * 16);  // closed, sad eyes
     m.drawArc(QRectF(57, 36, 16, 10), 20 * 16, 140 * 16);
-    m.drawLine(QPointF(26, 30), QPointF(40, 26));            // eyebrows
+    m.drawLine(QPointF(26, 30), QPointF(40, 26));  // eyebrows
     m.drawLine(QPointF(60, 26), QPointF(74, 30));
-    m.drawArc(QRectF(32, 62, 36, 22), 30 * 16, 120 * 16);    // downturned mouth
+    m.drawArc(QRectF(32, 62, 36, 22), 30 * 16, 120 * 16);  // downturned mouth
     // tears
     m.setPen(Qt::NoPen);
     m.setBrush(QColor(70, 150, 240));

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "files/ersetzen.h"
 #include "ui/qtflaeche.h"
@@ -59,7 +59,8 @@ DruckErgebnis PdfSchreiben(const Planer& p, const std::filesystem::path& pfad, c
             return DruckErgebnis::Fehler;
         }
     }
-    if (const auto grund = DateiErsetzen(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
+    if (const auto grund =
+            DateiErsetzen(pfad, std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())))) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
                           .arg(name, QString::fromStdString(*grund));
@@ -83,8 +84,7 @@ DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const Dru
     // "Print to file" gets the same complete-write check as every other file.
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
         const std::string bytes = QFile::encodeName(drucker.outputFileName()).toStdString();
-        return PdfSchreiben(p, std::filesystem::path(bytes), jetzt, drucker.pageLayout(), drucker.resolution(),
-                            fehler);
+        return PdfSchreiben(p, std::filesystem::path(bytes), jetzt, drucker.pageLayout(), drucker.resolution(), fehler);
     }
     QPainter maler;
     if (!maler.begin(&drucker)) {

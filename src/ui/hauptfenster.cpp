@@ -117,10 +117,10 @@ bool Hauptfenster::Bestaetigt(const std::string& steuer, EreignisArt art) {
 bool Hauptfenster::Gefragt(const Rueckfrage& r) {
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
     const bool drei = !r.zuerst.empty();
-    QMessageBox frage(QMessageBox::Question, q(r.titel), q(r.text),
-                      drei ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
-                           : QMessageBox::Yes | QMessageBox::Cancel,
-                      this);
+    QMessageBox frage(
+        QMessageBox::Question, q(r.titel), q(r.text),
+        drei ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::Cancel,
+        this);
     if (drei) {
         frage.setObjectName(QStringLiteral("AenderungenFrage"));
         frage.button(QMessageBox::Save)->setText(q(r.zuerst));
@@ -135,14 +135,16 @@ bool Hauptfenster::Gefragt(const Rueckfrage& r) {
         frage.setDefaultButton(QMessageBox::Cancel);
     }
     switch (frage.exec()) {
-    case QMessageBox::Yes:
-    case QMessageBox::Discard: return true;
-    case QMessageBox::Save:
-        ui::Senden(verbund_, r.zuerstFenster, r.zuerstSteuer, EreignisArt::Klick);
-        Spiegeln();
-        // A cancelled save dialog or a failed write keeps the planning open.
-        return !Geaendert();
-    default: return false;
+        case QMessageBox::Yes:
+        case QMessageBox::Discard:
+            return true;
+        case QMessageBox::Save:
+            ui::Senden(verbund_, r.zuerstFenster, r.zuerstSteuer, EreignisArt::Klick);
+            Spiegeln();
+            // A cancelled save dialog or a failed write keeps the planning open.
+            return !Geaendert();
+        default:
+            return false;
     }
 }
 

@@ -6,12 +6,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTimer>
-#include <QTranslator>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 
 #include "ui/aufbau.h"
@@ -71,8 +71,7 @@ Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     anwendung_ = std::make_unique<Anwendung>(*planer_, *stufe_, *dienste_);
     verbund_.anwendung = anwendung_.get();
     const QDate tag = heute.isValid() ? heute : QDate::currentDate();
-    anwendung_->Starten(Datum{tag.day(), tag.month(), tag.year()}, bildschirmBreite, bildschirmHoehe,
-                        Dezimaltrenner());
+    anwendung_->Starten(Datum{tag.day(), tag.month(), tag.year()}, bildschirmBreite, bildschirmHoehe, Dezimaltrenner());
 
     verbund_.haupt = new Hauptfenster(verbund_);
     verbund_.pruef = new Pruefenster(verbund_);
@@ -117,9 +116,8 @@ void Programm::Starten(const Startwunsch& wunsch) {
     Starten();
     if (wunsch.fehler) {
         const QString text = QString::fromStdString(*wunsch.fehler);
-        QTimer::singleShot(0, verbund_.haupt, [this, text] {
-            QMessageBox::warning(verbund_.haupt, QStringLiteral("Kurslotse"), text);
-        });
+        QTimer::singleShot(0, verbund_.haupt,
+                           [this, text] { QMessageBox::warning(verbund_.haupt, QStringLiteral("Kurslotse"), text); });
     }
 }
 
@@ -128,8 +126,8 @@ std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente) {
     for (const QString& s : argumente) a.push_back(s.toStdString());
     Startwunsch w = StartargumenteLesen(a, std::filesystem::current_path());
     if (w.art == StartArt::Lehrermodus) {
-        const QString gewaehlt = QFileDialog::getExistingDirectory(
-            nullptr, QStringLiteral("Stufenverzeichnis wählen"), QDir::homePath());
+        const QString gewaehlt =
+            QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Stufenverzeichnis wählen"), QDir::homePath());
         if (gewaehlt.isEmpty()) return std::nullopt;
         w.art = StartArt::Verzeichnis;
         w.pfad = std::filesystem::path(gewaehlt.toStdString());
@@ -137,7 +135,8 @@ std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente) {
         w.fehler = LehrerverzeichnisPruefen(w.pfad, 0);
     }
     if (w.art == StartArt::Verzeichnis && !QDir::setCurrent(QString::fromStdString(w.pfad.string()))) {
-        w.fehler = "In das Verzeichnis \"" + w.pfad.string() + "\" kann Kurslotse nicht wechseln. "
+        w.fehler = "In das Verzeichnis \"" + w.pfad.string() +
+                   "\" kann Kurslotse nicht wechseln. "
                    "Der Planer startet ohne Datei.";
         w.art = StartArt::Leer;
     }

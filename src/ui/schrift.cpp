@@ -58,8 +58,8 @@ bool FettZeichnetFett(const QString& familie) {
 // distributions put it below /usr/share/fonts.
 QStringList TahomaDateien() {
     QStringList gefunden;
-    for (const QString& datei : {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                                 QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")}) {
+    for (const QString& datei :
+         {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")}) {
         if (QFileInfo::exists(datei)) gefunden << datei;
     }
     if (!gefunden.isEmpty()) return gefunden;

@@ -194,9 +194,7 @@ void Spiegel::Erfassen() {
     }
 }
 
-QWidget* Spiegel::Finde(std::string_view name) const {
-    return namen_.value(Q(name));
-}
+QWidget* Spiegel::Finde(std::string_view name) const { return namen_.value(Q(name)); }
 
 bool Spiegel::Spiegeln(std::string_view name, const Steuerelement& s) const {
     QWidget* w = Finde(name);

@@ -47,7 +47,8 @@ public:
     // Mirrors one control; false if the window has no widget of that name.
     bool Spiegeln(std::string_view name, const Steuerelement& s) const;
     // Mirrors every (name, control) of a view state that offers FuerAlle.
-    template <class Ansicht> int AlleSpiegeln(const Ansicht& v) const {
+    template <class Ansicht>
+    int AlleSpiegeln(const Ansicht& v) const {
         int fehlend = 0;
         v.FuerAlle([&](std::string_view n, const Steuerelement& s) {
             if (!Spiegeln(n, s)) ++fehlend;

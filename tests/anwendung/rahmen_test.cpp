@@ -23,19 +23,18 @@ TEST_P(Platz, WindowsTheDesktopPlacesItselfGetTheirPlaceFromTheScreen) {
     EXPECT_EQ(FensterplatzAuf(f.fenster, f.w, f.h), f.platz);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bildschirme, Platz,
-    ::testing::Values(Platzfall{FensterPruef, 1280, 800, Fensterplatz{40, 38, 1024, 720}},
-                      Platzfall{FensterInfo, 1280, 800, Fensterplatz{40, 64, 1152, 720}},
-                      Platzfall{FensterPruef, 1024, 768, Fensterplatz{38, 31, 819, 691}},
-                      Platzfall{FensterInfo, 1024, 768, Fensterplatz{38, 51, 922, 691}},
-                      Platzfall{FensterNoten, 1280, 800, std::nullopt},
-                      Platzfall{FensterAuswahl, 1280, 800, std::nullopt},
-                      Platzfall{FensterHaupt, 1280, 800, std::nullopt}),
-    [](const auto& info) {
-        return std::string(info.param.fenster) + "_" + std::to_string(info.param.w) + "x" +
-               std::to_string(info.param.h);
-    });
+INSTANTIATE_TEST_SUITE_P(Bildschirme, Platz,
+                         ::testing::Values(Platzfall{FensterPruef, 1280, 800, Fensterplatz{40, 38, 1024, 720}},
+                                           Platzfall{FensterInfo, 1280, 800, Fensterplatz{40, 64, 1152, 720}},
+                                           Platzfall{FensterPruef, 1024, 768, Fensterplatz{38, 31, 819, 691}},
+                                           Platzfall{FensterInfo, 1024, 768, Fensterplatz{38, 51, 922, 691}},
+                                           Platzfall{FensterNoten, 1280, 800, std::nullopt},
+                                           Platzfall{FensterAuswahl, 1280, 800, std::nullopt},
+                                           Platzfall{FensterHaupt, 1280, 800, std::nullopt}),
+                         [](const auto& info) {
+                             return std::string(info.param.fenster) + "_" + std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
 
 struct Stumm : Fensterdienste {
     std::optional<std::filesystem::path> OeffnenDialog() override { return std::nullopt; }

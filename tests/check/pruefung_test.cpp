@@ -485,7 +485,8 @@ TEST(Pruefung, ArbitraryStatesNeverLeaveTheTables) {
         for (auto& s : p.z.Schriftlich) s = byte() % 3;
         // One byte per option field, in this order, as a damaged file could hold them.
         auto setze = [&](auto& feld) {
-            feld = AusByte<std::remove_reference_t<decltype(feld)>>(static_cast<std::uint8_t>(n % 2 ? byte() : byte() % 4));
+            feld = AusByte<std::remove_reference_t<decltype(feld)>>(
+                static_cast<std::uint8_t>(n % 2 ? byte() : byte() % 4));
         };
         setze(p.z.SchwerpunktArt);
         setze(p.z.KMErsatzQ2);

@@ -1,6 +1,7 @@
+#include "core/katalog.h"
+
 #include <gtest/gtest.h>
 
-#include "core/katalog.h"
 #include "core/zustand.h"
 
 namespace kl {
@@ -25,8 +26,8 @@ TEST(Katalog, OutOfRangeSubjectsHaveEmptyTextsAndNoCategory) {
         EXPECT_EQ(FachWahlName(f), "");
         EXPECT_EQ(FachLangName(f), "");
         EXPECT_EQ(FachKuerzel(f), "");
-        EXPECT_FALSE(IstFremdsprache(f) || IstNW(f) || IstNWKlasse(f) || IstGW(f) || IstEt(f) || IstKM(f) ||
-                     IstVK(f) || IstPK(f) || IstNeueFS(f));
+        EXPECT_FALSE(IstFremdsprache(f) || IstNW(f) || IstNWKlasse(f) || IstGW(f) || IstEt(f) || IstKM(f) || IstVK(f) ||
+                     IstPK(f) || IstNeueFS(f));
     }
     EXPECT_EQ(AbiFeldName(5), "");
     EXPECT_EQ(HalbjahrName(0), "");
@@ -55,8 +56,11 @@ TEST(Katalog, ListsMapTheirTexts) {
 }
 
 TEST(Zustand, CalendarPhaseByMonth) {
-    struct Fall { int monat, phase, halbjahr, akt; };
-    for (Fall f : {Fall{1, 3, 2, 2}, {2, 1, 1, 1}, {7, 1, 1, 1}, {8, 2, 1, 1}, {10, 2, 1, 1}, {11, 3, 2, 2}, {12, 3, 2, 2}}) {
+    struct Fall {
+        int monat, phase, halbjahr, akt;
+    };
+    for (Fall f :
+         {Fall{1, 3, 2, 2}, {2, 1, 1, 1}, {7, 1, 1, 1}, {8, 2, 1, 1}, {10, 2, 1, 1}, {11, 3, 2, 2}, {12, 3, 2, 2}}) {
         Arbeitswerte a;
         KalenderSetzen(a, {5, f.monat, 2026});
         EXPECT_EQ(a.Wahlphase, f.phase) << f.monat;

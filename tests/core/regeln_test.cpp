@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "../gemeinsam/testnamen.h"
 #include "core/optionen.h"
 #include "core/schriftlich.h"
 #include "szenario_hilfe.h"
-#include "../gemeinsam/testnamen.h"
 
 namespace kl {
 namespace {
@@ -47,7 +47,6 @@ struct ZeilenFall {
     bool berechnetBleibt = false;
 };
 void PrintTo(const ZeilenFall& f, std::ostream* os) { *os << f.name; }
-
 
 class Zeilen : public ::testing::TestWithParam<ZeilenFall> {};
 
@@ -200,11 +199,12 @@ INSTANTIATE_TEST_SUITE_P(Alle, SportBox,
                          ::testing::Values(SportFall{{15, 3, 2026}, 1, 2, true}, SportFall{{15, 3, 2026}, 3, 6, false},
                                            SportFall{{15, 11, 2025}, 2, 2, true},
                                            SportFall{{15, 11, 2025}, 1, 1, false}),
-    [](const auto& i) {
-        const Datum& d = i.param.heute;
-        return "Tag" + std::to_string(d.tag) + "_" + std::to_string(d.monat) + "_" + std::to_string(d.jahr) + "_" +
-               std::to_string(i.param.von) + "bis" + std::to_string(i.param.bis);
-    });
+                         [](const auto& i) {
+                             const Datum& d = i.param.heute;
+                             return "Tag" + std::to_string(d.tag) + "_" + std::to_string(d.monat) + "_" +
+                                    std::to_string(d.jahr) + "_" + std::to_string(i.param.von) + "bis" +
+                                    std::to_string(i.param.bis);
+                         });
 
 TEST(Schriftlich, SecondElectiveBoxHiddenOnceTheElectiveHasEnded) {
     Planer p = Gestartet({20, 11, 2025});

@@ -44,8 +44,10 @@ TEST(ErweitertQuotient, GleichDerNativenDivisionUeberDenNotenbereich) {
 }
 
 TEST(ErweitertQuotient, GrosseUndNegativeNenner) {
-    const std::int64_t paare[][2] = {{1, 3},          {2, 3},           {-7, 3},         {7, -3},
-                                     {1, 1LL << 62},  {(1LL << 62) + 1, 3}, {INT64_MAX, 7}, {-INT64_MAX, 1000003},
+    const std::int64_t paare[][2] = {{1, 3},          {2, 3},
+                                     {-7, 3},         {7, -3},
+                                     {1, 1LL << 62},  {(1LL << 62) + 1, 3},
+                                     {INT64_MAX, 7},  {-INT64_MAX, 1000003},
                                      {123456789, 10}, {0, 5}};
     for (const auto& p : paare) {
         const long double nativ = static_cast<long double>(p[0]) / static_cast<long double>(p[1]);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
@@ -10,10 +11,8 @@
 
 #include "files/auswahlcode.h"
 #include "files/code128.h"
-#include "files/zeichensatz.h"
-#include <sys/stat.h>
-
 #include "files/ersetzen.h"
+#include "files/zeichensatz.h"
 #include "gemeinsam/kindprozess.h"
 #include "hilfen.h"
 
@@ -32,21 +31,26 @@ struct Stueck {
 
 // A student with language focus, LK English (FS1) and LK German, marks and a grade 2.25.
 const std::vector<Stueck> kGuteDatei = {
-    {0, {1, 38, 7, 0, 0, 0, 0, 13, 16, 19, 8, 34, 22, 26, 0}, "RasterFach: FS1 E5, FS2 F7, NW1 Bi, Sp leer, GW Ge, "
-                                                               "Et kR, KM Ku, Wa1 Ch, Wa2 Inf, VK1 VKD, PK PKSF"},
-    {16, {2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-          4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0,
+     {1, 38, 7, 0, 0, 0, 0, 13, 16, 19, 8, 34, 22, 26, 0},
+     "RasterFach: FS1 E5, FS2 F7, NW1 Bi, Sp leer, GW Ge, "
+     "Et kR, KM Ku, Wa1 Ch, Wa2 Inf, VK1 VKD, PK PKSF"},
+    {16,
+     {2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      "AbiWahl: Deu LK B, FS1 LK A, Ma 3., GW 4."},
-    {60, {1, 26, 0, 0, 0, 0, 2, 1, 0, 0, 0, 2}, "SchwerpunktArt 1, AlternativPK PKSF, ZweiteFSSek1 2, AbwahlWa1 1, "
-                                               "VK10Art 2"},
+    {60,
+     {1, 26, 0, 0, 0, 0, 2, 1, 0, 0, 0, 2},
+     "SchwerpunktArt 1, AlternativPK PKSF, ZweiteFSSek1 2, AbwahlWa1 1, "
+     "VK10Art 2"},
     {72, {12, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, "Noten[0][0] = 12, Noten[0][1] = -1"},
     {72 + 4 * (15 * 4 + 14), {15, 0, 0, 0}, "Noten[4][14] = 15 (last mark)"},
     {372, {9, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0}, "NotenKursZahl 9, ErsatzfachVon 2, ErsatzfachBis 5"},
     {384, {0, 1, 2, 3, 4, 5}, "NotenFachArt LKs, Ab3, Ab4, Gk, Zk, Pjku"},
     {399 + 15 * 4 + 14, {6}, "NotenZaehlArt[4][14] = nichtbelegt"},
     {474, {7, 'E', 'n', 'g', 'l', 'i', 's', 'c'}, "NotenKursName[0] = \"Englisc\""},
-    {474 + 21 * 14, {20, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R',
-                     'S', 0xE4},
+    {474 + 21 * 14,
+     {20, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 0xE4},
      "NotenKursName[14]: 20 characters, the last one ä"},
     {789, {1, 0, 1}, "NotenBerechnet 1, PruefungBestanden 0, ZulassungErreicht 1"},
     {792, {0, 0, 0, 0, 0, 0, 0, 0x90, 0x00, 0x40}, "AbiNote 2.25 (1.125 x 2^1)"},
@@ -100,7 +104,8 @@ TEST(AbiDatei, GuteDateiFeldFuerFeld) {
 
 LaufbahnZustand VollerZustand() {
     LaufbahnZustand z;
-    for (int r = 0; r < RasterTypAnzahl; ++r) z.RasterFach[static_cast<std::size_t>(r)] = static_cast<FachTyp>(r * 2 + 1);
+    for (int r = 0; r < RasterTypAnzahl; ++r)
+        z.RasterFach[static_cast<std::size_t>(r)] = static_cast<FachTyp>(r * 2 + 1);
     for (int i = 0; i < AbiFeldAnzahl; ++i) z.AbiWahl[static_cast<std::size_t>(i)] = i % 5;
     z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
     z.AlternativPK = FachTyp::PKTL;
@@ -115,15 +120,18 @@ LaufbahnZustand VollerZustand() {
     z.PKArt = PKArtTyp::Beides;
     z.VK10Art = VK10ArtTyp::KeinVK12;
     for (int s = 0; s < NotenSlots; ++s)
-        for (int e = 0; e < NotenEintraege; ++e) z.Noten[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = (s * 15 + e) % 17 - 1;
+        for (int e = 0; e < NotenEintraege; ++e)
+            z.Noten[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = (s * 15 + e) % 17 - 1;
     z.NotenKursZahl = 14;
     z.ErsatzfachVon = 3;
     z.ErsatzfachBis = 4;
     for (int e = 0; e < NotenEintraege; ++e) {
         z.NotenFachArt[static_cast<std::size_t>(e)] = static_cast<FachArtTyp>(e % 6);
-        z.NotenKursName[static_cast<std::size_t>(e)] = std::string(static_cast<std::size_t>(e + 6), static_cast<char>('a' + e));
+        z.NotenKursName[static_cast<std::size_t>(e)] =
+            std::string(static_cast<std::size_t>(e + 6), static_cast<char>('a' + e));
         for (int s = 0; s < NotenSlots; ++s)
-            z.NotenZaehlArt[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = static_cast<ZählartTyp>((s + e) % 7);
+            z.NotenZaehlArt[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] =
+                static_cast<ZählartTyp>((s + e) % 7);
     }
     z.NotenBerechnet = 1;
     z.PruefungBestanden = 1;
@@ -145,8 +153,8 @@ bool GleicheZustaende(const LaufbahnZustand& a, const LaufbahnZustand& b) {
            a.NotenFachArt == b.NotenFachArt && a.NotenZaehlArt == b.NotenZaehlArt &&
            a.NotenKursName == b.NotenKursName && a.NotenBerechnet == b.NotenBerechnet &&
            a.PruefungBestanden == b.PruefungBestanden && a.ZulassungErreicht == b.ZulassungErreicht &&
-           std::memcmp(&a.AbiNote, &b.AbiNote, 10) == 0 && a.Schriftlich == b.Schriftlich &&
-           a.Nachname == b.Nachname && a.Vorname == b.Vorname;
+           std::memcmp(&a.AbiNote, &b.AbiNote, 10) == 0 && a.Schriftlich == b.Schriftlich && a.Nachname == b.Nachname &&
+           a.Vorname == b.Vorname;
 }
 
 TEST(AbiDatei, SpeichernUndLadenGebenJedesFeldBitGenauWieder) {
@@ -197,9 +205,9 @@ TEST(AbiDatei, AbiturboxOhneAuswahlWirdNull) {
 }
 
 TEST(AbiDatei, ExtendedIstPortabelUndUmkehrbar) {
-    for (const long double w : {0.0L, -0.0L, 1.0L, -1.0L, 2.25L, 1.7L, 0.1L, 4.0L / 3, 1e-4930L, 1e4931L,
-                                std::numeric_limits<long double>::denorm_min(),
-                                std::numeric_limits<long double>::infinity()}) {
+    for (const long double w :
+         {0.0L, -0.0L, 1.0L, -1.0L, 2.25L, 1.7L, 0.1L, 4.0L / 3, 1e-4930L, 1e4931L,
+          std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::infinity()}) {
         const auto b = ExtendedKodieren(w);
         const long double zurueck = ExtendedDekodieren(b);
         EXPECT_EQ(zurueck, w);
@@ -288,12 +296,8 @@ struct Laenge {
     const char* nachname;  // expected last name after loading
 };
 const Laenge kLaengen[] = {
-    {"LeereDatei", 0, "vorher"},
-    {"ZuKurz919", 919, "vorher"},
-    {"GenauEinSatz", 920, "Eins"},
-    {"TausendBytes", 1000, "Eins"},
-    {"ZweiSaetze", 1840, "Zwei"},
-    {"ZweiSaetzeUndRest", 2000, "Zwei"},
+    {"LeereDatei", 0, "vorher"},    {"ZuKurz919", 919, "vorher"}, {"GenauEinSatz", 920, "Eins"},
+    {"TausendBytes", 1000, "Eins"}, {"ZweiSaetze", 1840, "Zwei"}, {"ZweiSaetzeUndRest", 2000, "Zwei"},
 };
 // The case by its name in failure messages instead of a byte dump.
 void PrintTo(const Laenge& f, std::ostream* os) { *os << f.name; }
@@ -402,9 +406,7 @@ TEST(AbiDateiFehler, SpeichernInFehlendesVerzeichnis) {
     Planer p;
     const auto fehler = DateiSpeichern(p, t.pfad / "gibtsnicht" / "a.abi");
     ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find("konnte nicht gespeichert werden: " + FehlerGrund(ENOENT)),
-              std::string::npos)
-        << *fehler;
+    EXPECT_NE(fehler->find("konnte nicht gespeichert werden: " + FehlerGrund(ENOENT)), std::string::npos) << *fehler;
 }
 
 std::size_t Eintraege(const std::filesystem::path& p) {

@@ -80,7 +80,8 @@ struct Rundfall {
     void (*setzen)(LaufbahnZustand&);
 };
 const Rundfall kRundfaelle[] = {
-    {"Sprachlich", [](LaufbahnZustand& z) {
+    {"Sprachlich",
+     [](LaufbahnZustand& z) {
          z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
          z.Fach(R::FS1) = F::E5;
          z.Fach(R::FS2) = F::I0;
@@ -116,7 +117,8 @@ const Rundfall kRundfaelle[] = {
          z.Nachname = "Ährlich";
          z.Vorname = "Zoë";
      }},
-    {"DreiWahlfaecher", [](LaufbahnZustand& z) {
+    {"DreiWahlfaecher",
+     [](LaufbahnZustand& z) {
          z.Fach(R::FS1) = F::I9;
          z.Fach(R::NW1) = F::Ch;
          z.Fach(R::NW2) = F::Bi;
@@ -136,7 +138,8 @@ const Rundfall kRundfaelle[] = {
          z.Nachname = "yzYZ`+=-";
          z.Vorname = "ùßü";
      }},
-    {"NurLKA", [](LaufbahnZustand& z) {
+    {"NurLKA",
+     [](LaufbahnZustand& z) {
          z.Fach(R::FS1) = F::E5;
          z.Fach(R::NW1) = F::Bi;
          z.Fach(R::NW2) = F::Ch;
@@ -170,8 +173,8 @@ TEST_P(Rundweg, DekodiertDieKodiertenFelder) {
     d.Noten[1][2] = 13;
     d.NotenBerechnet = 1;
     DecodiereScan(d, c);
-    for (const R r : {R::FS1, R::FS2, R::NW1, R::NW2, R::Sp, R::GW, R::Et, R::KM, R::Wa1, R::Wa2, R::VK1, R::PK,
-                      R::VK3})
+    for (const R r :
+         {R::FS1, R::FS2, R::NW1, R::NW2, R::Sp, R::GW, R::Et, R::KM, R::Wa1, R::Wa2, R::VK1, R::PK, R::VK3})
         EXPECT_EQ(d.Fach(r), z.Fach(r)) << "row " << Nr(r);
     EXPECT_EQ(d.AbiWahl, z.AbiWahl);
     for (const R r : {R::FS1, R::FS2, R::NW1, R::NW2, R::Sp, R::GW, R::Et, R::KM, R::Wa1, R::Wa2, R::VK1})
@@ -231,8 +234,8 @@ TEST(Auswahlcode, NamenMitUmlautenUndFremdenZeichen) {
 
 TEST(Auswahlcode, FachAusserhalbDerTabelle) {
     LaufbahnZustand z;
-    z.Fach(R::FS1) = F::Deu;            // not in SprachCode: 0
-    z.Fach(R::Sp) = F::Spo;             // not in FachCode: its leer index 14
+    z.Fach(R::FS1) = F::Deu;               // not in SprachCode: 0
+    z.Fach(R::Sp) = F::Spo;                // not in FachCode: its leer index 14
     z.Fach(R::Wa1) = static_cast<F>(200);  // out of range altogether
     z.VK10Art = VK10ArtTyp::ZweiVK;
     z.Fach(R::Wa2) = F::leer;  // VKCode has no leer: 0

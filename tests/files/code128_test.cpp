@@ -11,8 +11,8 @@
 namespace kl {
 namespace {
 
-using test::AufzeichnendeFlaeche;
 using test::Aufruf;
+using test::AufzeichnendeFlaeche;
 
 TEST(Code128, MustertabelleIstDieDesStandards) {
     std::set<std::string_view> verschieden;
@@ -73,8 +73,8 @@ TEST(Code128, GeometrieAufA4Mit4960Pixeln) {
         ++rechtecke;
     }
     EXPECT_EQ(rechtecke, 31 * 3);
-    EXPECT_EQ(links, 794 + 10);      // x0 + round(m)
-    EXPECT_EQ(rechts, 794 + 3303);   // x0 + round(333 m) = round(3303.36)
+    EXPECT_EQ(links, 794 + 10);     // x0 + round(m)
+    EXPECT_EQ(rechts, 794 + 3303);  // x0 + round(333 m) = round(3303.36)
     // The width does not depend on the content.
     AufzeichnendeFlaeche g2(4960, 7016);
     z.Nachname = "Zyx";
@@ -101,9 +101,9 @@ TEST(Code128, StopUndEndbalkenErgebenDasStoppmuster) {
 
 TEST(Code128, Wert29WirdAls92GedrucktUndGewichtet) {
     LaufbahnZustand z;
-    z.AbiWahl[AbiFS1] = 1;   // role 1, written: 5
+    z.AbiWahl[AbiFS1] = 1;  // role 1, written: 5
     z.Schriftlich[0] = 1;
-    z.AbiWahl[AbiSp] = 4;    // role 3, oral: 3
+    z.AbiWahl[AbiSp] = 4;  // role 3, oral: 3
     z.Schriftlich[6] = 0;
     const Auswahlcode c = AuswahlcodeBilden(z);
     ASSERT_EQ(c[7], 29);
@@ -149,7 +149,8 @@ TEST(Code128, ZustandAlsSymbolAufVerschiedenenSeitenbreiten) {
     z.Fach(RasterTyp::FS1) = FachTyp::F7;
     const Auswahlcode c = AuswahlcodeBilden(z);
     std::string erwartet;
-    for (int i = 1; i <= 27; ++i) erwartet.push_back(static_cast<char>(TransportWert(i, c[static_cast<std::size_t>(i)]) + 32));
+    for (int i = 1; i <= 27; ++i)
+        erwartet.push_back(static_cast<char>(TransportWert(i, c[static_cast<std::size_t>(i)]) + 32));
     for (const double breite : {4960.0, 2480.0}) {
         AufzeichnendeFlaeche f(breite, breite * 1.4145);
         BarCodeDrucken(f, z);

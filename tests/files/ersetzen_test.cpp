@@ -147,22 +147,22 @@ TEST_P(KleineDateiSonderfall, WirdAbgelehntOhneZuHaengen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, KleineDateiSonderfall,
-    testing::Values(
-        Sonderdatei{"Fehlt", [](const fs::path&) {}, ""},
-        Sonderdatei{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
-        Sonderdatei{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-                    "keine gewöhnliche Datei"},
-        Sonderdatei{"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-                    "keine gewöhnliche Datei"},
-        Sonderdatei{"HaengenderVerweis", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "weg", p); },
-                    "fehlendes Ziel"},
-        Sonderdatei{"Verweisschleife", [](const fs::path& p) { fs::create_symlink(p, p); }, "im Kreis"},
-        Sonderdatei{"ZuGross",
-                    [](const fs::path& p) {
-                        test::DateiSchreiben(p, std::string("x"));
-                        fs::resize_file(p, 5u << 20);
-                    },
-                    "zu groß"}),
+    testing::Values(Sonderdatei{"Fehlt", [](const fs::path&) {}, ""},
+                    Sonderdatei{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
+                    Sonderdatei{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                                "keine gewöhnliche Datei"},
+                    Sonderdatei{"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                                "keine gewöhnliche Datei"},
+                    Sonderdatei{"HaengenderVerweis",
+                                [](const fs::path& p) { fs::create_symlink(p.parent_path() / "weg", p); },
+                                "fehlendes Ziel"},
+                    Sonderdatei{"Verweisschleife", [](const fs::path& p) { fs::create_symlink(p, p); }, "im Kreis"},
+                    Sonderdatei{"ZuGross",
+                                [](const fs::path& p) {
+                                    test::DateiSchreiben(p, std::string("x"));
+                                    fs::resize_file(p, 5u << 20);
+                                },
+                                "zu groß"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(KleineDatei, GewoehnlicheDateiUndVerweisDarauf) {

@@ -116,38 +116,70 @@ inline std::vector<std::string> ZbarLesen(const AufzeichnendeFlaeche& f) {
 // `c` as a US keyboard would (same physical key), as UTF-8.
 inline std::string UsAufDeutsch(char c) {
     switch (c) {
-    case 'y': return "z";
-    case 'z': return "y";
-    case 'Y': return "Z";
-    case 'Z': return "Y";
-    case '`': return "^";
-    case '~': return "°";
-    case '-': return "ß";
-    case '_': return "?";
-    case '=': return "´";
-    case '+': return "`";
-    case '@': return "\"";
-    case '#': return "§";
-    case '^': return "&";
-    case '&': return "/";
-    case '*': return "(";
-    case '(': return ")";
-    case ')': return "=";
-    case '[': return "ü";
-    case '{': return "Ü";
-    case ']': return "+";
-    case '}': return "*";
-    case '\\': return "#";
-    case '|': return "'";
-    case ';': return "ö";
-    case ':': return "Ö";
-    case '\'': return "ä";
-    case '"': return "Ä";
-    case '/': return "-";
-    case '?': return "_";
-    case '<': return ";";
-    case '>': return ":";
-    default: return std::string(1, c);
+        case 'y':
+            return "z";
+        case 'z':
+            return "y";
+        case 'Y':
+            return "Z";
+        case 'Z':
+            return "Y";
+        case '`':
+            return "^";
+        case '~':
+            return "°";
+        case '-':
+            return "ß";
+        case '_':
+            return "?";
+        case '=':
+            return "´";
+        case '+':
+            return "`";
+        case '@':
+            return "\"";
+        case '#':
+            return "§";
+        case '^':
+            return "&";
+        case '&':
+            return "/";
+        case '*':
+            return "(";
+        case '(':
+            return ")";
+        case ')':
+            return "=";
+        case '[':
+            return "ü";
+        case '{':
+            return "Ü";
+        case ']':
+            return "+";
+        case '}':
+            return "*";
+        case '\\':
+            return "#";
+        case '|':
+            return "'";
+        case ';':
+            return "ö";
+        case ':':
+            return "Ö";
+        case '\'':
+            return "ä";
+        case '"':
+            return "Ä";
+        case '/':
+            return "-";
+        case '?':
+            return "_";
+        case '<':
+            return ";";
+        case '>':
+            return ":";
+        default:
+            return std::string(1, c);
     }
 }
 

@@ -184,9 +184,9 @@ TEST(Scan, GefaelschterBogenSchreibtNichtAusserhalbDesVerzeichnisses) {
         const char* datei;
     };
     // Nor may it be hidden: a name that would begin with a dot begins with "_".
-    for (const Fall f : {Fall{"../..", "x", "___.._x.abi"}, Fall{"..", "..", "___...abi"},
-                         Fall{"a/b", "c\\d", "a_b_c_d.abi"}, Fall{"\\", "/", "___.abi"},
-                         Fall{".prof", "x", "_prof_x.abi"}}) {
+    for (const Fall f :
+         {Fall{"../..", "x", "___.._x.abi"}, Fall{"..", "..", "___...abi"}, Fall{"a/b", "c\\d", "a_b_c_d.abi"},
+          Fall{"\\", "/", "___.abi"}, Fall{".prof", "x", "_prof_x.abi"}}) {
         LaufbahnZustand z = Bogen();
         z.Nachname = f.nachname;
         z.Vorname = f.vorname;

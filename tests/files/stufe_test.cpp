@@ -2,6 +2,7 @@
 #include "files/stufe.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <tuple>
@@ -10,8 +11,6 @@
 #include "files/abidatei.h"
 #include "files/auswahl.h"
 #include "files/zeichensatz.h"
-#include <sys/stat.h>
-
 #include "gemeinsam/kindprozess.h"
 #include "hilfen.h"
 
@@ -28,8 +27,8 @@ TEST(Namensliste, FelderVierSechsSieben) {
     const std::string inhalt = "Kopf;egal\r\n" + Zeile("EF", "M\xFCller", "J\xF6rg") + Zeile("10", "Zehn", "X") +
                                Zeile("09", "Neun", "Y") + Zeile("Q2", "Q", "Z") +
                                "1;2;3;'EF';5;'Ohne';'Anf\xFChrung';\n" +  // any enclosing marks
-                               "1;2;3;\"EF\";5;\"Kurz\";\"ZuWenig\"\n" +   // field 7 without ";"
-                               "1;2;3;\"EF\";5;\"a;b\";\"c\";\n";           // a ";" inside splits the field
+                               "1;2;3;\"EF\";5;\"Kurz\";\"ZuWenig\"\n" +  // field 7 without ";"
+                               "1;2;3;\"EF\";5;\"a;b\";\"c\";\n";         // a ";" inside splits the field
     const auto liste = NamenslisteLesen(inhalt);
     ASSERT_EQ(liste.size(), 5u);
     EXPECT_EQ(liste[0].Nachname, "Müller");
@@ -65,8 +64,8 @@ TEST(Namensliste, DateinameZerlegenUndSuchen) {
     EXPECT_EQ(DateinameZerlegen("Mülle_Anna.abi").Vorname, "Anna");
     EXPECT_EQ(DateinameZerlegen("OhneStrich.abi").Nachname, "");
     EXPECT_EQ(DateinameZerlegen("OhneStrich.abi").Vorname, "OhneStrich");
-    const std::vector<NamenslistenEintrag> liste{{"Schmidtke", "Annabell"}, {"Schmitz", "Anna"},
-                                                 {"Schmidt", "Anna-Lena"}};
+    const std::vector<NamenslistenEintrag> liste{
+        {"Schmidtke", "Annabell"}, {"Schmitz", "Anna"}, {"Schmidt", "Anna-Lena"}};
     EXPECT_EQ(NamenslisteSuchen(liste, "Schmi", "Anna"), 3) << "the last matching entry wins";
     EXPECT_EQ(NamenslisteSuchen(liste, "Schmidtk", "Anna"), 1);
     EXPECT_EQ(NamenslisteSuchen(liste, "schmi", "Anna"), 0) << "case-sensitive";
@@ -105,14 +104,15 @@ TEST_F(Stufe, OhneListeSchuelermodus) {
     EXPECT_EQ(p.a.Lehrermodus, 0);
     EXPECT_FALSE(s.StufenverzeichnisAktiv);
     EXPECT_EQ(p.a.StartModus, 3);
-    for (const Steuerelement* st : {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut,
-                                    &p.v.ImStufenVerzeichnisSuchenBut, &p.v.DatumLab, &p.v.LehrerVersionsLab,
-                                    &p.v.KennungsLab})
+    for (const Steuerelement* st :
+         {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut, &p.v.ImStufenVerzeichnisSuchenBut,
+          &p.v.DatumLab, &p.v.LehrerVersionsLab, &p.v.KennungsLab})
         EXPECT_FALSE(st->sichtbar);
     EXPECT_EQ(p.v.Fenstertitel,
               "Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die kommende JgSt EF (11)");
     p.a.Wahlphase = 2;
-    EXPECT_EQ(Fenstertitel(p.a), "Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die JgSt EF (11)");
+    EXPECT_EQ(Fenstertitel(p.a),
+              "Stufenlotse Wendrakisches Gymnasium Torvenau - Immer gut beraten für die JgSt EF (11)");
 }
 
 TEST_F(Stufe, NurKopfzeileSchaltetLehrermodusEin) {
@@ -160,18 +160,17 @@ TEST_P(StufeMitKaputterListe, LehrermodusMitMeldungUndAllenDateien) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, StufeMitKaputterListe,
-    testing::Values(
-        KaputteListe{"OhneLeserecht",
-                     [](const fs::path& p) {
-                         test::DateiSchreiben(p, std::string("Kopf\r\n"));
-                         fs::permissions(p, fs::perms::none);
-                     },
-                     "Keine Berechtigung"},
-        KaputteListe{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
-        KaputteListe{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-                     "keine gewöhnliche Datei"},
-        KaputteListe{"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-                     "keine gewöhnliche Datei"}),
+    testing::Values(KaputteListe{"OhneLeserecht",
+                                 [](const fs::path& p) {
+                                     test::DateiSchreiben(p, std::string("Kopf\r\n"));
+                                     fs::permissions(p, fs::perms::none);
+                                 },
+                                 "Keine Berechtigung"},
+                    KaputteListe{"Verzeichnis", [](const fs::path& p) { fs::create_directory(p); }, "Verzeichnis"},
+                    KaputteListe{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                                 "keine gewöhnliche Datei"},
+                    KaputteListe{"VerweisAufDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                                 "keine gewöhnliche Datei"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Stufe, UnlesbaresStufenverzeichnisWirdGemeldet) {
@@ -208,10 +207,10 @@ TEST_F(Stufe, HaengendeUndKreisendeVerweiseWerdenGenannt) {
 
 TEST_F(Stufe, DateienSortiertUndMitDerListeVerbunden) {
     Liste(Zeile("EF", "Schmidtke", "Annabell") + Zeile("EF", "Zander", "Tom") + Zeile("EF", "Zander", "Tomke"));
-    Schueler("zander_Tom.abi", "z");           // lower case: matches nothing (case-sensitive)
-    Schueler("Schmi_Anna.abi", "S");           // five letters of the last name
-    Schueler("Zande_Tom.ABI", "Z");            // upper-case extension counts; the later entry wins
-    Schueler("Beta.abi", "B");                 // no "_": empty last name
+    Schueler("zander_Tom.abi", "z");  // lower case: matches nothing (case-sensitive)
+    Schueler("Schmi_Anna.abi", "S");  // five letters of the last name
+    Schueler("Zande_Tom.ABI", "Z");   // upper-case extension counts; the later entry wins
+    Schueler("Beta.abi", "B");        // no "_": empty last name
     test::DateiSchreiben(ef / "notiz.txt", std::string("x"));
     fs::create_directories(ef / "ordner.abi");
     ASSERT_FALSE(OnActivate(p, s, fenster));

@@ -14,10 +14,10 @@ namespace kl::test {
 struct Aufruf {
     enum Art { Schrift, Text, Linie, Rechteck, Bild, Stift, Hintergrund } art;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string text;       // Text: the text; Bild: the picture's name
-    SchriftArt schrift;     // font in force at the call
-    Farbe farbe;            // Rechteck, Stift, Hintergrund
-    double breite = 0;      // Stift
+    std::string text;    // Text: the text; Bild: the picture's name
+    SchriftArt schrift;  // font in force at the call
+    Farbe farbe;         // Rechteck, Stift, Hintergrund
+    double breite = 0;   // Stift
 };
 
 class AufzeichnendeFlaeche : public Zeichenflaeche {
@@ -56,11 +56,13 @@ public:
 
     std::vector<const Aufruf*> Texte() const {
         std::vector<const Aufruf*> r;
-        for (const auto& a : aufrufe) if (a.art == Aufruf::Text) r.push_back(&a);
+        for (const auto& a : aufrufe)
+            if (a.art == Aufruf::Text) r.push_back(&a);
         return r;
     }
     const Aufruf* FindeText(std::string_view t) const {
-        for (const auto& a : aufrufe) if (a.art == Aufruf::Text && a.text == t) return &a;
+        for (const auto& a : aufrufe)
+            if (a.art == Aufruf::Text && a.text == t) return &a;
         return nullptr;
     }
 

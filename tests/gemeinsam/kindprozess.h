@@ -50,9 +50,9 @@ inline Kindbedingungen MitStdout(std::string pfad) {
 }
 
 struct Kindergebnis {
-    int status = -1;   // exit status; -1 when ended by a signal
+    int status = -1;  // exit status; -1 when ended by a signal
     int signal = 0;
-    std::string err;   // what the child wrote to standard error
+    std::string err;  // what the child wrote to standard error
 };
 
 // Runs `koerper` in a forked child under `b`; its return value is the exit status.

@@ -10,7 +10,8 @@ namespace kl::test {
 
 inline std::string TestName(std::string_view text) {
     std::string n;
-    for (unsigned char c : text) n += (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? static_cast<char>(c) : '_';
+    for (unsigned char c : text)
+        n += (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? static_cast<char>(c) : '_';
     return n.empty() ? std::string("leer") : n;
 }
 

@@ -54,11 +54,11 @@ TEST(NotenBildschirm, KopfUndGitter) {
     }
     EXPECT_EQ(senkrecht, 9);
     // Name cells by group, kind cells of exam subjects aqua.
-    EXPECT_EQ(RechteckBei(f, 22, 70)->farbe, farben::Rot);           // Englisch
-    EXPECT_EQ(RechteckBei(f, 22, 190)->farbe, farben::Gruen);        // Mathematik
-    EXPECT_EQ(RechteckBei(f, 22, 340)->farbe, farben::Fuchsia);      // project course
-    EXPECT_EQ(RechteckBei(f, 262, 100)->farbe, farben::Aqua);        // LK Biologie
-    EXPECT_EQ(RechteckBei(f, 262, 70), nullptr);                     // Englisch: no exam
+    EXPECT_EQ(RechteckBei(f, 22, 70)->farbe, farben::Rot);       // Englisch
+    EXPECT_EQ(RechteckBei(f, 22, 190)->farbe, farben::Gruen);    // Mathematik
+    EXPECT_EQ(RechteckBei(f, 22, 340)->farbe, farben::Fuchsia);  // project course
+    EXPECT_EQ(RechteckBei(f, 262, 100)->farbe, farben::Aqua);    // LK Biologie
+    EXPECT_EQ(RechteckBei(f, 262, 70), nullptr);                 // Englisch: no exam
     EXPECT_EQ(TextBei(f, 262, 100)->text, "LK");
     EXPECT_EQ(TextBei(f, 262, 340)->text, "PJK");
     EXPECT_EQ(TextBei(f, 23, 370)->text, "Geschichte");
@@ -94,7 +94,7 @@ TEST(NotenBildschirm, EingabeZeigtMarkeRotUndFehlendeNotenLeer) {
     EXPECT_EQ(RechteckBei(f, 382, 69)->farbe, kHellgruen);
     EXPECT_EQ(TextBei(f, 383, 68), nullptr);
     EXPECT_EQ(RechteckBei(f, 562, 99)->farbe, farben::Rot);  // marker: exam of entry 2
-    EXPECT_EQ(RechteckBei(f, 562, 69), nullptr);              // Englisch has no exam cell
+    EXPECT_EQ(RechteckBei(f, 562, 69), nullptr);             // Englisch has no exam cell
     const Aufruf* defizit = TextBei(f, 443, 68);
     ASSERT_NE(defizit, nullptr);
     EXPECT_EQ(defizit->text, "3");
@@ -125,15 +125,16 @@ TEST(NotenBildschirm, NachAuswertungFarbenNachZaehlartUndKlammern) {
     EXPECT_EQ(klammer->farbe, kDunkelgruen);
     bool unterstrichen = false;
     for (const auto& a : f.aufrufe) {
-        if (a.art == Aufruf::Linie && a.y1 == 30 * 6 + 65 && a.x1 == 325 + 7 && a.x2 == 325 + 7 + 7) unterstrichen = true;
+        if (a.art == Aufruf::Linie && a.y1 == 30 * 6 + 65 && a.x1 == 325 + 7 && a.x2 == 325 + 7 + 7)
+            unterstrichen = true;
     }
     EXPECT_TRUE(unterstrichen);
     EXPECT_EQ(RechteckBei(f, 322, 99)->farbe, (Farbe{230, 230, 230}));  // LK Biologie
-    EXPECT_EQ(RechteckBei(f, 562, 99)->farbe, farben::Aqua);              // its exam
-    EXPECT_EQ(RechteckBei(f, 322, 189)->farbe, farben::Rot);              // Mathematik (Ab3)
-    EXPECT_EQ(TextBei(f, 623, 98)->text, "12,00");                        // average of the LK
-    EXPECT_EQ(TextBei(f, 623, 188)->text, "10,00");                       // Ab3
-    EXPECT_EQ(TextBei(f, 623, 218), nullptr);                             // Sport: none
+    EXPECT_EQ(RechteckBei(f, 562, 99)->farbe, farben::Aqua);            // its exam
+    EXPECT_EQ(RechteckBei(f, 322, 189)->farbe, farben::Rot);            // Mathematik (Ab3)
+    EXPECT_EQ(TextBei(f, 623, 98)->text, "12,00");                      // average of the LK
+    EXPECT_EQ(TextBei(f, 623, 188)->text, "10,00");                     // Ab3
+    EXPECT_EQ(TextBei(f, 623, 218), nullptr);                           // Sport: none
     const Aufruf* zeile1 = TextBei(f, 20, 30 * 11 + 85);
     ASSERT_NE(zeile1, nullptr);
     EXPECT_EQ(zeile1->text.rfind("Abitur bestanden mit der Abiturnote (Numerus Clausus) ", 0), 0u);
@@ -163,17 +164,21 @@ TEST(NotenTextblock, NichtGewerteteKurse) {
     s.nb.satz.W.KurseGesamt = 40;
     s.nb.satz.W.NichtGewertet = 5;
     s.nb.satz.W.FreiwZahl = 3;
-    EXPECT_EQ(Zeilen(Zeichnen(s), 11),
-              (std::vector<std::string>{
-                  "Bei insgesamt 40 belegten Kursen müssen mind. 38 auf dem Abiturzeuignis erscheinen",
-                  "Hell- oder dunkelgrün dargestelte Grundkurse gehen nicht in Ihre Abiturwertung ein, sie erscheinen in Klammern.",
-                  "Die 2 dunkelgrün dargestellten Pflichtkurse müssen in jedem Fall auf dem Abiturzeugnis erscheinen.",
-                  "Von den 3 hellgrün dargestellten freiwilligen GKs muss mindestens 1 GK auf dem Abiturzeugnis erscheinen.",
-                  "Bis zu 2 der hellgrün markierten GKs können von Ihnen auf Wunsch auf dem Abiturzeugnis gestrichen werden.",
-              }));
+    EXPECT_EQ(
+        Zeilen(Zeichnen(s), 11),
+        (std::vector<std::string>{
+            "Bei insgesamt 40 belegten Kursen müssen mind. 38 auf dem Abiturzeuignis erscheinen",
+            "Hell- oder dunkelgrün dargestelte Grundkurse gehen nicht in Ihre Abiturwertung ein, sie erscheinen in "
+            "Klammern.",
+            "Die 2 dunkelgrün dargestellten Pflichtkurse müssen in jedem Fall auf dem Abiturzeugnis erscheinen.",
+            "Von den 3 hellgrün dargestellten freiwilligen GKs muss mindestens 1 GK auf dem Abiturzeugnis erscheinen.",
+            "Bis zu 2 der hellgrün markierten GKs können von Ihnen auf Wunsch auf dem Abiturzeugnis gestrichen werden.",
+        }));
     s.nb.satz.W.KurseGesamt = 38;
     const auto z = Zeilen(Zeichnen(s), 11);
-    EXPECT_EQ(z[3], "Von den 3 hellgrün dargestellten freiwilligen GKs müssen mindestens 3 GKs auf dem Abiturzeugnis erscheinen.");
+    EXPECT_EQ(
+        z[3],
+        "Von den 3 hellgrün dargestellten freiwilligen GKs müssen mindestens 3 GKs auf dem Abiturzeugnis erscheinen.");
     EXPECT_EQ(z[4], "Kein GK kann von Ihnen auf dem Abiturzeugnis gestrichen werden.");
 }
 
@@ -191,7 +196,8 @@ TEST(NotenTextblock, DefiziteOhneZaehlendes) {
     const int y0 = 30 * 11 + 85;
     EXPECT_EQ(TextBei(f, 20, y0)->text,
               "Gesamtpunkte in Block 1: 452, Durchschnittspunktzahl in Block 1: 11,30 Punkte   Zugelassen");
-    EXPECT_EQ(TextBei(f, 20, y0 + 20)->text, "Vornote: 1,9 bei 44 Wertungskursen (LKs werden auch hier doppelt gezählt)");
+    EXPECT_EQ(TextBei(f, 20, y0 + 20)->text,
+              "Vornote: 1,9 bei 44 Wertungskursen (LKs werden auch hier doppelt gezählt)");
     const std::string gk = "GK-Bereich: 300 Punkte, ";
     EXPECT_EQ(TextBei(f, 20, y0 + 40)->text, gk);
     const Aufruf* weiter = TextBei(f, 20 + 6.0 * static_cast<double>(gk.size()), y0 + 40);
@@ -211,12 +217,14 @@ TEST(NotenTextblock, PruefungenZuSchlecht) {
     const int y0 = 30 * 11 + 85;
     EXPECT_EQ(TextBei(f, 20, y0)->text, "Abitur nicht bestanden! (Ergebnisse der Abiturprüfungen zu schlecht)");
     EXPECT_EQ(TextBei(f, 20, y0)->schrift.farbe, farben::Rot);
-    EXPECT_EQ(TextBei(f, 20, y0 + 40)->text,
-              "0 Abiturfächer mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 2 Fächer notwendig)");
+    EXPECT_EQ(
+        TextBei(f, 20, y0 + 40)->text,
+        "0 Abiturfächer mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 2 Fächer notwendig)");
     EXPECT_EQ(TextBei(f, 20, y0 + 40)->schrift.farbe, farben::Rot);
     EXPECT_EQ(TextBei(f, 20, y0 + 60)->text, "65 Punkte im Abiturbereich (mind. 100 Punkte notwendig)");
     GewerteteKurseButClick(s.nb);
-    EXPECT_EQ(TextBei(Zeichnen(s), 20, y0)->text, "Abitur nicht bestanden ! (Ergebnisse der Abiturprüfungen zu schlecht)");
+    EXPECT_EQ(TextBei(Zeichnen(s), 20, y0)->text,
+              "Abitur nicht bestanden ! (Ergebnisse der Abiturprüfungen zu schlecht)");
 }
 
 TEST(NotenTextblock, HinweisImStartzustand) {

@@ -1,6 +1,7 @@
+#include "grades/auswertung.h"
+
 #include <gtest/gtest.h>
 
-#include "grades/auswertung.h"
 #include "grades/beispiele.h"
 #include "grades/bestehen.h"
 
@@ -70,7 +71,7 @@ TEST(NotenSchnittgrenze, GleicheNotenAmSchnittFolgenDemTauschsortieren) {
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {8, 8, 9, 9}}});
     Suchspeicher m;
     NotenSatz s27 = s;
-    AuswertungBeenden(s27, m, 27);  // 3 of 8 free half-years counted
+    AuswertungBeenden(s27, m, 27);                   // 3 of 8 free half-years counted
     EXPECT_EQ(s27.NotenZaehlArt[3][10], Z::Freiw);   // the first 9 is dropped
     EXPECT_EQ(s27.NotenZaehlArt[4][10], Z::WahlFa);  // the second counts
     EXPECT_EQ(s27.NotenZaehlArt[2][9], Z::WahlFa);
@@ -125,8 +126,9 @@ TEST(NotenProjektkurs, PaarWirdGemeinsamWeggelassen) {
 TEST(NotenProjektkurs, OhneErsatzplatzFaelltDerVersuchAus) {
     // 26 Pflicht half-years and only the project course free: at 27 GKs the cut falls
     // between its two half-years and there is no other place to swap with.
-    NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, {Z::Pflicht, Z::Pflicht, Z::nichtbelegt, Z::nichtbelegt}, {9, 9, 0, 0}},
-                                 {CodeProjekt, FachArtTyp::Pjku, kProjekt, {3, 12, 0, 0}}});
+    NotenSatz s = MitGrundstock(
+        {{CodeGesellschaft, FachArtTyp::Gk, {Z::Pflicht, Z::Pflicht, Z::nichtbelegt, Z::nichtbelegt}, {9, 9, 0, 0}},
+         {CodeProjekt, FachArtTyp::Pjku, kProjekt, {3, 12, 0, 0}}});
     Suchspeicher m;
     AuswertungBeenden(s, m, 0);
     EXPECT_EQ(s.GKMin, 27);
@@ -148,8 +150,10 @@ TEST(NotenVersuche, NurZahlenZwischenPflichtUndPflichtPlusWahl) {
     EXPECT_LE(m.BestSatz.W.GKGewertet, 28);
 
     // P = 29 above 27: the trials with 27 and 28 are skipped, not cut outside the list.
-    NotenSatz viel = MitGrundstock({Pfl(10), {CodeGesellschaft, FachArtTyp::Gk, {Z::Pflicht, Z::WahlFa, Z::WahlFa, Z::WahlFa}, {9, 9, 9, 9}},
-                                    {CodeGesellschaft, FachArtTyp::Gk, kWahl, {9, 9, 9, 9}}});
+    NotenSatz viel =
+        MitGrundstock({Pfl(10),
+                       {CodeGesellschaft, FachArtTyp::Gk, {Z::Pflicht, Z::WahlFa, Z::WahlFa, Z::WahlFa}, {9, 9, 9, 9}},
+                       {CodeGesellschaft, FachArtTyp::Gk, kWahl, {9, 9, 9, 9}}});
     Suchspeicher m2;
     AuswertungBeenden(viel, m2, 0);
     EXPECT_EQ(m2.BestStand.Anzahl, 4);
@@ -182,7 +186,10 @@ TEST(NotenBestwertung, OhneZulassungZaehltDerErsteVersuchOhneZuVieleDefizite) {
     // A 0-point half-year that must appear blocks admission in every trial.
     NotenSatz s = MitGrundstock({{CodeGesellschaft, FachArtTyp::Gk, kWahl, {10, 10, 10, 10}},
                                  {CodeGesellschaft, FachArtTyp::Gk, kWahl, {12, 12, 12, 12}},
-                                 {CodeGesellschaft, FachArtTyp::Gk, {Z::Belegt, Z::nichtbelegt, Z::nichtbelegt, Z::nichtbelegt}, {0, 0, 0, 0}}});
+                                 {CodeGesellschaft,
+                                  FachArtTyp::Gk,
+                                  {Z::Belegt, Z::nichtbelegt, Z::nichtbelegt, Z::nichtbelegt},
+                                  {0, 0, 0, 0}}});
     for (int e = 3; e <= 4; ++e) {
         for (int slot = 1; slot <= 4; ++slot) s.Noten[slot][e] = 4;
     }
@@ -223,7 +230,15 @@ TEST(NotenPunkteBlock1, DivisionZuerstUndHalbZurGeradenZahl) {
     EXPECT_EQ(RundeHalbGerade(334.2L), 334);
 
     // A whole trial: 32 mandatory GKs with 443 points and 8 LK half-years of 10: 603 / 48 x 40.
-    NotenSatz s = Satz({Lk(10), Lk(10), Pfl(14), Pfl(14), Pfl(14), Pfl(14), Pfl(14), Pfl(14), Pfl(14),
+    NotenSatz s = Satz({Lk(10),
+                        Lk(10),
+                        Pfl(14),
+                        Pfl(14),
+                        Pfl(14),
+                        Pfl(14),
+                        Pfl(14),
+                        Pfl(14),
+                        Pfl(14),
                         {CodeGesellschaft, FachArtTyp::Gk, kPflicht, {14, 14, 14, 9}}});
     Suchspeicher m;
     AuswertungBeenden(s, m, 0);

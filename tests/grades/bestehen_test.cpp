@@ -1,8 +1,9 @@
+#include "grades/bestehen.h"
+
 #include <gtest/gtest.h>
 
 #include "grades/auswertung.h"
 #include "grades/beispiele.h"
-#include "grades/bestehen.h"
 #include "grades/noteneingabe.h"
 
 namespace kl {
@@ -63,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Noten, Pruefungsblock,
 TEST(NotenAbweichung, VierPunkteJaDreiDreiviertelNein) {
     Schueler s = test::TypischerSchueler();
     s.AlleNoten(10, 10, 10);
-    s.Noten(2, {9, 9, 9, 9, 5});    // Biologie: 9.00 vs 5 -> deviation exam
-    s.Noten(4, {9, 9, 9, 8, 5});    // Deutsch: 8.75 vs 5 -> none
-    s.Noten(5, {3, 3, 3, 3, 7});    // Mathematik: 3.00 vs 7 -> deviation exam
+    s.Noten(2, {9, 9, 9, 9, 5});      // Biologie: 9.00 vs 5 -> deviation exam
+    s.Noten(4, {9, 9, 9, 8, 5});      // Deutsch: 8.75 vs 5 -> none
+    s.Noten(5, {3, 3, 3, 3, 7});      // Mathematik: 3.00 vs 7 -> deviation exam
     s.Noten(7, {15, 15, 15, 15, 2});  // oral exam: never a deviation exam
     AbiturAuswerten(s.z, s.nb);
     const Pruefungsergebnis& r = s.nb.ergebnis;
@@ -109,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Noten, GanzerSchueler,
                              // (10 x 27 + 2 x 12 x 8) / 43 x 40 = 429.77: the fewest GKs give most.
                              Vollstaendig{10, 12, 11, 430, 650, "2,0", true},
                              Vollstaendig{15, 15, 15, 600, 900, "1,0", true},
-                             Vollstaendig{5, 5, 5, 200, 300, "4,0", true},
-                             Vollstaendig{8, 9, 7, 335, 475, "3,0", true},
+                             Vollstaendig{5, 5, 5, 200, 300, "4,0", true}, Vollstaendig{8, 9, 7, 335, 475, "3,0", true},
                              Vollstaendig{13, 14, 12, 535, 775, "1,3", true},
                              // Too many counted deficits: not admitted.
                              Vollstaendig{4, 6, 6, 190, 310, "3,9", false}));

@@ -76,12 +76,12 @@ TEST_P(Mausklick, KlickSetztMarke) {
 
 INSTANTIATE_TEST_SUITE_P(
     Noten, Mausklick,
-    ::testing::Values(Klick{320, 100, false, 3, 2},        // on the grid line
-                      Klick{330, 70, false, 3, 2},         // on the grid line
-                      Klick{321, 71, true, 1, 1},          // first cell
-                      Klick{619, 459, false, 3, 2},        // exam column of entry 13: no such entry
-                      Klick{580, 71, false, 3, 2},         // exam column of a course without exam
-                      Klick{580, 101, true, 2, 5},         // exam of the LK Biologie
+    ::testing::Values(Klick{320, 100, false, 3, 2},           // on the grid line
+                      Klick{330, 70, false, 3, 2},            // on the grid line
+                      Klick{321, 71, true, 1, 1},             // first cell
+                      Klick{619, 459, false, 3, 2},           // exam column of entry 13: no such entry
+                      Klick{580, 71, false, 3, 2},            // exam column of a course without exam
+                      Klick{580, 101, true, 2, 5},            // exam of the LK Biologie
                       Klick{341, 71 + 10 * 30, true, 11, 3},  // Q1.1 of the additional course -> Q2.1
                       Klick{461, 71 + 9 * 30, true, 11, 3},   // Q2.1 of the project course -> next taken cell
                       Klick{700, 100, false, 3, 2}),
@@ -158,7 +158,7 @@ TEST(NotenFenster, StartEingabeAuswertungUndZurueck) {
 
     s.AlleNoten(12, 13, 12);
     s.Noten(10, {7, 11, -1, -1, -1});  // project course: two different marks
-    NoteSetzen(s.z, s.nb, 11);          // marker on Q1.1 of entry 1
+    NoteSetzen(s.z, s.nb, 11);         // marker on Q1.1 of entry 1
     EXPECT_TRUE(v.AbiturNoteBerechnenBut.aktiv);
     const std::string meldung = AbiturNoteBerechnenButClick(s.z, s.nb);
     EXPECT_EQ(meldung, "Die Note aus Q1.1 des Projektkurses wurde an das zweite Halbjahr angepasst.");

@@ -33,7 +33,8 @@ void TabellePruefen(const Schueler& s, const std::vector<Erwartet>& erwartet) {
         EXPECT_EQ(s.nb.satz.Fachgruppe[e], erwartet[i].gruppe);
         EXPECT_EQ(s.z.NotenFachArt[i], erwartet[i].art);
         EXPECT_EQ(s.nb.satz.NotenFachArt[e], erwartet[i].art);
-        for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(s.Art(e, slot), erwartet[i].zaehlart[slot - 1]) << "Slot " << slot;
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_EQ(s.Art(e, slot), erwartet[i].zaehlart[slot - 1]) << "Slot " << slot;
     }
 }
 
@@ -178,10 +179,10 @@ TEST(Notentabelle, FachArtSetzenNachAbiturfeld) {
         FachArtTyp art;
         Z abi;
     };
-    for (const Fall& f : {Fall{1, FachArtTyp::LKs, Z::Abi}, Fall{2, FachArtTyp::LKs, Z::Abi},
-                          Fall{3, FachArtTyp::Ab3, Z::Abi}, Fall{4, FachArtTyp::Ab4, Z::Abi},
-                          Fall{0, FachArtTyp::Zk, Z::nichtbelegt}, Fall{7, FachArtTyp::Zk, Z::nichtbelegt},
-                          Fall{-3, FachArtTyp::Zk, Z::nichtbelegt}}) {
+    for (const Fall& f :
+         {Fall{1, FachArtTyp::LKs, Z::Abi}, Fall{2, FachArtTyp::LKs, Z::Abi}, Fall{3, FachArtTyp::Ab3, Z::Abi},
+          Fall{4, FachArtTyp::Ab4, Z::Abi}, Fall{0, FachArtTyp::Zk, Z::nichtbelegt},
+          Fall{7, FachArtTyp::Zk, Z::nichtbelegt}, Fall{-3, FachArtTyp::Zk, Z::nichtbelegt}}) {
         s.z.AbiWahl[AbiDe] = f.wahl;
         FachArtSetzen(s.z, s.nb.satz, 1, 4, FachArtTyp::Zk);
         EXPECT_EQ(s.nb.satz.NotenFachArt[4], f.art) << f.wahl;

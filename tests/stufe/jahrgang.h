@@ -33,10 +33,11 @@ inline LaufbahnZustand GueltigeLaufbahn() {
 inline std::optional<std::string> JahrgangAnlegen(const std::filesystem::path& ef, Datum heute) {
     {
         std::ofstream f(ef / Utf8Pfad("Schüler EF.txt"), std::ios::binary);
-        f << Utf8NachCp1252("Nr;Klasse;Kurs;Stufe;Art;Nachname;Vorname;Geburtsdatum\r\n"
-                            "1;\"10a\";\"x\";\"EF\";\"S\";\"Müller\";\"Anna\";\"01.02.2010\"\r\n"
-                            "2;\"10a\";\"x\";\"EF\";\"S\";\"Schmidt\";\"Jonas\";\"03.04.2010\"\r\n"
-                            "3;\"10b\";\"x\";\"EF\";\"S\";\"Özdemir\";\"Elif\";\"05.06.2010\"\r\n");
+        f << Utf8NachCp1252(
+            "Nr;Klasse;Kurs;Stufe;Art;Nachname;Vorname;Geburtsdatum\r\n"
+            "1;\"10a\";\"x\";\"EF\";\"S\";\"Müller\";\"Anna\";\"01.02.2010\"\r\n"
+            "2;\"10a\";\"x\";\"EF\";\"S\";\"Schmidt\";\"Jonas\";\"03.04.2010\"\r\n"
+            "3;\"10b\";\"x\";\"EF\";\"S\";\"Özdemir\";\"Elif\";\"05.06.2010\"\r\n");
         if (!f) return "Die Schülerliste kann nicht geschrieben werden.";
     }
 

@@ -4,22 +4,21 @@
 // table the way the grade window's entry would.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include <algorithm>
-
-#include "check/pruefung.h"
 #include "anwendung/ereignistabellen.h"
+#include "check/pruefung.h"
 #include "core/planer.h"
 #include "core/start.h"
 #include "grades/notenberechnung.h"
-#include "grades/notenmodell.h"
 #include "grades/noteneingabe.h"
+#include "grades/notenmodell.h"
 
 namespace kl::test {
 
@@ -85,8 +84,8 @@ inline void ZufallsSchritt(Planer& p, const std::vector<Bedienbar>& alle, Zufall
 // Fills every subject box in row order with a subject not chosen above and tries
 // random Abitur ranks until the check accepts the path (or gives up).
 inline void LaufbahnVersuch(Planer& p, Zufall& r) {
-    static const char* const kReihe[] = {"WahlFS1", "WahlFS2", "WahlNW1",  "WahlNW2", "WahlGW",  "WahlEt",
-                                         "WahlKM",  "WahlWa1", "WahlWa2",  "WahlVK10", "WahlPK", "WahlVK30"};
+    static const char* const kReihe[] = {"WahlFS1", "WahlFS2", "WahlNW1", "WahlNW2",  "WahlGW", "WahlEt",
+                                         "WahlKM",  "WahlWa1", "WahlWa2", "WahlVK10", "WahlPK", "WahlVK30"};
     static const char* const kAbi[] = {"AbiDeu", "AbiMa", "AbiFS1", "AbiFS2", "AbiNW1", "AbiNW2",
                                        "AbiGW",  "AbiEt", "AbiKM",  "AbiSp",  "AbiWa1"};
     std::vector<std::string> gewaehlt;
@@ -144,17 +143,28 @@ inline void Laufbahn(Planer& p, Zufall& r, int schritte) {
 // elective, in-depth courses), then `schritte` random changes of the option boxes
 // and written-course ticks, so that valid paths meet every option.
 inline void GueltigeLaufbahn(Planer& p, Zufall& r, int schritte) {
-    static const std::pair<const char*, const char*> kSchritte[] = {
-        {"Schwerpunkt", "Fremdsprachlicher Schwerpunkt"}, {"WahlFS1", "Englisch (ab 5)"},
-        {"WahlFS2", "Französisch (ab 7)"}, {"WahlNW1", "Biologie"}, {"WahlGW", "Sozialwiss."},
-        {"WahlEt", "Philosophie"}, {"WahlKM", "Musik"}, {"PKEntBox", "Pro.ku. + Wa.fa."}, {"WahlPK", "Podcast"},
-        {"WahlWa1", "Geschichte"}, {"WahlWa2", "Physik"}, {"WahlVK10", "VK Mathem."}, {"VK12JNBox", "ja"},
-        {"WahlVK30", "VK Deutsch"}, {"AbiFS1", "LK A"}, {"AbiDeu", "LK B"}, {"AbiNW1", "3. Abifach, schriftlich"},
-        {"AbiGW", "4. Abifach, mündlich"}};
+    static const std::pair<const char*, const char*> kSchritte[] = {{"Schwerpunkt", "Fremdsprachlicher Schwerpunkt"},
+                                                                    {"WahlFS1", "Englisch (ab 5)"},
+                                                                    {"WahlFS2", "Französisch (ab 7)"},
+                                                                    {"WahlNW1", "Biologie"},
+                                                                    {"WahlGW", "Sozialwiss."},
+                                                                    {"WahlEt", "Philosophie"},
+                                                                    {"WahlKM", "Musik"},
+                                                                    {"PKEntBox", "Pro.ku. + Wa.fa."},
+                                                                    {"WahlPK", "Podcast"},
+                                                                    {"WahlWa1", "Geschichte"},
+                                                                    {"WahlWa2", "Physik"},
+                                                                    {"WahlVK10", "VK Mathem."},
+                                                                    {"VK12JNBox", "ja"},
+                                                                    {"WahlVK30", "VK Deutsch"},
+                                                                    {"AbiFS1", "LK A"},
+                                                                    {"AbiDeu", "LK B"},
+                                                                    {"AbiNW1", "3. Abifach, schriftlich"},
+                                                                    {"AbiGW", "4. Abifach, mündlich"}};
     for (const auto& [steuer, text] : kSchritte) TextAendern(p, steuer, text);
     for (const char* haken : {"NW1BoxSchriftl", "GWBoxSchriftl", "Wa2BoxSchriftl"}) Markieren(p, haken, true);
-    static const char* const kOptionen[] = {"Schwerpunkt", "VK10EntBox", "AbwEFBox",  "PKEntBox",
-                                            "LitJNBox",    "VK12JNBox",  "AbwKMBox",  "AbwEtBox",
+    static const char* const kOptionen[] = {"Schwerpunkt", "VK10EntBox",     "AbwEFBox",       "PKEntBox",
+                                            "LitJNBox",    "VK12JNBox",      "AbwKMBox",       "AbwEtBox",
                                             "AbwWa1Box",   "Wa1BoxSchriftl", "Wa2BoxSchriftl", "KMBoxSchriftl"};
     for (int i = 0; i < schritte; ++i) {
         const char* name = kOptionen[r.Bis(static_cast<int>(std::size(kOptionen)))];

@@ -1,11 +1,11 @@
 #include "stufe/statistik.h"
 
-#include "laufbahnen.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+
+#include "laufbahnen.h"
 
 namespace kl::stufe {
 namespace {
@@ -33,34 +33,42 @@ struct BelegungsFall {
 const BelegungsFall kBelegung[] = {
     {"DeutschImmer", [](LaufbahnZustand&, Abgeleitet&) {}, "Deutsch", "111111"},
     {"ErstesWahlfachNurEF", [](LaufbahnZustand&, Abgeleitet&) {}, "Französisch (ab 7)", "110000"},
-    {"ErstesWahlfachFortgefuehrt", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; }, "Französisch (ab 7)",
-     "111111"},
-    {"ErstesWahlfachNachQ11", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ11; },
+    {"ErstesWahlfachFortgefuehrt", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; },
+     "Französisch (ab 7)", "111111"},
+    {"ErstesWahlfachNachQ11",
+     [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ11; },
      "Französisch (ab 7)", "111000"},
-    {"ErstesWahlfachNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ21; },
+    {"ErstesWahlfachNachQ21",
+     [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Beides, z.AbwahlWa1 = AbwahlTyp::NachQ21; },
      "Französisch (ab 7)", "111110"},
     {"ProjektkursNurQ1", [](LaufbahnZustand&, Abgeleitet&) {}, "Schüler experimentieren", "001100"},
-    {"KeinProjektkursBeiWahlfach", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; }, "Schüler experimentieren",
-     "------"},
-    {"ZweitesWahlfachNachEF1", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEF = AbwahlEFTyp::NachEF1; }, "Sozialwissenschaften",
-     "100000"},
-    {"ReligionNachQ12", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEt = AbwahlTyp::NachQ12; }, "kath. Religion", "111100"},
+    {"KeinProjektkursBeiWahlfach", [](LaufbahnZustand& z, Abgeleitet&) { z.PKArt = PKArtTyp::Wahlfach; },
+     "Schüler experimentieren", "------"},
+    {"ZweitesWahlfachNachEF1", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEF = AbwahlEFTyp::NachEF1; },
+     "Sozialwissenschaften", "100000"},
+    {"ReligionNachQ12", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlEt = AbwahlTyp::NachQ12; }, "kath. Religion",
+     "111100"},
     {"KunstNachQ21", [](LaufbahnZustand& z, Abgeleitet&) { z.AbwahlKM = AbwahlTyp::NachQ21; }, "Kunst", "111110"},
-    {"LiteraturStattKunstInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; }, "Literatur", "000011"},
-    {"KunstEndetVorLiteratur", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; }, "Kunst", "111100"},
+    {"LiteraturStattKunstInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; },
+     "Literatur", "000011"},
+    {"KunstEndetVorLiteratur", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Literatur; }, "Kunst",
+     "111100"},
     {"InstrumentalkursInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Instrumental; },
      "Instrumentalpraktischer Grundkurs", "000011"},
     {"VertiefungQ22NurMitOption", [](LaufbahnZustand&, Abgeleitet&) {}, "Vertiefungskurs Mathematik", "------"},
     {"VertiefungQ22", [](LaufbahnZustand& z, Abgeleitet&) { z.VK12Ja = VK12Typ::Ja; }, "Vertiefungskurs Mathematik",
      "000001"},
-    {"ZweiteNWNurImNWSchwerpunkt", [](LaufbahnZustand& z, Abgeleitet&) { z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache; }, "Physik",
-     "------"},
+    {"ZweiteNWNurImNWSchwerpunkt",
+     [](LaufbahnZustand& z, Abgeleitet&) { z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache; }, "Physik", "------"},
     {"SportMitErsatzfach",
-     [](LaufbahnZustand& z, Abgeleitet&) { z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3; },
+     [](LaufbahnZustand& z, Abgeleitet&) {
+         z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3;
+     },
      "Sport", "100111"},
     {"ErsatzfachImBereich",
      [](LaufbahnZustand& z, Abgeleitet&) {
-         z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3, z.Fach(RasterTyp::Sp) = FachTyp::Ch;
+         z.ErsatzfachAktiv = ErsatzfachTyp::An, z.ErsatzfachVon = 2, z.ErsatzfachBis = 3,
+         z.Fach(RasterTyp::Sp) = FachTyp::Ch;
      },
      "Chemie", "011000"},
     {"ZusatzkursInQ2", [](LaufbahnZustand&, Abgeleitet& d) { d.ZK1 = FachTyp::Sw; }, "Zusatzkurs Sozialwissenschaften",
@@ -129,17 +137,16 @@ TEST(Statistik, ZaehltNurGueltigeLaufbahnenAberAlleDateien) {
     LaufbahnZustand ungueltig = Grundlaufbahn();
     ungueltig.Fach(RasterTyp::FS1) = FachTyp::I0;
 
-    const Statistik s = StatistikBilden(
-        {Schueler(a, true), Schueler(b, true), Schueler(a, true), Schueler(ungueltig, false),
-         Schueler(LaufbahnZustand{}, false, false)});
+    const Statistik s = StatistikBilden({Schueler(a, true), Schueler(b, true), Schueler(a, true),
+                                         Schueler(ungueltig, false), Schueler(LaufbahnZustand{}, false, false)});
 
     EXPECT_EQ(s.Dateien, 5);
     EXPECT_EQ(s.Gueltig, 3);
     EXPECT_EQ(s.Ungueltig, 1);
     EXPECT_EQ(s.NichtLesbar, 1);
 
-    const auto englisch = std::find_if(s.Belegung.begin(), s.Belegung.end(),
-                                       [](const auto& f) { return f.fach == "Englisch (ab 5)"; });
+    const auto englisch =
+        std::find_if(s.Belegung.begin(), s.Belegung.end(), [](const auto& f) { return f.fach == "Englisch (ab 5)"; });
     ASSERT_NE(englisch, s.Belegung.end());
     EXPECT_EQ(englisch->anzahl[1], 3);
     EXPECT_EQ(englisch->anzahl[6], 3);
@@ -147,14 +154,14 @@ TEST(Statistik, ZaehltNurGueltigeLaufbahnenAberAlleDateien) {
                             [](const auto& f) { return f.fach == "Italienisch (ab 11)"; }),
               0);
 
-    const auto religion = std::find_if(s.Belegung.begin(), s.Belegung.end(),
-                                       [](const auto& f) { return f.fach == "kath. Religion"; });
+    const auto religion =
+        std::find_if(s.Belegung.begin(), s.Belegung.end(), [](const auto& f) { return f.fach == "kath. Religion"; });
     ASSERT_NE(religion, s.Belegung.end());
     EXPECT_EQ(religion->anzahl[5], 3);
     EXPECT_EQ(religion->anzahl[6], 2);
 
-    const auto deutsch = std::find_if(s.Abiturfaecher.begin(), s.Abiturfaecher.end(),
-                                      [](const auto& f) { return f.fach == "Deutsch"; });
+    const auto deutsch =
+        std::find_if(s.Abiturfaecher.begin(), s.Abiturfaecher.end(), [](const auto& f) { return f.fach == "Deutsch"; });
     ASSERT_NE(deutsch, s.Abiturfaecher.end());
     EXPECT_EQ(deutsch->anzahl[1], 3);
     const auto mathe = std::find_if(s.Abiturfaecher.begin(), s.Abiturfaecher.end(),

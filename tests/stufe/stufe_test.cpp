@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,14 +25,13 @@
 #include "files/abidatei.h"
 #include "files/auswahlcode.h"
 #include "files/zeichensatz.h"
+#include "gemeinsam/kindprozess.h"
 #include "grades/notenmodell.h"
 #include "grades/notensatz.h"
+#include "jahrgang.h"
 #include "stufe/auswertung.h"
 #include "stufe/bericht.h"
 #include "stufe/programm.h"
-
-#include "gemeinsam/kindprozess.h"
-#include "jahrgang.h"
 
 namespace kl::stufe {
 namespace {
@@ -143,13 +142,14 @@ TEST_F(Jahrgang, TextberichtNenntJedeDateiMitPrueferergebnisUndStatistik) {
     const auto d = paul.p.d;
     const std::string stunden = "  Stunden (45 Min.): EF " + ZahlText(d.StdEF, ',') + ", Q1 " + ZahlText(d.StdQ1, ',') +
                                 ", Q2 " + ZahlText(d.StdQ2, ',') + ", insgesamt " +
-                                ZahlText(d.StdEF + d.StdQ1 + d.StdQ2, ',') + "; Bilanz Q1/Q2: " +
-                                ZahlText(d.StdDiffQ, ',') + "\n";
+                                ZahlText(d.StdEF + d.StdQ1 + d.StdQ2, ',') +
+                                "; Bilanz Q1/Q2: " + ZahlText(d.StdDiffQ, ',') + "\n";
     for (const std::string& zeile : {
              std::string("Müller, Anna (Mülle_Anna.abi)\n  gültig\n"),
              "  Kennung: " + anna.p.d.KennungTyp + anna.p.d.KennungAbwahl + "\n",
              "  Auswahlcode: " + AuswahlcodeText(anna.code) + "\n",
-             std::string("Schmidt, Jonas (Schmi_Jonas.abi)\n  ungültig:\n    Es wurde keine erste Fremdsprache gewählt.\n"),
+             std::string(
+                 "Schmidt, Jonas (Schmi_Jonas.abi)\n  ungültig:\n    Es wurde keine erste Fremdsprache gewählt.\n"),
              std::string("Fremd, Paul (Fremd_Paul.abi) - nicht in der Schülerliste\n  gültig\n"),
              stunden,
              std::string("  Abiturnote (Schätzung): 2,3 (Block I 400, Block II 200, gesamt 600 Punkte; Zulassung "
@@ -322,12 +322,12 @@ TEST(SatzPruefen, JedesFeldAusserhalbSeinesBereichsIstBeschaedigt) {
         std::uint8_t wert;
     };
     const Fall faelle[] = {
-        {abisatz::RasterFach + 14, 41},  {abisatz::AbiWahl, 5},        {abisatz::AbiWahl + 3, 0x80},
-        {abisatz::SchwerpunktArt, 2},    {abisatz::AlternativPK, 99},  {abisatz::PKArt, 3},
-        {abisatz::VK10Art, 4},           {abisatz::Noten, 16},         {abisatz::Noten + 4 * 74, 0xFE},
-        {abisatz::NotenKursZahl, 16},    {abisatz::NotenFachArt, 6},   {abisatz::NotenZaehlArt + 74, 7},
-        {abisatz::NotenKursName, 21},    {abisatz::NotenBerechnet, 2}, {abisatz::Schriftlich + 12, 2},
-        {abisatz::Nachname, 51},         {abisatz::Vorname, 200},
+        {abisatz::RasterFach + 14, 41}, {abisatz::AbiWahl, 5},        {abisatz::AbiWahl + 3, 0x80},
+        {abisatz::SchwerpunktArt, 2},   {abisatz::AlternativPK, 99},  {abisatz::PKArt, 3},
+        {abisatz::VK10Art, 4},          {abisatz::Noten, 16},         {abisatz::Noten + 4 * 74, 0xFE},
+        {abisatz::NotenKursZahl, 16},   {abisatz::NotenFachArt, 6},   {abisatz::NotenZaehlArt + 74, 7},
+        {abisatz::NotenKursName, 21},   {abisatz::NotenBerechnet, 2}, {abisatz::Schriftlich + 12, 2},
+        {abisatz::Nachname, 51},        {abisatz::Vorname, 200},
     };
     for (const auto& f : faelle) {
         AbiDateiSatz s = gut;
@@ -375,7 +375,8 @@ TEST_P(JahrgangNachbar, WirdGenanntUndDieAuswertungGehtWeiter) {
     }
     ASSERT_NE(kind.status, kl::test::KindOhneBedingungen) << "cannot drop root's rights";
     EXPECT_EQ(kind.status, f.status) << kind.err << " signal " << kind.signal;
-    for (const auto& e : f.erwartet) EXPECT_NE(kind.err.find(e), std::string::npos) << "fehlt: " << e << "\n" << kind.err;
+    for (const auto& e : f.erwartet)
+        EXPECT_NE(kind.err.find(e), std::string::npos) << "fehlt: " << e << "\n" << kind.err;
     EXPECT_EQ(kind.err.find("weitere .abi-Dateien"), std::string::npos) << kind.err;
     if (f.dateien >= 0) {
         EXPECT_NE(kind.err.find("Dateien: " + std::to_string(f.dateien) + ","), std::string::npos) << kind.err;
@@ -396,47 +397,67 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path&, const fs::path& ef) {
                     ListeErsetzen(ef, [](const fs::path& p) { fs::create_directory(p); });
                 },
-                ArgsStufe, ExitUngueltig,
+                ArgsStufe,
+                ExitUngueltig,
                 {"Fehler: Die Schülerliste", "Verzeichnis", "Schülerliste: nicht vorhanden", "Mülle, Anna"}},
         Nachbar{"ListeIstFifo",
                 [](const fs::path&, const fs::path& ef) {
                     ListeErsetzen(ef, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); });
                 },
-                ArgsStufe, ExitUngueltig, {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
+                ArgsStufe,
+                ExitUngueltig,
+                {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
         Nachbar{"ListeVerweistAufDevZero",
                 [](const fs::path&, const fs::path& ef) {
                     ListeErsetzen(ef, [](const fs::path& p) { fs::create_symlink("/dev/zero", p); });
                 },
-                ArgsEf, ExitUngueltig, {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
+                ArgsEf,
+                ExitUngueltig,
+                {"Fehler: Die Schülerliste", "keine gewöhnliche Datei"}},
         Nachbar{"ListeOhneLeserecht",
                 [](const fs::path&, const fs::path& ef) { fs::permissions(ef / "Schüler EF.txt", fs::perms::none); },
-                ArgsStufe, ExitUngueltig,
+                ArgsStufe,
+                ExitUngueltig,
                 {"Fehler: Die Schülerliste", "Keine Berechtigung", "Mülle_Anna.abi", "Fremd_Paul.abi"}},
         Nachbar{"EfOhneLeserecht",
-                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsStufe,
-                ExitUngueltig, {"Das Verzeichnis", "kann nicht gelesen werden", "Dateien: 0"}, 0},
+                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); },
+                ArgsStufe,
+                ExitUngueltig,
+                {"Das Verzeichnis", "kann nicht gelesen werden", "Dateien: 0"},
+                0},
         Nachbar{"VerzeichnisOhneLeserecht",
-                [](const fs::path& w, const fs::path&) { fs::permissions(w / "stufe", fs::perms::none); }, ArgsStufe,
-                ExitAufruf, {"kann nicht gelesen werden", "Keine Berechtigung"}, -1},
+                [](const fs::path& w, const fs::path&) { fs::permissions(w / "stufe", fs::perms::none); },
+                ArgsStufe,
+                ExitAufruf,
+                {"kann nicht gelesen werden", "Keine Berechtigung"},
+                -1},
         Nachbar{"EfAlsArgumentOhneLeserecht",
-                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); }, ArgsEf, ExitAufruf,
-                {"kann nicht gelesen werden"}, -1},
+                [](const fs::path&, const fs::path& ef) { fs::permissions(ef, fs::perms::none); },
+                ArgsEf,
+                ExitAufruf,
+                {"kann nicht gelesen werden"},
+                -1},
         Nachbar{"HaengenderUndKreisenderVerweis",
                 [](const fs::path&, const fs::path& ef) {
                     fs::create_symlink(ef / "weg.abi", ef / "Tot_Link.abi");
                     fs::create_symlink(ef / "Kreis_X.abi", ef / "Kreis_X.abi");
                 },
-                ArgsStufe, ExitUngueltig,
+                ArgsStufe,
+                ExitUngueltig,
                 {"Tot_Link.abi ist ein Verweis auf ein fehlendes Ziel.",
                  "Kreis_X.abi ist ein Verweis, der im Kreis führt."}},
         Nachbar{"KreisAlsArgument",
                 [](const fs::path& w, const fs::path&) { fs::create_symlink(w / "kreis", w / "kreis"); },
                 [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "kreis").string()}; },
-                ExitAufruf, {"ist ein Verweis, der im Kreis führt"}, -1},
+                ExitAufruf,
+                {"ist ein Verweis, der im Kreis führt"},
+                -1},
         Nachbar{"HaengenderVerweisAlsArgument",
                 [](const fs::path& w, const fs::path&) { fs::create_symlink(w / "weg", w / "tot"); },
                 [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "tot").string()}; },
-                ExitAufruf, {"ist ein Verweis auf ein fehlendes Ziel"}, -1}),
+                ExitAufruf,
+                {"ist ein Verweis auf ein fehlendes Ziel"},
+                -1}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Jahrgang, BerichtDerNichtGeschriebenWerdenKannIstEinFehler) {
@@ -484,8 +505,15 @@ TEST(Sichtbar, SteuerzeichenUndFremdeBytes) {
 
 TEST(CsvText, FormelnWerdenEntschaerftZahlenNicht) {
     const std::pair<std::string, std::string> faelle[] = {
-        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, {"+1", "'+1"}, {"-2+3", "'-2+3"}, {"@SUM(A1)", "'@SUM(A1)"},
-        {"\tTab", "'\tTab"}, {"\rCR", "'\rCR"}, {"Müller", "Müller"}, {"a=b", "a=b"}, {"", ""},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "'\rCR"},
+        {"Müller", "Müller"},
+        {"a=b", "a=b"},
+        {"", ""},
         {"M\xfcller", "M\xEF\xBF\xBDller"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(CsvText(ein), aus) << testing::PrintToString(ein);
@@ -616,7 +644,7 @@ struct VollesZiel {
     std::string stdoutPfad;          // "-": closed; "@": a file in the test directory
     std::optional<rlim_t> grenze;
     std::string meldung;
-    bool zettel = false;             // --wahlzettel into <wurzel>/pdf
+    bool zettel = false;  // --wahlzettel into <wurzel>/pdf
 };
 class ProgrammVoll : public Jahrgang, public testing::WithParamInterface<VollesZiel> {};
 
@@ -651,12 +679,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VollesZiel{"ZettelAufVollerPlatte", {}, "/dev/null", 20000, "Mülle_Anna.pdf", true},
         VollesZiel{"ZettelOhneJedenPlatz", {}, "/dev/null", 0, "Mülle_Anna.pdf", true},
-        VollesZiel{"CsvNachDevFull", {"--csv"}, "/dev/full", std::nullopt,
+        VollesZiel{"CsvNachDevFull",
+                   {"--csv"},
+                   "/dev/full",
+                   std::nullopt,
                    "Der Bericht konnte nicht vollständig geschrieben werden"},
-        VollesZiel{"TextNachDevFull", {}, "/dev/full", std::nullopt,
+        VollesZiel{"TextNachDevFull",
+                   {},
+                   "/dev/full",
+                   std::nullopt,
                    "Der Bericht konnte nicht vollständig geschrieben werden"},
-        VollesZiel{"JsonAufVollerPlatte", {"--json"}, "@", 1024,
-                   "Der Bericht konnte nicht vollständig geschrieben werden"},
+        VollesZiel{
+            "JsonAufVollerPlatte", {"--json"}, "@", 1024, "Der Bericht konnte nicht vollständig geschrieben werden"},
         VollesZiel{"AusgabeGeschlossen", {"--csv"}, "-", std::nullopt, "Die Standardausgabe ist geschlossen"}),
     [](const auto& i) { return std::string(i.param.name); });
 
@@ -679,7 +713,7 @@ TEST_F(Jahrgang, ProgrammSchreibtZettelFuerJedenNamen) {
     for (const char* n : {"Mülle_Anna.pdf.entsteht", "Mülle_Anna.pdf.tmp"}) fs::create_symlink(opfer, pdf / n);
 
     const auto kind = kl::test::ProgrammImKind(kl::test::MitStdout((wurzel_ / "bericht.txt").string()),
-                                           {KL_STUFE_PROGRAMM, "--wahlzettel", pdf.string(), gut.string()});
+                                               {KL_STUFE_PROGRAMM, "--wahlzettel", pdf.string(), gut.string()});
     EXPECT_EQ(kind.status, ExitUngueltig) << kind.err;
     EXPECT_EQ(Lesen(opfer), "unberührt");
     EXPECT_EQ(Lesen(pdf / "Mülle_Anna.pdf").substr(0, 5), "%PDF-");
@@ -692,8 +726,12 @@ TEST_F(Jahrgang, ProgrammSchreibtZettelFuerJedenNamen) {
     std::vector<std::string> rest;
     for (const auto& e : fs::directory_iterator(pdf)) rest.push_back(e.path().filename().string());
     std::sort(rest.begin(), rest.end());
-    std::vector<std::string> erwartet{lang.substr(0, lang.size() - 4) + ".pdf", "M\xfcller_Y.pdf", "Mülle_Anna.pdf",
-                                      "Mülle_Anna.pdf.entsteht", "Mülle_Anna.pdf.tmp", "Zett_Z.pdf"};
+    std::vector<std::string> erwartet{lang.substr(0, lang.size() - 4) + ".pdf",
+                                      "M\xfcller_Y.pdf",
+                                      "Mülle_Anna.pdf",
+                                      "Mülle_Anna.pdf.entsteht",
+                                      "Mülle_Anna.pdf.tmp",
+                                      "Zett_Z.pdf"};
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(rest, erwartet) << "no temporary file is left behind";
     EXPECT_NE(Lesen(wurzel_ / "bericht.txt").find("(M\xEF\xBF\xBDller_Y.abi)"), std::string::npos);

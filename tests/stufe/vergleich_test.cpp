@@ -7,6 +7,7 @@
 // KL_VERGLEICH_SCHREIBEN=1 rewrites the file (only after a deliberate change of
 // behaviour); KL_VERGLEICH_AUSGABE=<dir> leaves the full texts there to diff.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "../gemeinsam/aufzeichnende_flaeche.h"
 #include "check/pruefansicht.h"
@@ -52,8 +51,8 @@ void FarbeText(std::ostream& o, const std::optional<Farbe>& f) {
 }
 
 void SteuerText(std::ostream& o, std::string_view name, const Steuerelement& s) {
-    o << name << " t=" << s.text << " i=" << s.index << " m=" << s.markiert << " h=" << s.hinweis
-      << " s=" << s.sichtbar << " a=" << s.aktiv << " b=" << s.breite << " f=";
+    o << name << " t=" << s.text << " i=" << s.index << " m=" << s.markiert << " h=" << s.hinweis << " s=" << s.sichtbar
+      << " a=" << s.aktiv << " b=" << s.breite << " f=";
     FarbeText(o, s.farbe);
     o << " sf=";
     FarbeText(o, s.schriftfarbe);
@@ -88,9 +87,9 @@ std::string Pruefbericht(const Planer& p) {
 std::string Aufrufe(const AufzeichnendeFlaeche& f) {
     std::ostringstream o;
     for (const auto& a : f.aufrufe)
-        o << a.art << ' ' << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2 << ' ' << a.text << ' '
-          << a.schrift.name << ' ' << a.schrift.punkt << ' ' << a.schrift.fett << ' ' << int(a.farbe.r) << '/'
-          << int(a.farbe.g) << '/' << int(a.farbe.b) << ' ' << a.breite << '\n';
+        o << a.art << ' ' << a.x1 << ' ' << a.y1 << ' ' << a.x2 << ' ' << a.y2 << ' ' << a.text << ' ' << a.schrift.name
+          << ' ' << a.schrift.punkt << ' ' << a.schrift.fett << ' ' << int(a.farbe.r) << '/' << int(a.farbe.g) << '/'
+          << int(a.farbe.b) << ' ' << a.breite << '\n';
     return o.str();
 }
 
@@ -175,8 +174,8 @@ TEST(Vergleich, GenerierteLaufbahnenVerhaltenSichWieVorher) {
         kaputt[stelle] = static_cast<std::uint8_t>(r.Wurf(50) ? r.Bis(6) : r.Bis(256));
         Planer w = start;
         SatzLaden(w, sd, &kaputt);
-        prot.Zeile(k + ".byte", std::to_string(stelle) + '=' + std::to_string(kaputt[stelle]) + '\n' +
-                                    Hauptfenster(w) + Pruefbericht(w) + Zettel(w));
+        prot.Zeile(k + ".byte", std::to_string(stelle) + '=' + std::to_string(kaputt[stelle]) + '\n' + Hauptfenster(w) +
+                                    Pruefbericht(w) + Zettel(w));
     }
 
     for (const char* form : {"--json", "--csv"}) {

@@ -88,13 +88,13 @@ int main(int argc, char** argv) {
     j["schritte"] = nlohmann::ordered_json::array();
     for (int i = 0; i <= s.StufenSchuelerZahl(); ++i) {
         const auto f = NaechsterSchuelerButClick(p, s);
-        j["schritte"].push_back({{"knopf", "NaechsterSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text},
-                                 {"fehler", f.value_or("")}});
+        j["schritte"].push_back(
+            {{"knopf", "NaechsterSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text}, {"fehler", f.value_or("")}});
     }
     {
         const auto f = VorherigerSchuelerButClick(p, s);
-        j["schritte"].push_back({{"knopf", "VorherigerSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text},
-                                 {"fehler", f.value_or("")}});
+        j["schritte"].push_back(
+            {{"knopf", "VorherigerSchuelerBut"}, {"VersionsLab", p.v.VersionsLab.text}, {"fehler", f.value_or("")}});
     }
 
     // Elif is in the list without a file; Anna's sheet comes back with another

@@ -44,8 +44,8 @@ TEST(AktivierungOhneFensterverwalter, ErstesZeigenUndJedeEchteAktivierungEinmal)
     Warten(500);
     EXPECT_EQ(h->Aktivierungen(), 1);
     EXPECT_TRUE(h->windowTitle().startsWith(QStringLiteral("Stufenlotse"))) << h->windowTitle().toStdString();
-    for (const char* n : {"ScanBut", "VorherigerSchuelerBut", "NaechsterSchuelerBut", "DatumLab", "KennungsLab",
-                          "LehrerVersionsLab"}) {
+    for (const char* n :
+         {"ScanBut", "VorherigerSchuelerBut", "NaechsterSchuelerBut", "DatumLab", "KennungsLab", "LehrerVersionsLab"}) {
         QWidget* w = h->findChild<QWidget*>(QString::fromLatin1(n));
         ASSERT_NE(w, nullptr) << n;
         EXPECT_TRUE(w->isHidden()) << n;

@@ -38,8 +38,14 @@ protected:
         ASSERT_TRUE(Pruef()->isVisible());
         QApplication::processEvents();
     }
-    template <class T = QWidget> T* C(const char* name) { return W<T>(Pruef(), name); }
-    template <class T = QWidget> T* N(const char* name) { return W<T>(Noten(), name); }
+    template <class T = QWidget>
+    T* C(const char* name) {
+        return W<T>(Pruef(), name);
+    }
+    template <class T = QWidget>
+    T* N(const char* name) {
+        return W<T>(Noten(), name);
+    }
 
     // A valid path with the grade window opened once (the grade table exists)
     // and closed again, every taken cell with a mark of 10.
@@ -78,10 +84,13 @@ protected:
         for (QLineEdit* e : fenster->findChildren<QLineEdit*>()) {
             // The field with the focus shows where the typing is.
             if (!e->isVisible() || e->text().isEmpty() || e->hasFocus()) continue;
-            const QString name = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget()->objectName()
-                                                                             : e->objectName();
+            const QString name =
+                qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget()->objectName() : e->objectName();
             if (e->cursorPosition() != 0 || e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() > 8)
-                falsch << name + QStringLiteral(": ") + e->text() + QStringLiteral(" (%1, %2)").arg(e->cursorPosition()).arg(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
+                falsch << name + QStringLiteral(": ") + e->text() +
+                              QStringLiteral(" (%1, %2)")
+                                  .arg(e->cursorPosition())
+                                  .arg(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
         }
         return falsch.join(QStringLiteral("; ")).toStdString();
     }
@@ -224,8 +233,7 @@ TEST_F(AnzeigeTest, FelderZeigenDenAnfangAuchAufKleinemBildschirm) {
 // The enabled scroll bar of the check window that moves the report sideways or down.
 QScrollBar* Berichtsleiste(QWidget* fenster, Qt::Orientation richtung) {
     for (auto* l : fenster->findChildren<QScrollBar*>())
-        if (l->orientation() == richtung && l->isVisible() && l->isEnabled() && l->parentWidget() == fenster)
-            return l;
+        if (l->orientation() == richtung && l->isVisible() && l->isEnabled() && l->parentWidget() == fenster) return l;
     return nullptr;
 }
 
@@ -259,7 +267,9 @@ TEST_P(Berichtsbreite, LangeBerichtszeileLaesstSichInDenBlickRollen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, Berichtsbreite, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
-                         [](const auto& i) { return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height()); });
+                         [](const auto& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 // --- Start states and the order of what appears ---------------------------------------
 
@@ -330,8 +340,7 @@ TEST_F(AnzeigeTest, DruckenBlendetNamenstafelVorDemDruckdialogAus) {
     Eintippen(C<QLineEdit>("NachnameEdit"), QStringLiteral("Berg "));
     Klicken(Pruef(), "OKBut");
     ASSERT_FALSE(C("HilfeLab")->isHidden());
-    EXPECT_EQ(C<QLabel>("HilfeLab")->text(),
-              QStringLiteral("Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !"));
+    EXPECT_EQ(C<QLabel>("HilfeLab")->text(), QStringLiteral("Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !"));
     QTest::keyClick(C<QLineEdit>("NachnameEdit"), Qt::Key_Backspace);
     bool dialog = false;
     DialogBeantworten<QDialog>([&](QDialog* d) {
@@ -399,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, KleinerBildschirm,
 // --- Bold is bold ----------------------------------------------------------------------
 
 // Ink per pixel of text width of a text drawn by `zeichnen` onto white.
-template <class F> double Tinte(F&& zeichnen) {
+template <class F>
+double Tinte(F&& zeichnen) {
     QImage bild(900, 80, QImage::Format_Grayscale8);
     bild.fill(Qt::white);
     double breite = 0;

@@ -24,16 +24,25 @@ QWidget* Fenster(Fensterverbund& v, std::string_view name) {
 
 bool ArtPasst(const QWidget* w, SteuerArt art) {
     switch (art) {
-    case SteuerArt::Label:
-    case SteuerArt::Bild: return qobject_cast<const QLabel*>(w) != nullptr;
-    case SteuerArt::Knopf: return qobject_cast<const QPushButton*>(w) != nullptr;
-    case SteuerArt::Auswahl: return qobject_cast<const QComboBox*>(w) != nullptr;
-    case SteuerArt::Kasten: return qobject_cast<const QCheckBox*>(w) != nullptr;
-    case SteuerArt::Feld: return qobject_cast<const QLineEdit*>(w) != nullptr;
-    case SteuerArt::Memo: return qobject_cast<const QPlainTextEdit*>(w) != nullptr;
-    case SteuerArt::Liste: return qobject_cast<const QListWidget*>(w) != nullptr;
-    case SteuerArt::Tafel: return qobject_cast<const QFrame*>(w) != nullptr;
-    case SteuerArt::Zeichenflaeche: return w != nullptr;
+        case SteuerArt::Label:
+        case SteuerArt::Bild:
+            return qobject_cast<const QLabel*>(w) != nullptr;
+        case SteuerArt::Knopf:
+            return qobject_cast<const QPushButton*>(w) != nullptr;
+        case SteuerArt::Auswahl:
+            return qobject_cast<const QComboBox*>(w) != nullptr;
+        case SteuerArt::Kasten:
+            return qobject_cast<const QCheckBox*>(w) != nullptr;
+        case SteuerArt::Feld:
+            return qobject_cast<const QLineEdit*>(w) != nullptr;
+        case SteuerArt::Memo:
+            return qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+        case SteuerArt::Liste:
+            return qobject_cast<const QListWidget*>(w) != nullptr;
+        case SteuerArt::Tafel:
+            return qobject_cast<const QFrame*>(w) != nullptr;
+        case SteuerArt::Zeichenflaeche:
+            return w != nullptr;
     }
     return false;
 }
@@ -158,8 +167,8 @@ TEST_F(UiTest, EinFehlendesWidgetWirdGemeldetNichtUebergangen) {
     for (const std::string& f : fehler) EXPECT_NE(f.find("WahlNW2"), std::string::npos) << f;
     // And a row of the event table without its widget cannot be wired.
     QObject kontext;
-    const auto verbunden = EreignisseVerbinden(&kontext, neu, FensterHaupt, {}, [](const std::string&, EreignisArt,
-                                                                                   const Eingabe&) {});
+    const auto verbunden =
+        EreignisseVerbinden(&kontext, neu, FensterHaupt, {}, [](const std::string&, EreignisArt, const Eingabe&) {});
     ASSERT_EQ(verbunden.size(), 1u);
     EXPECT_NE(verbunden.front().find("WahlNW2"), std::string::npos);
 }

@@ -101,7 +101,6 @@ TEST(Bildschirmfoto, FuenfFensterImEchtenXServer) {
     }
 }
 
-
 // --- Comparison with the stored pictures ----------------------------------------------
 
 // A pixel differs when one colour channel differs by more than this.
@@ -124,8 +123,8 @@ Abweichung Vergleichen(const QImage& ist, const QImage& soll) {
     for (int y = 0; y < ist.height(); ++y)
         for (int x = 0; x < ist.width(); ++x) {
             const QRgb i = ist.pixel(x, y), s = soll.pixel(x, y);
-            const int d = std::max({std::abs(qRed(i) - qRed(s)), std::abs(qGreen(i) - qGreen(s)),
-                                    std::abs(qBlue(i) - qBlue(s))});
+            const int d =
+                std::max({std::abs(qRed(i) - qRed(s)), std::abs(qGreen(i) - qGreen(s)), std::abs(qBlue(i) - qBlue(s))});
             if (d > kKanalToleranz) {
                 ++a.pixel;
                 a.bild.setPixel(x, y, qRgb(255, 0, 0));

@@ -87,9 +87,10 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         fs::create_directories(fs::path(Verzeichnis().toStdString()) / "EF");
-        const std::string liste = "Nr;Klasse;Kurs;Stufe;Id;Name;Vorname;\n"
-                                  "1;a;b;\"EF\";5;\"Musterfrau\";\"Erika\";\n"
-                                  "2;a;b;\"EF\";6;\"Berg\";\"Jonas\";\n";
+        const std::string liste =
+            "Nr;Klasse;Kurs;Stufe;Id;Name;Vorname;\n"
+            "1;a;b;\"EF\";5;\"Musterfrau\";\"Erika\";\n"
+            "2;a;b;\"EF\";6;\"Berg\";\"Jonas\";\n";
         QFile f(QDir(Verzeichnis()).filePath(QString::fromUtf8("EF/Sch\xc3\xbcler EF.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray::fromStdString(Utf8NachCp1252(liste)));

@@ -107,43 +107,46 @@ TEST_P(Schliessen, FragtNurBeiUngespeicherterArbeit) {
     const SchliessFall& f = GetParam();
     Starten();
     switch (f.vorher) {
-    case Vorher::Nichts: break;
-    case Vorher::Wahl: Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)")); break;
-    case Vorher::Gespeichert:
-        Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
-        DateiWaehlen(Datei("vorher.abi"));
-        Klicken("Button5");
-        ASSERT_TRUE(QFile::exists(Datei("vorher.abi")));
-        break;
-    case Vorher::Geoeffnet: {
-        LaufbahnZustand z;
-        z.Fach(RasterTyp::FS1) = FachTyp::E5;
-        z.Nachname = "Muster";
-        const auto satz = SatzBilden(z);
-        QFile d(Datei("offen.abi"));
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write(reinterpret_cast<const char*>(satz.data()), static_cast<qint64>(satz.size()));
-        d.close();
-        DateiWaehlen(Datei("offen.abi"));
-        Klicken("Button3");
-        ASSERT_EQ(P().z.Nachname, "Muster");
-        break;
-    }
-    case Vorher::Geprueft:
-        Klicken("AbiFaecherPruefen");
-        ASSERT_TRUE(Pruef()->isVisible());
-        Pruef()->close();
-        break;
-    case Vorher::NotenAngesehen:
-    case Vorher::NoteEingetragen:
-        Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
-        DateiWaehlen(Datei("vorher.abi"));
-        Klicken("Button5");
-        Noten()->Oeffnen();
-        QApplication::processEvents();
-        if (f.vorher == Vorher::NoteEingetragen) P().z.Noten[0][0] = 12;  // what a click on a mark cell stores
-        Noten()->close();
-        break;
+        case Vorher::Nichts:
+            break;
+        case Vorher::Wahl:
+            Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
+            break;
+        case Vorher::Gespeichert:
+            Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
+            DateiWaehlen(Datei("vorher.abi"));
+            Klicken("Button5");
+            ASSERT_TRUE(QFile::exists(Datei("vorher.abi")));
+            break;
+        case Vorher::Geoeffnet: {
+            LaufbahnZustand z;
+            z.Fach(RasterTyp::FS1) = FachTyp::E5;
+            z.Nachname = "Muster";
+            const auto satz = SatzBilden(z);
+            QFile d(Datei("offen.abi"));
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(reinterpret_cast<const char*>(satz.data()), static_cast<qint64>(satz.size()));
+            d.close();
+            DateiWaehlen(Datei("offen.abi"));
+            Klicken("Button3");
+            ASSERT_EQ(P().z.Nachname, "Muster");
+            break;
+        }
+        case Vorher::Geprueft:
+            Klicken("AbiFaecherPruefen");
+            ASSERT_TRUE(Pruef()->isVisible());
+            Pruef()->close();
+            break;
+        case Vorher::NotenAngesehen:
+        case Vorher::NoteEingetragen:
+            Waehlen("WahlFS1", QStringLiteral("Englisch (ab 5)"));
+            DateiWaehlen(Datei("vorher.abi"));
+            Klicken("Button5");
+            Noten()->Oeffnen();
+            QApplication::processEvents();
+            if (f.vorher == Vorher::NoteEingetragen) P().z.Noten[0][0] = 12;  // what a click on a mark cell stores
+            Noten()->close();
+            break;
     }
 
     if (f.antwort == QMessageBox::Save) {
@@ -162,7 +165,8 @@ TEST_P(Schliessen, FragtNurBeiUngespeicherterArbeit) {
         EXPECT_EQ(fragen.texte.front(), QStringLiteral("Ihre Planung wurde geändert. Vor dem Beenden speichern?"));
         EXPECT_EQ(fragen.knoepfe.front().split(u'|').size(), 3);
         for (const char* k : {"Speichern", "Nicht speichern", "Abbrechen"})
-            EXPECT_TRUE(fragen.knoepfe.front().split(u'|').contains(QString::fromUtf8(k))) << fragen.knoepfe.front().toStdString();
+            EXPECT_TRUE(fragen.knoepfe.front().split(u'|').contains(QString::fromUtf8(k)))
+                << fragen.knoepfe.front().toStdString();
     } else {
         EXPECT_TRUE(fragen.texte.isEmpty()) << fragen.texte.join(u'/').toStdString();
     }
@@ -314,7 +318,8 @@ TEST_F(UiTest, FalscherAufrufMeldetSichUndStartetLeer) {
     QTRY_VERIFY_WITH_TIMEOUT(texte.size() == 1, 2000);
     delete zeit;
     ASSERT_EQ(texte.size(), 1);
-    EXPECT_TRUE(texte.front().contains(QStringLiteral("nur eine Datei oder ein Verzeichnis"))) << texte.front().toStdString();
+    EXPECT_TRUE(texte.front().contains(QStringLiteral("nur eine Datei oder ein Verzeichnis")))
+        << texte.front().toStdString();
     EXPECT_EQ(P().z.Fach(RasterTyp::FS1), FachTyp::leer);
     EXPECT_FALSE(Haupt()->Geaendert());
 }
@@ -337,7 +342,10 @@ TEST_F(UiTest, DruckInDateiSchlaegtDenDokumentenordnerVorUndNenntDieDatei) {
         QByteArray h, c;
         ~Zurueck() {
             qputenv("HOME", h);
-            if (c.isEmpty()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", c);
+            if (c.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", c);
         }
     } zurueck{altHome, altConfig};
 

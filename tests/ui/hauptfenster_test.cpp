@@ -16,32 +16,57 @@ struct Platz {
 
 // Design places at 1280 x 800 (a representative row of each kind of control).
 const Platz kPlaetze[] = {
-    {"Schwerpunkt", 8, 8, 433, 33},        {"Button2", 464, 8, 0, 0},
-    {"Button1", 624, 8, 0, 0},             {"AbiFaecherPruefen", 808, 8, 0, 0},
-    {"AufraeumenBut", 984, 8, 284, 33},    {"VersionsLab", 8, 47, 0, 0},
-    {"ScanBut", 1094, 47, 0, 0},           {"Button3", 1160, 47, 0, 0},
-    {"Button5", 1160, 82, 0, 0},           {"WahlFS1", 181, 83, 197, 33},
-    {"FS1BoxSchriftl", 384, 91, 71, 17},   {"FS11", 466, 83, 145, 32},
-    {"FS12", 624, 83, 145, 32},            {"FS13", 780, 83, 145, 32},
-    {"AbiFS1", 940, 83, 210, 32},          {"ListBox1", 181, 239, 197, 97},
-    {"ErsatzfachBut", 96, 320, 75, 25},    {"Sp1a", 540, 311, 70, 32},
-    {"SP2a", 698, 311, 70, 32},            {"Sp3a", 854, 311, 70, 32},
-    {"Wa21", 466, 500, 145, 32},           {"ZK13", 780, 500, 145, 32},
-    {"ZK23", 780, 539, 145, 32},           {"PK1", 624, 577, 145, 32},
-    {"VK3Titel", 25, 622, 0, 0},           {"WahlVK30", 181, 620, 197, 33},
-    {"VK33", 844, 620, 81, 33},            {"Panel1", 1152, 121, 120, 140},
-    {"StuDiffQualiEdit", 8, 48, 33, 26},   {"InfoPanel", 1152, 267, 120, 355},
-    {"Image1", 952, 501, 186, 121},        {"Offenhaltung2", 624, 525, 0, 0},
-    {"AbwEFLab", 466, 572, 0, 0},          {"AbwEFBox", 466, 592, 135, 27},
-    {"StufentextLabel", 384, 629, 0, 0},   {"StundenzahlLabelQ2", 780, 577, 0, 0},
-    {"KurszahlQ2Lab", 780, 594, 0, 0},     {"StufenLabel", 943, 628, 0, 0},
-    {"VK10EntBox", 195, 659, 401, 0},      {"AbwKMLab", 602, 660, 0, 0},
-    {"AbwEtBox", 1160, 659, 0, 0},         {"PKEntBox", 245, 696, 0, 0},
-    {"VK12JNBox", 928, 696, 57, 0},        {"AbwWa1Lab", 992, 696, 0, 0},
-    {"KennungsLab", 28, 732, 0, 0},        {"DatumLab", 466, 733, 0, 0},
-    {"VorherigerSchuelerBut", 763, 727, 0, 0}, {"NaechsterSchuelerBut", 926, 727, 0, 0},
+    {"Schwerpunkt", 8, 8, 433, 33},
+    {"Button2", 464, 8, 0, 0},
+    {"Button1", 624, 8, 0, 0},
+    {"AbiFaecherPruefen", 808, 8, 0, 0},
+    {"AufraeumenBut", 984, 8, 284, 33},
+    {"VersionsLab", 8, 47, 0, 0},
+    {"ScanBut", 1094, 47, 0, 0},
+    {"Button3", 1160, 47, 0, 0},
+    {"Button5", 1160, 82, 0, 0},
+    {"WahlFS1", 181, 83, 197, 33},
+    {"FS1BoxSchriftl", 384, 91, 71, 17},
+    {"FS11", 466, 83, 145, 32},
+    {"FS12", 624, 83, 145, 32},
+    {"FS13", 780, 83, 145, 32},
+    {"AbiFS1", 940, 83, 210, 32},
+    {"ListBox1", 181, 239, 197, 97},
+    {"ErsatzfachBut", 96, 320, 75, 25},
+    {"Sp1a", 540, 311, 70, 32},
+    {"SP2a", 698, 311, 70, 32},
+    {"Sp3a", 854, 311, 70, 32},
+    {"Wa21", 466, 500, 145, 32},
+    {"ZK13", 780, 500, 145, 32},
+    {"ZK23", 780, 539, 145, 32},
+    {"PK1", 624, 577, 145, 32},
+    {"VK3Titel", 25, 622, 0, 0},
+    {"WahlVK30", 181, 620, 197, 33},
+    {"VK33", 844, 620, 81, 33},
+    {"Panel1", 1152, 121, 120, 140},
+    {"StuDiffQualiEdit", 8, 48, 33, 26},
+    {"InfoPanel", 1152, 267, 120, 355},
+    {"Image1", 952, 501, 186, 121},
+    {"Offenhaltung2", 624, 525, 0, 0},
+    {"AbwEFLab", 466, 572, 0, 0},
+    {"AbwEFBox", 466, 592, 135, 27},
+    {"StufentextLabel", 384, 629, 0, 0},
+    {"StundenzahlLabelQ2", 780, 577, 0, 0},
+    {"KurszahlQ2Lab", 780, 594, 0, 0},
+    {"StufenLabel", 943, 628, 0, 0},
+    {"VK10EntBox", 195, 659, 401, 0},
+    {"AbwKMLab", 602, 660, 0, 0},
+    {"AbwEtBox", 1160, 659, 0, 0},
+    {"PKEntBox", 245, 696, 0, 0},
+    {"VK12JNBox", 928, 696, 57, 0},
+    {"AbwWa1Lab", 992, 696, 0, 0},
+    {"KennungsLab", 28, 732, 0, 0},
+    {"DatumLab", 466, 733, 0, 0},
+    {"VorherigerSchuelerBut", 763, 727, 0, 0},
+    {"NaechsterSchuelerBut", 926, 727, 0, 0},
     {"ImStufenVerzeichnisSuchenBut", 1078, 727, 0, 0},
-    {"ErsatzfachPanel", 145, 234, 256, 270}, {"ScanPanel", 554, 121, 518, 423},
+    {"ErsatzfachPanel", 145, 234, 256, 270},
+    {"ScanPanel", 554, 121, 518, 423},
 };
 
 TEST_F(UiTest, JedesSteuerelementStehtAnSeinemEntwurfsplatz) {
@@ -60,9 +85,9 @@ TEST_F(UiTest, JedesSteuerelementStehtAnSeinemEntwurfsplatz) {
     }
     EXPECT_EQ(Haupt()->Flaeche()->size(), QSize(1276, 756));
     // Eleven info buttons of 110 x 25 from top to bottom in the panel's order.
-    const char* info[] = {"LeistungsKurseBut", "VertiefungsKurseBut", "ProjektkurseBut", "VersetzungBut",
+    const char* info[] = {"LeistungsKurseBut",   "VertiefungsKurseBut", "ProjektkurseBut",  "VersetzungBut",
                           "ErlaubteDefiziteBut", "ZentralePruefungBut", "AbiturfaecherBut", "SchwerpunktBut",
-                          "StundenzahlBut", "ZusatzkurseBut", "Button8"};
+                          "StundenzahlBut",      "ZusatzkurseBut",      "Button8"};
     int y = -1;
     for (const char* n : info) {
         QWidget* k = H(n);
@@ -105,10 +130,28 @@ TEST_F(UiTest, StartzustandTexteHinweiseSchriftUndSichtbarkeit) {
     EXPECT_EQ(H("AbiKM")->palette().color(QPalette::Base), QColor(255, 0, 255));
     EXPECT_EQ(H("AbwKMLab")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     // Hidden at start; teacher controls hidden outside teacher mode.
-    for (const char* n : {"Sp1a", "SP2a", "Sp3a", "VK3Titel", "WahlVK30", "VK33", "AbwEFLab", "AbwEFBox",
-                          "ErsatzfachPanel", "ScanPanel", "FS2Titel", "WahlFS2", "AbiFS2", "Wa12", "Wa13",
-                          "ScanBut", "VorherigerSchuelerBut", "NaechsterSchuelerBut",
-                          "ImStufenVerzeichnisSuchenBut", "DatumLab", "LehrerVersionsLab", "KennungsLab"})
+    for (const char* n : {"Sp1a",
+                          "SP2a",
+                          "Sp3a",
+                          "VK3Titel",
+                          "WahlVK30",
+                          "VK33",
+                          "AbwEFLab",
+                          "AbwEFBox",
+                          "ErsatzfachPanel",
+                          "ScanPanel",
+                          "FS2Titel",
+                          "WahlFS2",
+                          "AbiFS2",
+                          "Wa12",
+                          "Wa13",
+                          "ScanBut",
+                          "VorherigerSchuelerBut",
+                          "NaechsterSchuelerBut",
+                          "ImStufenVerzeichnisSuchenBut",
+                          "DatumLab",
+                          "LehrerVersionsLab",
+                          "KennungsLab"})
         EXPECT_TRUE(H(n)->isHidden()) << n;
     for (const char* n : {"NW2Titel", "WahlNW2", "AbiNW2", "Button3", "Button5", "InfoPanel"})
         EXPECT_FALSE(H(n)->isHidden()) << n;

@@ -26,7 +26,10 @@ protected:
         ASSERT_TRUE(Pruef()->isVisible());
         QApplication::processEvents();
     }
-    template <class T = QWidget> T* C(const char* name) { return W<T>(Pruef(), name); }
+    template <class T = QWidget>
+    T* C(const char* name) {
+        return W<T>(Pruef(), name);
+    }
     QString Bericht() { return C<QPlainTextEdit>("Textfeld")->toPlainText(); }
 };
 

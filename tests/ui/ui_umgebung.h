@@ -67,12 +67,16 @@ protected:
     Auswahlfenster* Auswahl() { return programm_->fenster().auswahl; }
     QString Verzeichnis() const { return temp_.path(); }
 
-    template <class T = QWidget> T* W(QWidget* fenster, const char* name) {
+    template <class T = QWidget>
+    T* W(QWidget* fenster, const char* name) {
         T* w = fenster->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    template <class T = QWidget> T* H(const char* name) { return W<T>(Haupt(), name); }
+    template <class T = QWidget>
+    T* H(const char* name) {
+        return W<T>(Haupt(), name);
+    }
 
     // What a user does: pick an item from a choice box's list.
     void Waehlen(QWidget* fenster, const char* name, const QString& text) {
@@ -117,7 +121,8 @@ private:
 };
 
 // Runs `antwort` on the next modal dialog of type T as soon as it is open.
-template <class T> void DialogBeantworten(std::function<void(T*)> antwort) {
+template <class T>
+void DialogBeantworten(std::function<void(T*)> antwort) {
     auto* zeit = new QTimer(qApp);
     zeit->setInterval(20);
     QObject::connect(zeit, &QTimer::timeout, qApp, [zeit, antwort] {

@@ -2,6 +2,7 @@
 // with the real tools (pdftoppm + zbarimg for the barcode, pdftotext for the
 // texts, pdffonts for the embedded font), and printed through the printer dialog.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <csignal>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 
 #include "check/pruefansicht.h"
 #include "files/auswahlcode.h"

@@ -1,12 +1,11 @@
 // Writes the windows' drawn pictures as PNG files for the web page, which shows
 // them as images: kurslotse-bilder ZIELORDNER. The committed copies in web/bilder
 // are checked against a fresh run (ctest), so the page never shows stale ones.
+#include "ui/bilder.h"
+
 #include <QApplication>
 #include <QDir>
-
 #include <cstdio>
-
-#include "ui/bilder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

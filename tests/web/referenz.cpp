@@ -4,12 +4,11 @@
 // time), evaluates the marks as "Abiturnote berechnen" does and writes the
 // record that saving would then write. Output: one JSON document on stdout.
 // Usage: kurslotse-referenz TT.MM.JJJJ DATEI...  (the day the page ran; the sheet is printed at 9.30)
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,9 @@ using nlohmann::json;
 
 namespace {
 
-json FarbeJson(const kl::Farbe& f) { return {{"r", f.r}, {"g", f.g}, {"b", f.b}, {"system", static_cast<int>(f.system)}}; }
+json FarbeJson(const kl::Farbe& f) {
+    return {{"r", f.r}, {"g", f.g}, {"b", f.b}, {"system", static_cast<int>(f.system)}};
+}
 
 // Records the calls in the form the web bridge hands them to the page.
 class Aufzeichnung : public kl::Zeichenflaeche {
@@ -35,7 +36,11 @@ public:
     double Breite() const override { return b_; }
     double Hoehe() const override { return h_; }
     void SchriftSetzen(const kl::SchriftArt& s) override {
-        a_.push_back({{"art", "schrift"}, {"name", s.name}, {"punkt", s.punkt}, {"fett", s.fett}, {"farbe", FarbeJson(s.farbe)}});
+        a_.push_back({{"art", "schrift"},
+                      {"name", s.name},
+                      {"punkt", s.punkt},
+                      {"fett", s.fett},
+                      {"farbe", FarbeJson(s.farbe)}});
     }
     void Text(double x, double y, std::string_view t) override {
         a_.push_back({{"art", "text"}, {"x", x}, {"y", y}, {"text", std::string(t)}});
