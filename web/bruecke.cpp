@@ -375,6 +375,8 @@ public:
         return a.Ergebnis();
     }
     bool ZettelBereit() { return std::exchange(dienste_.zettel_, false); }
+    // The file name the desktop proposes when the sheet is printed to a file.
+    std::string ZettelName() const { return WahlzettelDateiname(p_.z); }
 
     // The grade table for a drawing area of that size; messen(font, points, bold, text) gives text widths.
     val Notentabelle(int breite, int hoehe, val messen) {
@@ -476,6 +478,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("stufeWaehlen", &Kurslotse::StufeWaehlen)
         .function("zettel", &Kurslotse::Zettel)
         .function("zettelBereit", &Kurslotse::ZettelBereit)
+        .function("zettelName", &Kurslotse::ZettelName)
         .function("notentabelle", &Kurslotse::Notentabelle)
         .function("satz", &Kurslotse::Satz)
         .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen);

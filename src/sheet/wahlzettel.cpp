@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/laufbahnfragen.h"
 #include "core/stunden.h"
@@ -184,6 +185,65 @@ std::string DruckZeitText(const DruckZeitpunkt& jetzt) {
 }
 
 std::string FliessKommaText(long double zahl, char dezimaltrenner) { return ZahlText(zahl, dezimaltrenner); }
+
+namespace {
+
+// One character of a UTF-8 text: its code point and how many bytes it takes.
+// A byte that starts no valid sequence stands for itself (one byte).
+struct Zeichen {
+    char32_t punkt;
+    std::size_t laenge;
+};
+
+Zeichen ZeichenBei(std::string_view t, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[i + k]); };
+    const unsigned char c = b(0);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n <= 1 || i + n > t.size()) return {c, 1};
+    char32_t punkt = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return {c, 1};
+        punkt = (punkt << 6) | (b(k) & 0x3F);
+    }
+    return {punkt, n};
+}
+
+// White space as the desktop's file dialogs count it: the Latin-1 blanks and
+// the Unicode space, line and paragraph separators.
+bool Leerraum(char32_t c) {
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string DateinamenTeil(std::string_view t) {
+    std::vector<Zeichen> zeichen;
+    for (std::size_t i = 0; i < t.size();) {
+        zeichen.push_back(ZeichenBei(t, i));
+        i += zeichen.back().laenge;
+    }
+    std::size_t anfang = 0, ende = zeichen.size();
+    while (anfang < ende && Leerraum(zeichen[anfang].punkt)) ++anfang;
+    while (ende > anfang && Leerraum(zeichen[ende - 1].punkt)) --ende;
+    std::size_t byte = 0;
+    for (std::size_t k = 0; k < anfang; ++k) byte += zeichen[k].laenge;
+    std::string r;
+    for (std::size_t k = anfang; k < ende; ++k) {
+        const char32_t c = zeichen[k].punkt;
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || Leerraum(c)) {
+            r += '_';
+        } else {
+            r.append(t.substr(byte, zeichen[k].laenge));
+        }
+        byte += zeichen[k].laenge;
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string WahlzettelDateiname(const LaufbahnZustand& z) {
+    return "Wahlzettel_" + DateinamenTeil(z.Nachname) + "_" + DateinamenTeil(z.Vorname) + ".pdf";
+}
 
 Blatt::Blatt(Zeichenflaeche& f) : f_(f), einheit_(static_cast<long double>(f.Breite()) / 20.0L) {}
 

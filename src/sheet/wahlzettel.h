@@ -62,4 +62,10 @@ std::string DruckZeitText(const DruckZeitpunkt& jetzt);
 // An hour value: no decimals when whole, else one decimal with the separator.
 std::string FliessKommaText(long double zahl, char dezimaltrenner);
 
+// The file name a printed sheet is offered under, Wahlzettel_<Nachname>_<Vorname>.pdf
+// (UTF-8). Each name is trimmed of white space, and every white space, control
+// character, slash, backslash and colon left in it becomes "_", so that a typed
+// name can neither leave the folder nor trouble a file system.
+std::string WahlzettelDateiname(const LaufbahnZustand& z);
+
 }  // namespace kl

@@ -140,20 +140,9 @@ DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern) {
 }
 
 QString WahlzettelDateivorschlag(const Planer& p) {
-    // Names typed by the student end up in a file name: nothing that would
-    // leave the folder or trouble a file system.
-    const auto teil = [](const std::string& utf8) {
-        QString t = QString::fromStdString(utf8).trimmed();
-        for (QChar& c : t) {
-            if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QLatin1Char(':') ||
-                c.isSpace())
-                c = QLatin1Char('_');
-        }
-        return t;
-    };
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) ordner = QDir::homePath();
-    return QDir(ordner).filePath(QStringLiteral("Wahlzettel_%1_%2.pdf").arg(teil(p.z.Nachname), teil(p.z.Vorname)));
+    return QDir(ordner).filePath(QString::fromStdString(WahlzettelDateiname(p.z)));
 }
 
 bool DialogWahlzettelDrucker::Drucken(Planer& p) {

@@ -682,5 +682,30 @@ TEST(Wahlzettel, DruckzeitUndZahlen) {
     EXPECT_EQ(FliessKommaText(104.5L, '.'), "104.5");
 }
 
+TEST(Wahlzettel, DateinameAusDenNamen) {
+    struct Fall {
+        const char* nachname;
+        const char* vorname;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Muster", "Max Peter", "Wahlzettel_Muster_Max_Peter.pdf"},
+        {"  Müller ", "\tAnne-Marie\n", "Wahlzettel_Müller_Anne-Marie.pdf"},
+        {"../../etc", "a\\b:c", "Wahlzettel_.._.._etc_a_b_c.pdf"},
+        // No-break and em spaces count as blanks, inside and at the ends.
+        {"\u00a0Öz\u2003Can\u00a0", "\u3000", "Wahlzettel_Öz_Can_.pdf"},
+        {"x\x01y\x1f", "€‚ƒ", "Wahlzettel_x_y__€‚ƒ.pdf"},
+        {"", "", "Wahlzettel__.pdf"},
+        // A byte that starts no UTF-8 sequence stays as it is.
+        {"\xff\xc3", " ", "Wahlzettel_\xff\xc3_.pdf"},
+    };
+    for (const Fall& f : faelle) {
+        LaufbahnZustand z;
+        z.Nachname = f.nachname;
+        z.Vorname = f.vorname;
+        EXPECT_EQ(WahlzettelDateiname(z), f.erwartet) << f.nachname << " / " << f.vorname;
+    }
+}
+
 }  // namespace
 }  // namespace kl

@@ -235,6 +235,35 @@ TEST_F(WahlzettelPdf, SchriftTimesNewRomanWirdLiberationSerif) {
         << QFontInfo(f).family().toStdString();
 }
 
+// The sheet's file name is made without Qt (the web page offers the same one);
+// what counts as white space there must be what QString counts, for every
+// character a name can hold, at its ends and inside.
+TEST(WahlzettelDateiname, LeerraumWieInQt) {
+    const auto teil = [](const QString& name) {
+        QString t = name.trimmed();
+        for (QChar& c : t) {
+            if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QLatin1Char(':') ||
+                c.isSpace())
+                c = QLatin1Char('_');
+        }
+        return t;
+    };
+    int abweichend = 0;
+    for (char32_t c = 1; c < 0x10000 && abweichend < 10; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        LaufbahnZustand z;
+        z.Nachname = (zeichen + QStringLiteral("a") + zeichen + QStringLiteral("b") + zeichen).toStdString();
+        z.Vorname = zeichen.toStdString();
+        const QString qt = QStringLiteral("Wahlzettel_%1_%2.pdf")
+                               .arg(teil(QString::fromStdString(z.Nachname)), teil(QString::fromStdString(z.Vorname)));
+        if (QString::fromStdString(WahlzettelDateiname(z)) != qt) {
+            ++abweichend;
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+}
+
 TEST_F(WahlzettelPdf, NichtBeschreibbarerPfadMeldetFehler) {
     const QString pdf = Pfad(QStringLiteral("fehlt/unter/ordner.pdf"));
     QString fehler;

@@ -146,6 +146,7 @@ export interface Kurslotse {
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;
   zettel(tag: number, monat: number, jahr: number, stunde: number, minute: number): Aufzeichnung;
   zettelBereit(): boolean;
+  zettelName(): string;
   notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
   satz(): Uint8Array;
   neuberechnungMessen(runden: number): number;

@@ -153,8 +153,9 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
   return pdf.save();
 }
 
-// Shows the finished sheet with "Drucken" (the browser's print dialog) and "Herunterladen".
-function Anbieten(bytes: Uint8Array): void {
+// Shows the finished sheet with "Drucken" (the browser's print dialog) and
+// "Herunterladen" (under the name the desktop proposes for printing to a file).
+function Anbieten(bytes: Uint8Array, name: string): void {
   document.getElementById("zettel-ansicht")?.remove();
   const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: "application/pdf" }));
   const box = document.createElement("section");
@@ -176,7 +177,7 @@ function Anbieten(bytes: Uint8Array): void {
   laden.type = "button";
   laden.id = "ZettelHerunterladen";
   laden.textContent = "Herunterladen";
-  laden.addEventListener("click", () => void DateiAblegen("Wahlzettel.pdf", bytes, "application/pdf"));
+  laden.addEventListener("click", () => void DateiAblegen(name, bytes, "application/pdf"));
   const zu = document.createElement("button");
   zu.type = "button";
   zu.id = "ZettelSchliessen";
@@ -193,7 +194,8 @@ function Anbieten(bytes: Uint8Array): void {
 export async function ZettelDrucken(k: Kurslotse): Promise<Uint8Array> {
   const jetzt = new Date();
   const a = k.zettel(jetzt.getDate(), jetzt.getMonth() + 1, jetzt.getFullYear(), jetzt.getHours(), jetzt.getMinutes());
+  const name = k.zettelName();
   const bytes = await ZettelPdf(a);
-  Anbieten(bytes);
+  Anbieten(bytes, name);
   return bytes;
 }
