@@ -2,16 +2,19 @@
 // puppeteer-core), compared with the desktop logic of the normal build:
 // a whole planning played through the page's elements, the check report,
 // hours and identifier against kurslotse-stufe, open and save through the
-// file chooser and the download (bytes equal), the sheet as PDF with its
-// barcode read back by zbarimg, marks entered and evaluated with the saved
-// bytes and the drawings equal to the desktop's. Every request is logged; one
-// outside the page's origin, a console error or a page error fails the run.
+// file chooser, the download and a save dialog (bytes equal), damaged files
+// and values out of range as the desktop takes them, the sheet as PDF with
+// its fonts embedded and its barcode read back by zbarimg, marks entered by
+// clicks on the drawn table and the point buttons and evaluated with the
+// saved bytes and the drawings equal to the desktop's. Every request is
+// logged; one outside the page's origin, a console error or a page error
+// fails the run.
 // Usage: node seite_test.mjs <site dir> <native build dir>
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
+import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 import { Dienen } from "../dienen.mjs";
@@ -236,7 +239,7 @@ await Fall("Planung über die Seite: Prüfbericht, Stunden und Kennung wie am De
   await page.close();
 });
 
-await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes", async () => {
+await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, als Download und im Speichern-Dialog", async () => {
   assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
   const { page, ablage } = await NeueSeite();
   const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
@@ -244,6 +247,8 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes",
   await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
   await page.click("#Button5");
   const wieder = await Heruntergeladen(ablage);
+  // The desktop proposes no name outside a year group; the download needs one.
+  assert.equal(basename(wieder), "Laufbahn.abi");
   assert.equal(Hex(readFileSync(wieder)), Hex(readFileSync(gespeichert)));
 
   // A damaged file: the desktop's message, nothing changed.
@@ -254,7 +259,121 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes",
   await wahl2.accept([kaputt]);
   await new Promise((r) => setTimeout(r, 300));
   assert.equal(await Text(page, "KennungsLab"), vorher);
+
+  // A browser with a real save dialog gets the same name and the same bytes.
+  await page.evaluate(() => {
+    window.gesichert = [];
+    window.showSaveFilePicker = async (o) => ({
+      createWritable: async () => {
+        const teile = [];
+        return {
+          write: async (b) => void teile.push(b),
+          close: async () => {
+            const b = new Uint8Array(await new Blob(teile).arrayBuffer());
+            window.gesichert.push({ name: o.suggestedName, bytes: Array.from(b) });
+          },
+        };
+      },
+    });
+  });
+  await page.select("#WahlKM select", "Kunst");
+  await page.click("#Button5");
+  await page.waitForFunction(() => window.gesichert.length > 0);
+  const [dialog] = await page.evaluate(() => window.gesichert);
+  assert.equal(dialog.name, "Laufbahn.abi");
+  assert.equal(Hex(dialog.bytes), Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))));
+  assert.notEqual(Hex(dialog.bytes), Hex(readFileSync(gespeichert)), "die Änderung ist gespeichert");
+  assert.equal(await page.evaluate(() => window.kurslotse.k.geaendert()), false, "gespeichert heißt unverändert");
   await page.close();
+});
+
+// Damaged files and values no planner writes: each opened through the file
+// chooser in a page of its own, then checked and evaluated as far as the page
+// lets the student; the record the page then holds, and the grade table, are
+// the desktop's for the same file. A wasm trap or JS exception fails the run
+// (page errors are collected for the last case).
+await Fall("Beschädigte Dateien und Werte außerhalb des Bereichs: wie am Desktop, ohne Ausnahme", async () => {
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  const gut = readFileSync(gespeichert);
+  let x = 20261213;
+  const zufall = (n) =>
+    Buffer.from(
+      Array.from({ length: n }, () => {
+        x = (x * 1103515245 + 12345) % 2147483648;
+        return x >> 16;
+      }),
+    );
+  const aussen = Buffer.from(gut);
+  for (const [stelle, wert] of [[0, 200], [3, 255], [9, 31], [60, 250], [61, 199], [65, 7], [70, 77], [71, 13]]) aussen[stelle] = wert;
+  aussen.writeInt32LE(-7, 16);
+  aussen.writeInt32LE(99999, 20);
+  aussen.writeInt32LE(0, 376); // ErsatzfachVon
+  aussen.writeInt32LE(9, 380); // ErsatzfachBis
+  aussen.writeInt32LE(1000, 372); // NotenKursZahl
+  aussen[815] = 255; // surname longer than its field
+  aussen[474] = 200; // course name longer than its field
+  // Marks out of range count as missing: nothing to evaluate.
+  const noten = Buffer.from(gut);
+  for (let i = 0; i < 75; ++i) noten.writeInt32LE([16, 15, -3, 7, 2147483647, 11][i % 6], 72 + 4 * i);
+  noten[789] = 1;
+  // Every mark in, a stored grade no planner writes (all bits set: not a
+  // number in the 80-bit format): decoded, evaluated anew and written as the desktop does.
+  const bewertet = Buffer.from(gut);
+  for (let i = 0; i < 75; ++i) bewertet.writeInt32LE((i * 7) % 16, 72 + 4 * i);
+  bewertet[789] = 1;
+  bewertet.fill(0xff, 792, 802);
+  const faelle = [
+    ["leer.abi", Buffer.alloc(0)],
+    ["kurz.abi", Buffer.alloc(100, 7)],
+    ["zufall.abi", zufall(920)],
+    ["zufall2.abi", zufall(920)],
+    ["aussen.abi", aussen],
+    ["noten.abi", noten],
+    ["bewertet.abi", bewertet],
+    // The last whole record counts; a torn tail is ignored.
+    ["zwei.abi", Buffer.concat([zufall(920), gut])],
+    ["rest.abi", Buffer.concat([aussen, zufall(500)])],
+  ];
+  const dateien = faelle.map(([name, bytes]) => {
+    const d = join(arbeit, name);
+    writeFileSync(d, bytes);
+    return d;
+  });
+  const ref = Referenz(dateien);
+  const ausgewertet = [];
+  for (const [i, [name, bytes]] of faelle.entries()) {
+    const { page } = await NeueSeite();
+    const satz = async () => Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
+    const leer = await satz();
+    const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+    await wahl.accept([dateien[i]]);
+    // The picker's element goes when the file is read; "Öffnen" follows in the same task.
+    await page.waitForFunction(() => !document.getElementById("DateiWahl"));
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 0)));
+    // Too short for one record: the desktop changes nothing and says nothing.
+    const erwartet = bytes.length < 920 ? leer : ref[i].geladen;
+    assert.equal(await satz(), erwartet, `${name}: geöffnet`);
+    assert.deepEqual(await page.evaluate(() => window.kurslotse.meldungen), [], `${name}: Meldungen`);
+    // Checked, then the grade window, evaluated where every mark is in.
+    await page.click("#AbiFaecherPruefen");
+    assert.ok(await Sichtbar(page, "TForm2"), `${name}: Prüffenster`);
+    if (!(await page.$eval("#NotenBerechnungBut", (e) => e.disabled))) {
+      await page.click("#NotenBerechnungBut");
+      assert.ok(await Sichtbar(page, "TForm4"), `${name}: Notenfenster`);
+      if (!(await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled))) {
+        await page.click("#AbiturNoteBerechnenBut");
+        ausgewertet.push(name);
+        assert.equal(await satz(), ref[i].berechnet, `${name}: ausgewertet`);
+        assert.deepEqual(
+          await page.evaluate(() => window.kurslotse.k.notentabelle(849, 635, () => 0)),
+          ref[i].notentabelle,
+          `${name}: Notentabelle`,
+        );
+      }
+    }
+    await page.close();
+  }
+  assert.ok(ausgewertet.includes("bewertet.abi"), `ausgewertet: ${ausgewertet.join(", ")}`);
 });
 
 await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode", async () => {
@@ -287,11 +406,22 @@ await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode
   writeFileSync(pdf, Buffer.from(bytes));
   const webCode = Barcode(pdf);
   assert.match(webCode, /BeispJana/, "Namen fehlen im Strichcode");
+  // Every font in the PDF is embedded (the school's printer has none of them).
+  const schriften = execFileSync("pdffonts", [pdf], { encoding: "utf8" }).split("\n").slice(2).filter((z) => z.trim());
+  assert.ok(schriften.some((z) => /LiberationSerif/.test(z)), schriften.join("\n"));
+  for (const z of schriften) assert.match(z, /\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/, `nicht eingebettet: ${z}`);
+  // "Herunterladen": the same PDF under the name the desktop proposes for printing to a file.
+  const vorDownload = new Set(readdirSync(ablage));
+  await page.click("#ZettelHerunterladen");
+  const heruntergeladen = await Heruntergeladen(ablage, vorDownload);
+  assert.equal(basename(heruntergeladen), "Wahlzettel_Beispiel_Jana.pdf");
+  assert.equal(Hex(readFileSync(heruntergeladen)), Hex(bytes));
 
   // The desktop's sheet of the same course path (the names are stored by printing).
   await page.click("#ZettelSchliessen");
+  const vorSpeichern = new Set(readdirSync(ablage));
   await page.$eval("#Button5", (e) => e.click());
-  const mitNamen = await Heruntergeladen(ablage);
+  const mitNamen = await Heruntergeladen(ablage, vorSpeichern);
   const ordner = mkdtempSync(join(arbeit, "desktop-"));
   const ziel = mkdtempSync(join(arbeit, "zettel-"));
   writeFileSync(join(ordner, "a.abi"), readFileSync(mitNamen));
@@ -308,6 +438,8 @@ await Fall("Wahlzettel: Aufzeichnung wie am Desktop, PDF mit lesbarem Strichcode
 
 await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am Desktop", async () => {
   const { page } = await NeueSeite();
+  // A smaller browser window: the planner is scaled to three quarters.
+  await page.setViewport({ width: 960, height: 600 });
   const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
   await wahl.accept([gespeichert]);
   await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
@@ -315,6 +447,28 @@ await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am 
   await page.click("#NotenBerechnungBut");
   assert.ok(await Sichtbar(page, "TForm4"), "Notenfenster nicht sichtbar");
   await page.click("#EingabeStartBut");
+  // A click on the drawn table picks the cell through the logic's hit test, in
+  // the table's own pixels whatever the page's scale: Q1.1 of the third course
+  // (cells 60 × 30 pixels from 320/70), then a point button sets its mark.
+  const satz = async () => Buffer.from(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
+  const zelle = async (slot, kurs) => {
+    const r = await page.$eval('section[data-fenster="TForm4"] #Zeichenflaeche', (c) => {
+      const b = c.getBoundingClientRect();
+      return { x: b.x, y: b.y, sx: b.width / c.width, sy: b.height / c.height };
+    });
+    assert.ok(Math.abs(r.sx - 0.75) < 0.01, `Maßstab ${r.sx}`);
+    await page.mouse.click(r.x + (320 + 60 * (slot - 1) + 30) * r.sx, r.y + (70 + 30 * (kurs - 1) + 15) * r.sy);
+  };
+  const vorKlick = await satz();
+  await zelle(1, 3);
+  await page.click("#P9But");
+  const nachKlick = await satz();
+  const noteAn = (b, slot, kurs) => b.readInt32LE(72 + 4 * ((slot - 1) * 15 + (kurs - 1)));
+  assert.equal(noteAn(nachKlick, 1, 3), 9, "Note in der angeklickten Zelle");
+  nachKlick.writeInt32LE(noteAn(vorKlick, 1, 3), 72 + 4 * 2);
+  assert.equal(Hex(nachKlick), Hex(vorKlick), "nur diese Note geändert");
+  // Back to the first cell, then every mark in turn.
+  await zelle(1, 1);
   // Marks through the point buttons until the evaluation is possible.
   const punkte = [15, 7, 11, 4, 9, 13, 2, 10, 8, 12, 5, 14, 6, 3, 1, 0];
   for (let i = 0; i < 200 && (await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled)); ++i) {
@@ -357,8 +511,8 @@ await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am 
   assert.ok(mitNote >= 3, `nur ${mitNote} Laufbahnen mit Abiturnote`);
 
   // "Alle Noten löschen": the logic's question in a window of the page; "Nein" keeps the marks.
-  const satz = async () => Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
-  const mitNoten = await satz();
+  const satzHex = async () => Hex(await satz());
+  const mitNoten = await satzHex();
   // The notices the evaluations above showed are acknowledged first.
   while (await page.$(".meldung-ok")) await page.click(".meldung-ok");
   await page.click("#NotenLoeschenBut");
@@ -366,11 +520,11 @@ await Fall("Noten eingeben und auswerten: gleiche Bytes und Notentabelle wie am 
   assert.equal(await page.$eval("#Rueckfrage p", (e) => e.textContent), "Wollen Sie wirklich alle Noten löschen ?");
   assert.equal(await page.evaluate(() => document.activeElement.id), "RueckfrageNein");
   await page.click("#RueckfrageNein");
-  assert.equal(await satz(), mitNoten, "Nein löscht nichts");
+  assert.equal(await satzHex(), mitNoten, "Nein löscht nichts");
   await page.click("#NotenLoeschenBut");
   await page.waitForSelector("#Rueckfrage");
   await page.click("#RueckfrageJa");
-  assert.notEqual(await satz(), mitNoten, "Ja löscht die Noten");
+  assert.notEqual(await satzHex(), mitNoten, "Ja löscht die Noten");
   assert.equal(await page.$("#Rueckfrage"), null, "die Frage kommt nur einmal");
   assert.ok(await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled));
   await page.close();
@@ -387,6 +541,22 @@ await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den
     return f;
   });
   assert.deepEqual(fehlend, []);
+  // The main window at its design size; every hint the logic gives is the element's tooltip.
+  assert.deepEqual(await page.$eval("#buehne > .flaeche", (e) => [e.offsetWidth, e.offsetHeight]), [1276, 756]);
+  const ohneHinweis = await page.evaluate(() => {
+    const k = window.kurslotse.k;
+    const f = [];
+    for (const name of k.fensternamen()) {
+      const ansicht = k.ansicht(name, false);
+      for (const s of k.beschreibung(name).steuer) {
+        const soll = ansicht[s.name]?.hinweis || s.hinweis;
+        if (soll && document.getElementById(s.name).title !== soll) f.push(`${name}/${s.name}`);
+      }
+    }
+    return f;
+  });
+  assert.deepEqual(ohneHinweis, []);
+  assert.ok(await page.$eval("#ScanBut", (e) => e.title.length > 0), "Hinweis des Scan-Knopfs");
   // Captions from the descriptions stay until the logic gives a text (the info buttons, for one).
   const ohneText = await page.evaluate(() => {
     const k = window.kurslotse.k;
@@ -410,6 +580,26 @@ await Fall("Jedes beschriebene Steuerelement hat sein Element; Infotexte aus den
     );
     assert.equal(gezeigt, art === "Liste" ? erwartet.split("\n").join("\n") : erwartet, name);
   }
+  // The fonts the texts are drawn with are the site's own files: Tahoma for
+  // the windows (bold in Liberation Sans Bold, as on the desktop).
+  const cdp = await page.createCDPSession();
+  await cdp.send("DOM.enable");
+  await cdp.send("CSS.enable");
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+  const gezeichnet = async (auswahl) => {
+    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: auswahl });
+    assert.ok(nodeId, auswahl);
+    const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+    return fonts.map((f) => `${f.familyName}${f.isCustomFont ? " (Seite)" : ""}`);
+  };
+  const fett = await page.evaluate(() =>
+    window.kurslotse.k.beschreibung("TForm1").steuer.find((s) => s.art === "Label" && s.schrift.fett && s.text.trim())?.name,
+  );
+  assert.ok(fett, "kein fettes Label im Hauptfenster");
+  assert.deepEqual(await gezeichnet("#Button5"), ["Tahoma (Seite)"]);
+  assert.deepEqual(await gezeichnet(`#${fett}`), ["Liberation Sans (Seite)"]);
+  assert.ok(anfragen.includes(`${origin}/schriften/tahoma.ttf`), "Tahoma nicht von der Seite geladen");
+
   await page.click("#ErlaubteDefiziteBut");
   assert.ok(await Sichtbar(page, "TForm3"), "Infozentrale nicht sichtbar");
   const sichtbar = await page.$$eval('section[data-fenster="TForm3"] .steuer:not([hidden])', (l) => l.map((e) => e.id));
@@ -481,6 +671,27 @@ await Fall("Fenster an ihrem Platz und nicht modal, Tab-Folge, Rückfragen vor d
   assert.deepEqual([info.links, info.oben], [`${info.soll.links}px`, `${info.soll.oben}px`]);
   await page.click('section[data-fenster="TForm3"] .schliessen');
   await page.click("#OKButton");
+
+  // "Abifächer löschen": the question first; "Abbrechen" keeps the exam subjects,
+  // "Löschen" clears them and leaves the subjects.
+  const abiFs1 = () => page.$eval("#AbiFS1 select", (e) => e.value);
+  assert.equal(await abiFs1(), "LK A");
+  await page.click("#Button1");
+  await page.waitForSelector("#Rueckfrage");
+  assert.equal(await page.$eval("#Rueckfrage p", (e) => e.textContent), "Alle Abiturfächer löschen?");
+  assert.deepEqual(await page.$$eval("#Rueckfrage button", (l) => l.map((b) => b.textContent)), ["Löschen", "Abbrechen"]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "RueckfrageNein");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$("#Rueckfrage"), null);
+  assert.equal(await abiFs1(), "LK A", "Abbrechen löscht nichts");
+  await page.click("#Button1");
+  await page.waitForSelector("#Rueckfrage");
+  await page.click("#RueckfrageJa");
+  assert.notEqual(await abiFs1(), "LK A", "Löschen löscht die Abiturfächer");
+  assert.equal(await page.$eval("#WahlFS1 select", (e) => e.value), "Englisch (ab 5)", "die Fächer bleiben");
+  await page.click("#Button1");
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal(await page.$("#Rueckfrage"), null, "keine Frage, wenn keine Abiturfächer gewählt sind");
 
   // "Fächer löschen": the question first; "Abbrechen" keeps, "Löschen" clears,
   // and with nothing left to clear there is no question.
