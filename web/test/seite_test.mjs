@@ -239,6 +239,74 @@ await Fall("Planung über die Seite: Prüfbericht, Stunden und Kennung wie am De
   await page.close();
 });
 
+// A second whole planning: science focus, sport partly replaced through the
+// substitute panel, one box set by typing its text. The check window shows
+// every message the desktop gives for the saved file, with its hours.
+const ERSATZ = [
+  T("Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"),
+  T("WahlFS1", "Englisch (ab 5)"),
+  T("WahlNW1", "Physik"),
+  T("WahlNW2", "Chemie"),
+  T("WahlGW", "Geschichte"),
+  T("WahlEt", "kath. Religion"),
+  T("WahlKM", "Kunst"),
+  T("PKEntBox", "Projektkurs"),
+  T("WahlPK", "Schülerfirma"),
+  T("WahlWa1", "Biologie"),
+  T("WahlVK10", "VK Deutsch"),
+  T("VK12JNBox", "ja"),
+  T("WahlVK30", "VK Mathem."),
+  T("AbiMa", "LK A"),
+  T("AbiNW1", "LK B"),
+  T("AbiFS1", "3. Abifach, schriftlich"),
+  T("AbiGW", "4. Abifach, mündlich"),
+  H("NW2BoxSchriftl"),
+  H("GWBoxSchriftl"),
+];
+await Fall("Zweite Planung mit Ersatzfach für Sport: Prüfbericht, Stunden, Kennung und Datei wie am Desktop", async () => {
+  const { page, ablage } = await NeueSeite();
+  await Spielen(page, ERSATZ);
+  // The second elective's box takes an item's text pasted into it, as on the desktop.
+  await page.$eval("#WahlWa2 input", (e) => {
+    e.focus();
+    e.value = "Informatik";
+    e.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  assert.equal(await page.$eval("#WahlWa2 input", (e) => e.value), "Informatik");
+  assert.equal(await page.$eval("#WahlWa2 select", (e) => e.value), "Informatik");
+  // The substitute panel: Erdkunde from EF.2 to Q1.2; the sport cells show it.
+  assert.equal(await page.$eval("#ErsatzfachPanel", (e) => e.hidden), true);
+  await page.click("#ErsatzfachBut");
+  assert.equal(await page.$eval("#ErsatzfachPanel", (e) => e.hidden), false, "Ersatzfach-Tafel");
+  await Spielen(page, [T("WahlErsatzfach", "Erdkunde"), T("ErsatzFachStartBox", "EF.2"), T("ErsatzFachEndeBox", "Q1.2")]);
+  await page.click("#ErsatzfachWaehlen");
+  assert.equal(await page.$eval("#ErsatzfachPanel", (e) => e.hidden), true);
+  const sport = [];
+  for (const id of ["SP1", "Sp1a", "Sp2", "SP2a", "Sp3", "Sp3a"]) {
+    sport.push((await page.$eval(`#${id}`, (e) => e.hidden)) ? "-" : await Text(page, id));
+  }
+  assert.deepEqual(sport, ["Sport", "Erdkunde", "Erdkunde", "-", "Sport", "-"]);
+
+  await page.click("#AbiFaecherPruefen");
+  const bericht = await Text(page, "Textfeld");
+  const kennung = await Text(page, "KennungsLab");
+  await page.click("#OKButton");
+  await page.click("#Button5");
+  const datei = await Heruntergeladen(ablage);
+  const bytes = readFileSync(datei);
+  assert.deepEqual([bytes[65], bytes.readInt32LE(376), bytes.readInt32LE(380)], [1, 2, 4], "Ersatzfach in der Datei");
+  const d = Stufe(datei);
+  assert.equal(d.gueltig, true, `Desktop: ${d.meldungen.join(" | ")}`);
+  assert.ok(bericht.includes("Die Wahl ist nach den Berechnungen des Computers so möglich."), bericht);
+  for (const m of d.meldungen) assert.ok(bericht.includes(m), `Meldung des Desktops fehlt im Prüfbericht: ${m}\n${bericht}`);
+  const z = (x) => String(x).replace(".", ",");
+  assert.ok(bericht.includes(`JgSt EF: ${z(d.StdEF)} Stunden   JgSt Q1: ${z(d.StdQ1)} Stunden   JgSt Q2: ${z(d.StdQ2)} Stunden`), bericht);
+  assert.ok(kennung.startsWith(d.KennungTyp), `Kennung "${kennung}" passt nicht zu ${d.KennungTyp}`);
+  // The desktop reads the file back to the same record.
+  assert.equal(Referenz([datei])[0].geladen, Hex(bytes));
+  await page.close();
+});
+
 await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, als Download und im Speichern-Dialog", async () => {
   assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
   const { page, ablage } = await NeueSeite();
