@@ -16,6 +16,15 @@ struct Platzfall {
     std::optional<Fensterplatz> platz;
 };
 
+void PrintTo(const Platzfall& f, std::ostream* os) {
+    *os << f.fenster << " auf " << f.w << "x" << f.h << ": ";
+    if (f.platz) {
+        *os << "Platz " << f.platz->links << "," << f.platz->oben << " " << f.platz->breite << "x" << f.platz->hoehe;
+    } else {
+        *os << "kein eigener Platz";
+    }
+}
+
 class Platz : public ::testing::TestWithParam<Platzfall> {};
 
 TEST_P(Platz, WindowsTheDesktopPlacesItselfGetTheirPlaceFromTheScreen) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/testnamen.h"
+
 namespace kl {
 namespace {
 
@@ -62,6 +64,10 @@ const ZellenFall kZellenFaelle[] = {
     {R::PK, 0, false, true, false},  {R::VK3, 0, false, false, true}, {R::De, 0, false, false, false},
     {R::Ma, 0, false, false, false}, {R::Sp, 0, false, false, false},
 };
+
+void PrintTo(const ZellenFall& f, std::ostream* os) {
+    *os << RasterTitel(f.raster) << " (Zeile " << Nr(f.raster) << "), PKArt " << int(f.pkArt);
+}
 
 class FachSetzenZellen : public testing::TestWithParam<ZellenFall> {};
 
@@ -152,6 +158,18 @@ const FarbFall kFarbFaelle[] = {
     {R::Wa2, static_cast<F>(41), std::nullopt},
 };
 
+// A subject beyond the catalogue by its number.
+std::string FachText(F f) { return Gueltig(f) ? std::string(FachWahlName(f)) : "Fach " + std::to_string(Nr(f)); }
+
+void PrintTo(const FarbFall& f, std::ostream* os) {
+    *os << RasterTitel(f.raster) << " (Zeile " << Nr(f.raster) << ") mit " << FachText(f.fach) << ": ";
+    if (f.farbe) {
+        *os << "Farbe " << int(f.farbe->r) << "/" << int(f.farbe->g) << "/" << int(f.farbe->b);
+    } else {
+        *os << "Farbe bleibt";
+    }
+}
+
 class FachSetzenFarbe : public testing::TestWithParam<FarbFall> {};
 
 TEST_P(FachSetzenFarbe, ColoursByClassInOrder) {
@@ -173,7 +191,11 @@ TEST_P(FachSetzenFarbe, ColoursByClassInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Klassen, FachSetzenFarbe, testing::ValuesIn(kFarbFaelle));
+INSTANTIATE_TEST_SUITE_P(Klassen, FachSetzenFarbe, testing::ValuesIn(kFarbFaelle),
+                         [](const testing::TestParamInfo<FarbFall>& i) {
+                             return "Zeile" + std::to_string(Nr(i.param.raster)) + "_" +
+                                    test::TestName(FachText(i.param.fach));
+                         });
 
 TEST(FachSetzen, WithoutContinuedElectiveTheHiddenCellsKeepTheirText) {
     Planer p;

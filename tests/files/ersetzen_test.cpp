@@ -45,6 +45,10 @@ struct VollePlatte {
     std::size_t groesse;
     bool alteDatei;
 };
+void PrintTo(const VollePlatte& f, std::ostream* os) {
+    *os << f.name << " (Grenze " << f.grenze << " Bytes, " << f.groesse << " Bytes neu"
+        << (f.alteDatei ? ", alte Datei da)" : ", keine alte Datei)");
+}
 class DateiErsetzenVoll : public testing::TestWithParam<VollePlatte> {};
 
 TEST_P(DateiErsetzenVoll, MeldetFehlerUndBehaeltDieAlteDatei) {
@@ -119,6 +123,7 @@ struct Sonderdatei {
     std::function<void(const fs::path&)> anlegen;
     const char* grund;  // empty: missing, not an error
 };
+void PrintTo(const Sonderdatei& f, std::ostream* os) { *os << f.name << " (Grund: \"" << f.grund << "\")"; }
 class KleineDateiSonderfall : public testing::TestWithParam<Sonderdatei> {};
 
 TEST_P(KleineDateiSonderfall, WirdAbgelehntOhneZuHaengen) {

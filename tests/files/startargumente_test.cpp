@@ -20,6 +20,8 @@ struct Fall {
     const char* meldungTeil;  // nullptr: no message
 };
 
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name << ": " << testing::PrintToString(f.argumente); }
+
 class Startargumente : public ::testing::TestWithParam<Fall> {
 protected:
     static void SetUpTestSuite() {

@@ -137,6 +137,7 @@ struct KaputteListe {
     std::function<void(const fs::path&)> anlegen;
     const char* grund;
 };
+void PrintTo(const KaputteListe& f, std::ostream* os) { *os << f.name << " (Grund: \"" << f.grund << "\")"; }
 class StufeMitKaputterListe : public Stufe, public testing::WithParamInterface<KaputteListe> {};
 
 TEST_P(StufeMitKaputterListe, LehrermodusMitMeldungUndAllenDateien) {

@@ -358,6 +358,7 @@ struct Nachbar {
     int dateien = 5;                    // student files still evaluated (-1: none)
 };
 
+void PrintTo(const Nachbar& f, std::ostream* os) { *os << f.name; }
 class JahrgangNachbar : public Jahrgang, public testing::WithParamInterface<Nachbar> {};
 
 TEST_P(JahrgangNachbar, WirdGenanntUndDieAuswertungGehtWeiter) {
@@ -646,6 +647,9 @@ struct VollesZiel {
     std::string meldung;
     bool zettel = false;  // --wahlzettel into <wurzel>/pdf
 };
+void PrintTo(const VollesZiel& f, std::ostream* os) {
+    *os << f.name << " (Ausgabe " << f.stdoutPfad << ", erwartet \"" << f.meldung << "\")";
+}
 class ProgrammVoll : public Jahrgang, public testing::WithParamInterface<VollesZiel> {};
 
 TEST_P(ProgrammVoll, MeldetUndEndetMitFehler) {

@@ -373,6 +373,7 @@ struct Fenstergroesse {
     QSize noten, auswahl;
     QRect eingabeStart;
 };
+void PrintTo(const Fenstergroesse& g, std::ostream* os) { *os << "Bildschirm " << g.w << "x" << g.h; }
 class KleinerBildschirm : public AnzeigeTest, public ::testing::WithParamInterface<Fenstergroesse> {};
 
 TEST_P(KleinerBildschirm, NotenfensterUndSchuelerwahlPassenAufDenBildschirm) {

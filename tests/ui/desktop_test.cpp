@@ -81,6 +81,10 @@ struct SchliessFall {
     bool geschlossen;
 };
 
+void PrintTo(const SchliessFall& f, std::ostream* os) {
+    *os << f.name << (f.frage ? " (mit Frage" : " (ohne Frage") << (f.geschlossen ? ", schließt)" : ", bleibt offen)");
+}
+
 class Schliessen : public UiTest, public ::testing::WithParamInterface<SchliessFall> {
 protected:
     void SetUp() override {
@@ -207,6 +211,7 @@ struct LoeschFall {
     const char* knopf;
     const char* frage;
 };
+void PrintTo(const LoeschFall& f, std::ostream* os) { *os << f.name << " (Knopf " << f.knopf << ")"; }
 class Loeschen : public UiTest, public ::testing::WithParamInterface<LoeschFall> {};
 
 const LoeschFall kLoeschFaelle[] = {

@@ -163,6 +163,7 @@ struct Bildschirm {
     int w, h;
     double f;
 };
+void PrintTo(const Bildschirm& b, std::ostream* os) { *os << b.w << "x" << b.h << " (Faktor " << b.f << ")"; }
 class Skalierung : public UiTest, public ::testing::WithParamInterface<Bildschirm> {};
 
 TEST_P(Skalierung, SteuerelementeUndSchriftenFolgenDemKleinerenVerhaeltnis) {

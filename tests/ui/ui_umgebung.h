@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "ui/auswahlfenster.h"
 #include "ui/hauptfenster.h"
@@ -31,6 +33,10 @@
 #include "ui/notenfenster.h"
 #include "ui/programm.h"
 #include "ui/pruefenster.h"
+
+// Screen sizes of parameterised tests as "1280x800" in failure messages. Beside
+// QSize in the global namespace, where GoogleTest looks for it.
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
 
 namespace kl::test {
 
