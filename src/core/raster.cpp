@@ -102,10 +102,15 @@ Steuerelement* ZellenSteuer(HauptAnsicht& v, RasterTyp raster, int jahr) {
     return m != nullptr ? &(v.*m) : nullptr;
 }
 
-Steuerelement& AbiSteuer(HauptAnsicht& v, int abiIndex) {
-    if (abiIndex < 0 || abiIndex >= AbiFeldAnzahl) abiIndex = AbiDe;
-    return v.*kAbiSteuer[static_cast<std::size_t>(abiIndex)];
+namespace {
+std::size_t AbiZeile(int abiIndex) {
+    return static_cast<std::size_t>(abiIndex < 0 || abiIndex >= AbiFeldAnzahl ? AbiDe : abiIndex);
 }
+}  // namespace
+
+Steuerelement& AbiSteuer(HauptAnsicht& v, int abiIndex) { return v.*kAbiSteuer[AbiZeile(abiIndex)]; }
+
+const Steuerelement& AbiSteuer(const HauptAnsicht& v, int abiIndex) { return v.*kAbiSteuer[AbiZeile(abiIndex)]; }
 
 Steuerelement& SchriftlSteuer(HauptAnsicht& v, int index) {
     if (index < 0 || index >= static_cast<int>(kSchriftlSteuer.size())) index = 0;

@@ -35,6 +35,7 @@ Steuerelement* WahlSteuer(HauptAnsicht& v, RasterTyp raster);
 Steuerelement* ZellenSteuer(HauptAnsicht& v, RasterTyp raster, int jahr);
 // Abitur field by AbiIndex 0..10 (out of range: AbiDeu).
 Steuerelement& AbiSteuer(HauptAnsicht& v, int abiIndex);
+const Steuerelement& AbiSteuer(const HauptAnsicht& v, int abiIndex);
 // Written box by Schriftlich index 0..12 (out of range: FS1BoxSchriftl).
 Steuerelement& SchriftlSteuer(HauptAnsicht& v, int index);
 // Caption of a row (out of range: FS1Titel).

@@ -256,7 +256,7 @@ std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const fs::pat
 namespace {
 void AbiWahlAusBoxen(const HauptAnsicht& v, LaufbahnZustand& z) {
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        const int index = AbiSteuer(const_cast<HauptAnsicht&>(v), i).index;
+        const int index = AbiSteuer(v, i).index;
         z.AbiWahl[Idx(i)] = index < 0 ? 0 : index;
     }
 }
