@@ -1,12 +1,14 @@
-// Course paths and mark sets for the grade-estimation tests and benchmarks, built
-// directly in LaufbahnZustand (rows, Abitur fields, options) with the additional
-// courses given as derived values.
+// Course paths and mark sets for the grade-estimation tests and benchmarks. The
+// paths are entered through the main window's event table, so that the rows,
+// options, written flags and additional courses are what the editing rules make
+// of them; the grade table is then built from that state.
 #pragma once
 
 #include <array>
 #include <initializer_list>
 
 #include "core/zustand.h"
+#include "gemeinsam/laufbahn_bauen.h"
 #include "grades/notenberechnung.h"
 #include "grades/notenmodell.h"
 
@@ -38,82 +40,85 @@ struct Schueler {
 
 inline void Abi(LaufbahnZustand& z, AbiIndex i, int feld) { z.AbiWahl[i] = feld; }
 
-// Science focus, English, LK Biologie and Deutsch, Mathematik written, Sozialwiss.
-// oral, kath. Religion, Kunst, a project course and Geschichte as additional course:
-// 11 entries, 32 GK half-years.
-inline Schueler TypischerSchueler() {
+// The student of an entered path, with the grade table built.
+inline Schueler AusLaufbahn(const Planer& p) {
     Schueler s;
-    s.z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
-    s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    s.z.Fach(RasterTyp::NW2) = FachTyp::Ch;
-    s.z.Fach(RasterTyp::GW) = FachTyp::Sw;
-    s.z.Fach(RasterTyp::Et) = FachTyp::kR;
-    s.z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    s.z.Fach(RasterTyp::Wa1) = FachTyp::Ge;
-    s.z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    s.z.PKArt = PKArtTyp::Projektkurs;
-    Abi(s.z, AbiNW1, 1);
-    Abi(s.z, AbiDe, 2);
-    Abi(s.z, AbiMa, 3);
-    Abi(s.z, AbiGW, 4);
-    s.d.ZKAnzahl = 1;
-    s.d.ZK1 = FachTyp::Ge;
+    s.z = p.z;
+    s.d = p.d;
+    s.a = p.a;
     s.Aufbauen();
     return s;
 }
 
-// The largest table: language focus, PKArt 2 with Informatik as first elective, two
-// additional courses and Literatur in Q2: 14 entries.
+// Science focus, English, LK Biologie and Deutsch, Mathematik written, Sozialwiss.
+// oral, kath. Religion, Kunst, a project course (so Geschichte as first elective
+// ends after EF) and Geschichte as additional course: 11 entries, 32 GK half-years.
+// As entered, for tests that go on choosing.
+inline Laufbahnbau TypischeLaufbahn() {
+    using R = RasterTyp;
+    using F = FachTyp;
+    return Laufbahnbau()  // science focus and project course are the start values
+        .Fach(R::FS1, F::E5)
+        .Fach(R::NW1, F::Bi)
+        .Fach(R::NW2, F::Ch)
+        .Fach(R::GW, F::Sw)
+        .Fach(R::Et, F::kR)
+        .Fach(R::KM, F::Ku)
+        .Fach(R::Wa1, F::Ge)
+        .Fach(R::PK, F::PKSE)
+        .Abi(AbiNW1, 1)
+        .Abi(AbiDe, 2)
+        .Abi(AbiMa, 3)
+        .Abi(AbiGW, 4);
+}
+inline Schueler TypischerSchueler() { return AusLaufbahn(TypischeLaufbahn()); }
+
+// The largest table: language focus, project course and Informatik as continued
+// first elective, Erdkunde as social science (so Geschichte and Sozialwiss. are
+// both additional courses) and Literatur in Q2: 14 entries.
 inline Schueler VierzehnFaecher() {
-    Schueler s;
-    s.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
-    s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    s.z.Fach(RasterTyp::FS2) = FachTyp::F7;
-    s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    s.z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    s.z.Fach(RasterTyp::Et) = FachTyp::Pl;
-    s.z.Fach(RasterTyp::KM) = FachTyp::Mu;
-    s.z.Fach(RasterTyp::Wa1) = FachTyp::Inf;
-    s.z.Fach(RasterTyp::PK) = FachTyp::PKTL;
-    s.z.PKArt = PKArtTyp::Beides;
-    s.z.KMErsatzQ2 = KMErsatzTyp::Literatur;
-    Abi(s.z, AbiFS1, 1);
-    Abi(s.z, AbiMa, 2);
-    Abi(s.z, AbiDe, 3);
-    Abi(s.z, AbiGW, 4);
-    s.d.ZKAnzahl = 2;
-    s.d.ZK1 = FachTyp::Sw;
-    s.d.ZK2 = FachTyp::Erd;
-    s.Aufbauen();
-    return s;
+    using R = RasterTyp;
+    using F = FachTyp;
+    return AusLaufbahn(Laufbahnbau()
+                           .Option(SchwerpunktArtTyp::Fremdsprache)
+                           .Option(PKArtTyp::Beides)
+                           .Option(KMErsatzTyp::Literatur)
+                           .Fach(R::FS1, F::E5)
+                           .Fach(R::FS2, F::F7)
+                           .Fach(R::NW1, F::Bi)
+                           .Fach(R::GW, F::Erd)
+                           .Fach(R::Et, F::Pl)
+                           .Fach(R::KM, F::Mu)
+                           .Fach(R::Wa1, F::Inf)
+                           .Fach(R::PK, F::PKTL)
+                           .Abi(AbiFS1, 1)
+                           .Abi(AbiMa, 2)
+                           .Abi(AbiDe, 3)
+                           .Abi(AbiGW, 4));
 }
 
 // 14 entries with the most choice: science focus with a language as first elective
-// (eight focus variants), Philosophie and no religion, two additional courses and
-// Literatur beside art (two arts variants); exams only in Deutsch, Mathematik, Sport.
+// (eight focus variants), Philosophie and no religion, Erdkunde as social science
+// with Geschichte and Sozialwiss. as additional courses, and Literatur beside art
+// (two arts variants); exams only in Deutsch, Mathematik, Sport.
 inline Schueler VieleVarianten() {
-    Schueler s;
-    s.z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
-    s.z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    s.z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    s.z.Fach(RasterTyp::NW2) = FachTyp::Ch;
-    s.z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    s.z.Fach(RasterTyp::Et) = FachTyp::Pl;
-    s.z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    s.z.Fach(RasterTyp::Wa1) = FachTyp::F7;
-    s.z.Fach(RasterTyp::PK) = FachTyp::PKSF;
-    s.z.PKArt = PKArtTyp::Beides;
-    s.z.KMErsatzQ2 = KMErsatzTyp::Literatur;
-    Abi(s.z, AbiDe, 1);
-    Abi(s.z, AbiMa, 2);
-    Abi(s.z, AbiSp, 3);
-    Abi(s.z, AbiFS1, 4);
-    s.d.ZKAnzahl = 2;
-    s.d.ZK1 = FachTyp::Sw;
-    s.d.ZK2 = FachTyp::Erd;
-    s.Aufbauen();
-    return s;
+    using R = RasterTyp;
+    using F = FachTyp;
+    return AusLaufbahn(Laufbahnbau()
+                           .Option(PKArtTyp::Beides)
+                           .Option(KMErsatzTyp::Literatur)
+                           .Fach(R::FS1, F::E5)
+                           .Fach(R::NW1, F::Bi)
+                           .Fach(R::NW2, F::Ch)
+                           .Fach(R::GW, F::Erd)
+                           .Fach(R::Et, F::Pl)
+                           .Fach(R::KM, F::Ku)
+                           .Fach(R::Wa1, F::F7)
+                           .Fach(R::PK, F::PKSF)
+                           .Abi(AbiDe, 1)
+                           .Abi(AbiMa, 2)
+                           .Abi(AbiSp, 3)
+                           .Abi(AbiFS1, 4));
 }
 
 }  // namespace kl::test

@@ -35,6 +35,10 @@ struct Pruefungsfall {
     bool bestanden;
 };
 
+void PrintTo(const Pruefungsfall& f, std::ostream* os) {
+    *os << f.name << ": Prüfungen " << f.abi[0] << "/" << f.abi[1] << "/" << f.abi[2] << "/" << f.abi[3];
+}
+
 class Pruefungsblock : public ::testing::TestWithParam<Pruefungsfall> {};
 
 TEST_P(Pruefungsblock, Bestehensregeln) {
@@ -88,6 +92,10 @@ struct Vollstaendig {
     bool bestanden;
 };
 
+void PrintTo(const Vollstaendig& f, std::ostream* os) {
+    *os << "GK " << f.gk << ", LK " << f.lk << ", Prüfungen " << f.abi << " -> Note " << f.note;
+}
+
 class GanzerSchueler : public ::testing::TestWithParam<Vollstaendig> {};
 
 TEST_P(GanzerSchueler, PunkteUndNote) {
@@ -113,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Noten, GanzerSchueler,
                              Vollstaendig{5, 5, 5, 200, 300, "4,0", true}, Vollstaendig{8, 9, 7, 335, 475, "3,0", true},
                              Vollstaendig{13, 14, 12, 535, 775, "1,3", true},
                              // Too many counted deficits: not admitted.
-                             Vollstaendig{4, 6, 6, 190, 310, "3,9", false}));
+                             Vollstaendig{4, 6, 6, 190, 310, "3,9", false}),
+                         [](const auto& info) {
+                             return "GK" + std::to_string(info.param.gk) + "_LK" + std::to_string(info.param.lk) +
+                                    "_Abi" + std::to_string(info.param.abi);
+                         });
 
 TEST(NotenWiederholung, ZweiteAuswertungGibtDasselbe) {
     for (Schueler s : {test::TypischerSchueler(), test::VierzehnFaecher(), test::VieleVarianten()}) {
@@ -156,6 +168,12 @@ TEST(NotenNichtBelegt, SportLkOhneSportInQ2BekommtKeinLkHalbjahr) {
 
 TEST(NotenNichtBelegt, ZweiBesteEinesFachsMitEinemHalbjahr) {
     // Geschichte as first elective, dropped after Q1.1: one taken half-year only.
+    // Written by hand on purpose, a state no student can enter: the rules lock
+    // that deselection without 1.5 surplus hours, and once history is dropped
+    // after Q1.1 they add Geschichte as additional course, whose two best
+    // half-years are then counted instead. Erdkunde as additional course keeps
+    // the dropped elective the only history entry, so that the grade model's
+    // two-best choice meets a subject with a single taken half-year.
     Schueler s = test::TypischerSchueler();
     s.z.PKArt = PKArtTyp::Wahlfach;
     s.z.Fach(RasterTyp::Wa1) = FachTyp::Ge;

@@ -61,6 +61,11 @@ struct Klick {
     int kurs, slot;  // marker afterwards
 };
 
+void PrintTo(const Klick& k, std::ostream* os) {
+    *os << "Klick auf " << k.x << "," << k.y << (k.trifft ? " trifft" : " trifft nicht") << ", Marke danach " << k.kurs
+        << "/" << k.slot;
+}
+
 class Mausklick : public ::testing::TestWithParam<Klick> {};
 
 TEST_P(Mausklick, KlickSetztMarke) {
@@ -85,14 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Klick{341, 71 + 10 * 30, true, 11, 3},  // Q1.1 of the additional course -> Q2.1
                       Klick{461, 71 + 9 * 30, true, 11, 3},   // Q2.1 of the project course -> next taken cell
                       Klick{700, 100, false, 3, 2}),
-    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+    [](const auto& info) { return "Punkt" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y); });
 
 TEST(NotenMarke, LetztesNichtBelegtesHalbjahrFuehrtZumAnfang) {
-    Schueler s = test::TypischerSchueler();
-    s.z.PKArt = PKArtTyp::Wahlfach;  // entry 10 = first elective, no additional course afterwards
-    s.d.ZKAnzahl = 0;
-    s.z.AbwahlWa1 = AbwahlTyp::NachQ21;
-    s.Aufbauen();
+    // Entry 10 = Geschichte as continued first elective, dropped after Q2.1: it
+    // covers history, so no additional course follows. Italian from year 11 as
+    // first language gives the surplus hours the deselection box asks for.
+    Schueler s = test::AusLaufbahn(test::TypischeLaufbahn()
+                                       .Option(PKArtTyp::Wahlfach)
+                                       .Fach(RasterTyp::FS1, FachTyp::I0)
+                                       .AbwahlWa1(AbwahlTyp::NachQ21));
+    ASSERT_EQ(s.d.ZKAnzahl, 0);
     ASSERT_EQ(s.z.NotenKursZahl, 10);
     ASSERT_TRUE(ZeichenflaecheMouseDown(s.z, s.nb, 521, 71 + 9 * 30));  // Q2.2 of entry 10, not taken
     EXPECT_EQ(Marke(s), std::make_pair(1, 1));

@@ -47,13 +47,13 @@ TEST(Notentabelle, VierzehnEintraegeInIhrerReihenfolge) {
                           {"Deutsch", "Deu", 110, FachArtTyp::Ab3, kVollAbi},
                           {"Mathematik", "Mat", 700, FachArtTyp::LKs, kVollAbi},
                           {"Sport", "Spo", 600, FachArtTyp::Gk, kVoll},
-                          {"Geschichte", "Ge", 300, FachArtTyp::Ab4, kVollAbi},
+                          {"Erdkunde", "Erd", 300, FachArtTyp::Ab4, kVollAbi},
                           {"Philosophie", "Phil", 300, FachArtTyp::Gk, kVoll},
                           {"Musik", "Mu", 500, FachArtTyp::Gk, kNurQ1},
                           {"Informatik", "Inf", 200, FachArtTyp::Gk, kVoll},
                           {"Theater und Lit.", "The.Lit.", 1600, FachArtTyp::Pjku, kNurQ1},
+                          {"Geschichte", "Ge", 300, FachArtTyp::Zk, kNurQ2},
                           {"Sozialwiss.", "Sowi", 300, FachArtTyp::Zk, kNurQ2},
-                          {"Erdkunde", "Erd", 300, FachArtTyp::Zk, kNurQ2},
                           {"Literatur", "Lit", 500, FachArtTyp::Gk, kNurQ2},
                       });
 }

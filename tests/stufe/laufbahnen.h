@@ -1,29 +1,35 @@
 // The course path the year-group tests start from: every row filled, science
-// focus, EF option 2, project course, English/biology/history/German as Abitur subjects.
+// focus, EF option 2, project course, English/biology/history/German as Abitur
+// subjects; entered through the main window's event table, so its written
+// flags are the rules' own (French as first elective is written in EF).
 #pragma once
 
 #include "core/zustand.h"
+#include "gemeinsam/laufbahn_bauen.h"
 
 namespace kl::stufe::test {
 
 inline LaufbahnZustand Grundlaufbahn() {
-    LaufbahnZustand z;
-    z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    z.Fach(RasterTyp::NW2) = FachTyp::Ph;
-    z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    z.Fach(RasterTyp::Et) = FachTyp::kR;
-    z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    z.Fach(RasterTyp::Wa1) = FachTyp::F7;
-    z.Fach(RasterTyp::Wa2) = FachTyp::Sw;
-    z.Fach(RasterTyp::VK1) = FachTyp::VKD;
-    z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    z.Fach(RasterTyp::VK3) = FachTyp::VKM;
-    z.AbiWahl[AbiDe] = 1;
-    z.AbiWahl[AbiNW1] = 2;
-    z.AbiWahl[AbiFS1] = 3;
-    z.AbiWahl[AbiGW] = 4;
-    return z;
+    using R = RasterTyp;
+    using F = FachTyp;
+    return kl::test::Laufbahnbau()
+        .Fach(R::FS1, F::E5)
+        .Fach(R::NW1, F::Bi)
+        .Fach(R::NW2, F::Ph)
+        .Fach(R::GW, F::Ge)
+        .Fach(R::Et, F::kR)
+        .Fach(R::KM, F::Ku)
+        .Fach(R::Wa1, F::F7)
+        .Fach(R::Wa2, F::Sw)
+        .Fach(R::VK1, F::VKD)
+        .Fach(R::PK, F::PKSE)
+        .Fach(R::VK3, F::VKM)
+        .Abi(AbiDe, 1)
+        .Abi(AbiNW1, 2)
+        .Abi(AbiFS1, 3)
+        .Abi(AbiGW, 4)
+        .planer()
+        .z;
 }
 
 }  // namespace kl::stufe::test
