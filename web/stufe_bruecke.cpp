@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "aufzeichnung.h"
 #include "files/stufendaten.h"
 #include "sheet/wahlzettel.h"
+#include "stufe/bericht.h"
 #include "stufe/programm.h"
 
 using emscripten::val;
@@ -68,10 +70,28 @@ val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, in
     return o;
 }
 
+// The lines of the text report that the page shows beside its tables, for
+// the figures of a JSON report (the page's parsed `--json` output):
+// { schuelerliste, nichtAusgewertet, dateien, zusatzkurse }.
+val StufeZeilen(val json) {
+    const auto zahl = [](val v) { return v.isNumber() ? v.as<int>() : 0; };
+    val s = json["Statistik"];
+    std::array<int, 3> zk{};
+    for (int i = 0; i < 3; ++i) zk[static_cast<std::size_t>(i)] = zahl(s["ZusatzkursAnzahl"][i]);
+    val o = val::object();
+    o.set("schuelerliste", stufe::SchuelerlisteZeile(json["Schuelerliste"].as<bool>(), zahl(json["NamenslisteZahl"])));
+    o.set("nichtAusgewertet", stufe::NichtAusgewertetZeile(zahl(json["NichtAusgewertet"])));
+    o.set("dateien",
+          stufe::DateienZeile(zahl(s["Dateien"]), zahl(s["NichtLesbar"]), zahl(s["Gueltig"]), zahl(s["Ungueltig"])));
+    o.set("zusatzkurse", stufe::ZusatzkursZeile(zk));
+    return o;
+}
+
 }  // namespace
 }  // namespace kl::web
 
 EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("stufeProgramm", &kl::web::StufeProgramm);
     emscripten::function("stufeZettel", &kl::web::StufeZettel);
+    emscripten::function("stufeZeilen", &kl::web::StufeZeilen);
 }

@@ -116,8 +116,7 @@ void FachListeText(std::ostringstream& o, const std::string& titel, const std::v
 
 void StatistikText(std::ostringstream& o, const Statistik& s) {
     o << "Statistik\n=========\n";
-    o << "Dateien: " << s.Dateien << ", nicht lesbar: " << s.NichtLesbar << ", gültige Laufbahnen: " << s.Gueltig
-      << ", ungültige Laufbahnen: " << s.Ungueltig << "\n";
+    o << DateienZeile(s.Dateien, s.NichtLesbar, s.Gueltig, s.Ungueltig) << "\n";
     o << "Gezählt werden nur die gültigen Laufbahnen.\n\n";
 
     std::size_t breite = 4;
@@ -153,8 +152,7 @@ void StatistikText(std::ostringstream& o, const Statistik& s) {
     FachListeText(o, "Projektkurse (Erstwahl)", s.ProjektkursErstwahl);
     FachListeText(o, "Projektkurse (Alternativwahl)", s.ProjektkursAlternativ);
     FachListeText(o, "Zusatzkurse in Q2", s.Zusatzkurse);
-    o << "Schüler mit 0 / 1 / 2 Zusatzkursen: " << s.ZusatzkursAnzahl[0] << " / " << s.ZusatzkursAnzahl[1] << " / "
-      << s.ZusatzkursAnzahl[2] << "\n\n";
+    o << ZusatzkursZeile(s.ZusatzkursAnzahl) << "\n\n";
     FachListeText(o, "Vertiefungskurse in der EF", s.VertiefungEF);
     FachListeText(o, "Vertiefungskurse in Q2.2", s.VertiefungQ2);
 
@@ -356,20 +354,35 @@ std::string DatumText(Datum d) {
     return puffer;
 }
 
+std::string SchuelerlisteZeile(bool gelesen, int namen) {
+    if (!gelesen) return "Schülerliste: nicht vorhanden, Namen aus den Dateinamen";
+    return "Schülerliste: " + std::to_string(namen) + " Namen";
+}
+
+std::string NichtAusgewertetZeile(int anzahl) {
+    if (anzahl <= 0) return {};
+    return "Hinweis: " + std::to_string(anzahl) +
+           " weitere .abi-Dateien wurden nicht ausgewertet (wie im Lehrermodus höchstens 250 Dateien).";
+}
+
+std::string DateienZeile(int dateien, int nichtLesbar, int gueltig, int ungueltig) {
+    return "Dateien: " + std::to_string(dateien) + ", nicht lesbar: " + std::to_string(nichtLesbar) +
+           ", gültige Laufbahnen: " + std::to_string(gueltig) + ", ungültige Laufbahnen: " + std::to_string(ungueltig);
+}
+
+std::string ZusatzkursZeile(const std::array<int, 3>& anzahl) {
+    return "Schüler mit 0 / 1 / 2 Zusatzkursen: " + std::to_string(anzahl[0]) + " / " + std::to_string(anzahl[1]) +
+           " / " + std::to_string(anzahl[2]);
+}
+
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
     std::ostringstream o;
     o << "Stufenauswertung EF, Stand " << DatumText(stichtag) << "\n";
     o << "Verzeichnis: " << Sichtbar(e.Verzeichnis) << "\n";
-    if (e.ListeGelesen) {
-        o << "Schülerliste: " << e.NamenslisteZahl << " Namen\n";
-    } else {
-        o << "Schülerliste: nicht vorhanden, Namen aus den Dateinamen\n";
-    }
+    o << SchuelerlisteZeile(e.ListeGelesen, e.NamenslisteZahl) << "\n";
     for (const auto& p : e.Probleme) o << "Fehler: " << Sichtbar(p) << "\n";
     for (const auto& h : e.Hinweise) o << "Hinweis: " << Sichtbar(h) << "\n";
-    if (e.NichtAusgewertet > 0)
-        o << "Hinweis: " << e.NichtAusgewertet
-          << " weitere .abi-Dateien wurden nicht ausgewertet (wie im Lehrermodus höchstens 250 Dateien).\n";
+    if (e.NichtAusgewertet > 0) o << NichtAusgewertetZeile(e.NichtAusgewertet) << "\n";
     o << "\n";
     for (const auto& sch : e.Schueler) {
         SchuelerText(o, sch);

@@ -3,6 +3,7 @@
 // format what auswertung.h and statistik.h computed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ std::string Sichtbar(std::string_view text, bool zeilenumbruch = false);
 // take for a formula (beginning with "=", "+", "-", "@", tab or carriage
 // return) behind a "'".
 std::string CsvText(std::string_view text);
+
+// Lines of the text report that the web page shows on their own, beside the
+// tables it builds from the JSON report:
+// "Schülerliste: 12 Namen" (or that there is none),
+std::string SchuelerlisteZeile(bool gelesen, int namen);
+// the note on the files beyond the 250 evaluated (empty when there are none),
+std::string NichtAusgewertetZeile(int anzahl);
+// "Dateien: …, nicht lesbar: …, gültige Laufbahnen: …, ungültige Laufbahnen: …",
+std::string DateienZeile(int dateien, int nichtLesbar, int gueltig, int ungueltig);
+// "Schüler mit 0 / 1 / 2 Zusatzkursen: a / b / c".
+std::string ZusatzkursZeile(const std::array<int, 3>& anzahl);
 
 // Decimal comma throughout, as the planner shows numbers.
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);

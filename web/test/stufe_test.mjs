@@ -52,6 +52,7 @@ function Stufe(...args) {
 }
 const cliJson = JSON.parse(Stufe("--json").toString("utf8"));
 const cliCsv = Stufe("--csv");
+const cliText = Stufe().toString("utf8").split("\n");
 
 const server = await Dienen(site, 0);
 const ursprung = `http://127.0.0.1:${server.address().port}`;
@@ -144,6 +145,15 @@ try {
   const seiteJson = await page.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
   const ohneVerzeichnis = (j) => ({ ...j, Verzeichnis: undefined });
   assert.deepEqual(ohneVerzeichnis(seiteJson), ohneVerzeichnis(cliJson), "Auswertung gleich --json");
+  // The lines the program prints for the same figures, as it prints them.
+  const zeile = (anfang) => {
+    const z = cliText.find((t) => t.startsWith(anfang));
+    assert.ok(z, `${anfang} fehlt im Textbericht`);
+    return z;
+  };
+  const stufeKopf = await page.$eval("#StufeKopf", (e) => e.textContent);
+  for (const z of [zeile("Schülerliste: "), zeile("Dateien: ")]) assert.ok(stufeKopf.includes(z), `${z} fehlt in: ${stufeKopf}`);
+  assert.equal(await page.$eval("#StufeZusatzkursAnzahl", (e) => e.textContent), zeile("Schüler mit 0 / 1 / 2 Zusatzkursen: "));
   const kopf = await page.$$eval("#StufeSchuelerTabelle thead th", (th) => th.map((h) => h.textContent));
   const zeilen = await page.$$eval("#StufeSchuelerTabelle tbody tr", (tr) =>
     tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),

@@ -3,6 +3,7 @@
 // cells of the CSV report (numbers formatted by the C++ report, as in the
 // download); the statistics come from the JSON report of the same run.
 import { lkMatrix, nachfrageDiagramm, type Abiturfach, type Belegung, type LKPaar } from "./diagramme";
+import type { Berichtszeilen } from "./lehrer";
 import { csvLesen, sortierbareTabelle, type Spalte } from "./tabelle";
 
 interface FachZahl {
@@ -99,26 +100,20 @@ function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[]
 }
 
 // Fills `ziel` with the whole evaluation.
-export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: string): void {
+// The lines the program's text report has for the same figures come from `zeilen`.
+export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: string, zeilen: Berichtszeilen): void {
   const doc = ziel.ownerDocument;
   const s = json.Statistik;
   const teile: (HTMLElement | SVGSVGElement)[] = [];
 
   const kopf = doc.createElement("p");
   kopf.id = "StufeKopf";
-  const liste = json.Schuelerliste
-    ? `Schülerliste: ${json.NamenslisteZahl} Namen`
-    : "Schülerliste: nicht vorhanden, Namen aus den Dateinamen";
-  kopf.textContent =
-    `Stand ${json.Stichtag} · ${liste} · Dateien: ${s.Dateien}, nicht lesbar: ${s.NichtLesbar}, ` +
-    `gültige Laufbahnen: ${s.Gueltig}, ungültige Laufbahnen: ${s.Ungueltig}`;
+  kopf.textContent = `Stand ${json.Stichtag} · ${zeilen.schuelerliste} · ${zeilen.dateien}`;
   teile.push(kopf);
-  if (json.NichtAusgewertet > 0) {
+  if (zeilen.nichtAusgewertet) {
     const p = doc.createElement("p");
     p.className = "hinweis";
-    p.textContent =
-      `Hinweis: ${json.NichtAusgewertet} weitere .abi-Dateien wurden nicht ausgewertet ` +
-      "(wie im Lehrermodus höchstens 250 Dateien).";
+    p.textContent = zeilen.nichtAusgewertet;
     teile.push(p);
   }
 
@@ -168,7 +163,7 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
   teile.push(...fachTabelle(doc, "StufeZKTabelle", "Zusatzkurse in Q2", s.Zusatzkurse));
   const zk = doc.createElement("p");
   zk.id = "StufeZusatzkursAnzahl";
-  zk.textContent = `Schüler mit 0 / 1 / 2 Zusatzkursen: ${s.ZusatzkursAnzahl.join(" / ")}`;
+  zk.textContent = zeilen.zusatzkurse;
   teile.push(zk);
   teile.push(...fachTabelle(doc, "StufeVKEFTabelle", "Vertiefungskurse in der EF", s.VertiefungEF));
   teile.push(...fachTabelle(doc, "StufeVKQ2Tabelle", "Vertiefungskurse in Q2.2", s.VertiefungQ22));

@@ -15,6 +15,14 @@ export interface Programmausgabe {
   fehler: string;
 }
 
+// Lines of the program's text report for the figures of its JSON report.
+export interface Berichtszeilen {
+  schuelerliste: string;
+  nichtAusgewertet: string;
+  dateien: string;
+  zusatzkurse: string;
+}
+
 export interface Lehrerdienste {
   fs: EmFS;
   // The directory in the module's memory that stands for the teacher's folder.
@@ -23,6 +31,8 @@ export interface Lehrerdienste {
   stufeWaehlen(wurzel: string): void;
   // kurslotse-stufe with these arguments on the date given.
   programm(args: string[], heute: Date): Programmausgabe;
+  // The text report's lines for the figures of a JSON report.
+  zeilen(json: StufenJson): Berichtszeilen;
   // The selection sheets of all valid students as PDF files (name, bytes).
   zettel(wurzel: string, jetzt: Date): Promise<{ name: string; bytes: Uint8Array }[]>;
   herunterladen(name: string, bytes: Uint8Array, typ: string): void;
@@ -105,7 +115,7 @@ export class Lehrerseite {
     const text = new TextDecoder();
     const json = JSON.parse(text.decode(j.aus)) as StufenJson;
     const csv = text.decode(c.aus);
-    auswertungZeigen(ziel, json, csv);
+    auswertungZeigen(ziel, json, csv, this.d.zeilen(json));
     this.letzteAuswertung = { json, csv, fehler: j.fehler };
     return this.letzteAuswertung;
   }

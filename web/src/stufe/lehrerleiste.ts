@@ -5,7 +5,8 @@
 import type { Aufzeichnung } from "../bruecke";
 import { DateiAblegen } from "../dateien";
 import { MeldungZeigen } from "../meldung";
-import { Lehrerseite, type Programmausgabe } from "./lehrer";
+import { Lehrerseite, type Berichtszeilen, type Programmausgabe } from "./lehrer";
+import type { StufenJson } from "./auswertung";
 import type { EmFS } from "./memfs";
 import { Namenslistenname } from "./verzeichnis";
 
@@ -13,6 +14,7 @@ import { Namenslistenname } from "./verzeichnis";
 export interface Stufenmodul {
   FS: EmFS;
   stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
+  stufeZeilen(json: StufenJson): Berichtszeilen;
   stufeZettel(
     verzeichnis: string,
     tag: number,
@@ -77,6 +79,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     wurzel: a.wurzel,
     stufeWaehlen: (w) => a.waehlen(w),
     programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
+    zeilen: (json) => a.modul.stufeZeilen(json),
     zettel: async (w, t) => {
       const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
       const dateien: { name: string; bytes: Uint8Array }[] = [];
