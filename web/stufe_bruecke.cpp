@@ -71,8 +71,9 @@ val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, in
 }
 
 // The lines of the text report that the page shows beside its tables, for
-// the figures of a JSON report (the page's parsed `--json` output):
-// { schuelerliste, nichtAusgewertet, dateien, zusatzkurse }.
+// the figures of a JSON report (the page's parsed `--json` output), and the
+// statistics' headings: { schuelerliste, nichtAusgewertet, dateien,
+// zusatzkurse, titel: { <JSON field>: heading }, keine }.
 val StufeZeilen(val json) {
     const auto zahl = [](val v) { return v.isNumber() ? v.as<int>() : 0; };
     val s = json["Statistik"];
@@ -84,6 +85,12 @@ val StufeZeilen(val json) {
     o.set("dateien",
           stufe::DateienZeile(zahl(s["Dateien"]), zahl(s["NichtLesbar"]), zahl(s["Gueltig"]), zahl(s["Ungueltig"])));
     o.set("zusatzkurse", stufe::ZusatzkursZeile(zk));
+    val titel = val::object();
+    for (const stufe::Statistiktitel& t : stufe::StatistikTitel) {
+        if (!t.feld.empty()) titel.set(std::string(t.feld), std::string(t.titel));
+    }
+    o.set("titel", titel);
+    o.set("keine", stufe::Titel(""));
     return o;
 }
 

@@ -107,7 +107,7 @@ void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
 
 void FachListeText(std::ostringstream& o, const std::string& titel, const std::vector<FachZahl>& v) {
     o << titel << ":\n";
-    if (v.empty()) o << "  keine\n";
+    if (v.empty()) o << "  " << Titel("") << "\n";
     std::size_t breite = 0;
     for (const auto& f : v) breite = std::max(breite, Breite(f.fach));
     for (const auto& f : v) o << "  " << Links(f.fach, breite) << "  " << Rechts(std::to_string(f.anzahl), 4) << "\n";
@@ -131,12 +131,12 @@ void StatistikText(std::ostringstream& o, const Statistik& s) {
     }
     o << "\n";
 
-    FachListeText(o, "Schriftliche Fächer in der EF", s.SchriftlichEF);
+    FachListeText(o, Titel("SchriftlichEF"), s.SchriftlichEF);
 
     breite = 4;
     for (const auto& f : s.Abiturfaecher) breite = std::max(breite, Breite(f.fach));
-    o << "Abiturfächer:\n  " << Links("Fach", breite) << Rechts("LK A", 6) << Rechts("LK B", 6) << Rechts("3.", 6)
-      << Rechts("4.", 6) << "\n";
+    o << Titel("Abiturfaecher") << ":\n  " << Links("Fach", breite) << Rechts("LK A", 6) << Rechts("LK B", 6)
+      << Rechts("3.", 6) << Rechts("4.", 6) << "\n";
     for (const auto& f : s.Abiturfaecher) {
         o << "  " << Links(f.fach, breite);
         for (int r = 1; r <= 4; ++r) o << Rechts(std::to_string(f.anzahl[static_cast<std::size_t>(r)]), 6);
@@ -144,20 +144,20 @@ void StatistikText(std::ostringstream& o, const Statistik& s) {
     }
     o << "\n";
 
-    o << "LK-Paare (LK A + LK B):\n";
-    if (s.LKPaare.empty()) o << "  keine\n";
+    o << Titel("LKPaare") << ":\n";
+    if (s.LKPaare.empty()) o << "  " << Titel("") << "\n";
     for (const auto& p : s.LKPaare) o << "  " << p.lkA << " + " << p.lkB << ": " << p.anzahl << "\n";
     o << "\n";
 
-    FachListeText(o, "Projektkurse (Erstwahl)", s.ProjektkursErstwahl);
-    FachListeText(o, "Projektkurse (Alternativwahl)", s.ProjektkursAlternativ);
-    FachListeText(o, "Zusatzkurse in Q2", s.Zusatzkurse);
+    FachListeText(o, Titel("ProjektkursErstwahl"), s.ProjektkursErstwahl);
+    FachListeText(o, Titel("ProjektkursAlternativ"), s.ProjektkursAlternativ);
+    FachListeText(o, Titel("Zusatzkurse"), s.Zusatzkurse);
     o << ZusatzkursZeile(s.ZusatzkursAnzahl) << "\n\n";
-    FachListeText(o, "Vertiefungskurse in der EF", s.VertiefungEF);
-    FachListeText(o, "Vertiefungskurse in Q2.2", s.VertiefungQ2);
+    FachListeText(o, Titel("VertiefungEF"), s.VertiefungEF);
+    FachListeText(o, Titel("VertiefungQ22"), s.VertiefungQ2);
 
-    o << "Abwahlen:\n";
-    if (s.Abwahlen.empty()) o << "  keine\n";
+    o << Titel("Abwahlen") << ":\n";
+    if (s.Abwahlen.empty()) o << "  " << Titel("") << "\n";
     for (const auto& a : s.Abwahlen)
         o << "  " << a.art << " " << a.zeitpunkt << " (" << a.fach << "): " << a.anzahl << "\n";
 }
@@ -352,6 +352,13 @@ std::string DatumText(Datum d) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
     return puffer;
+}
+
+std::string Titel(std::string_view feld) {
+    for (const Statistiktitel& t : StatistikTitel) {
+        if (t.feld == feld) return std::string(t.titel);
+    }
+    return {};
 }
 
 std::string SchuelerlisteZeile(bool gelesen, int namen) {

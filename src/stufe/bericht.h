@@ -37,6 +37,28 @@ std::string DateienZeile(int dateien, int nichtLesbar, int gueltig, int unguelti
 // "Schüler mit 0 / 1 / 2 Zusatzkursen: a / b / c".
 std::string ZusatzkursZeile(const std::array<int, 3>& anzahl);
 
+// The statistics' headings as the text report prints them, by the field of
+// the JSON report they head (the web page shows them over its tables); the
+// entry without a field is the word for an empty list.
+struct Statistiktitel {
+    std::string_view feld;
+    std::string_view titel;
+};
+inline constexpr Statistiktitel StatistikTitel[] = {
+    {"SchriftlichEF", "Schriftliche Fächer in der EF"},
+    {"Abiturfaecher", "Abiturfächer"},
+    {"LKPaare", "LK-Paare (LK A + LK B)"},
+    {"ProjektkursErstwahl", "Projektkurse (Erstwahl)"},
+    {"ProjektkursAlternativ", "Projektkurse (Alternativwahl)"},
+    {"Zusatzkurse", "Zusatzkurse in Q2"},
+    {"VertiefungEF", "Vertiefungskurse in der EF"},
+    {"VertiefungQ22", "Vertiefungskurse in Q2.2"},
+    {"Abwahlen", "Abwahlen"},
+    {"", "keine"},
+};
+// The heading of that field (empty for a field without one).
+std::string Titel(std::string_view feld);
+
 // Decimal comma throughout, as the planner shows numbers.
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
 // Numbers as JSON numbers (decimal point); texts UTF-8.

@@ -154,6 +154,16 @@ try {
   const stufeKopf = await page.$eval("#StufeKopf", (e) => e.textContent);
   for (const z of [zeile("Schülerliste: "), zeile("Dateien: ")]) assert.ok(stufeKopf.includes(z), `${z} fehlt in: ${stufeKopf}`);
   assert.equal(await page.$eval("#StufeZusatzkursAnzahl", (e) => e.textContent), zeile("Schüler mit 0 / 1 / 2 Zusatzkursen: "));
+  // The statistics' headings of the text report head the page's tables (the
+  // course demand per half-year is a chart and a table of the page's own).
+  const textTitel = cliText
+    .slice(cliText.indexOf("Statistik"))
+    .filter((z) => /^\S.*:$/.test(z))
+    .map((z) => z.slice(0, -1))
+    .filter((t) => t !== "Belegung je Halbjahr");
+  assert.ok(textTitel.length >= 9, textTitel.join(" | "));
+  const seitenTitel = await page.$$eval("#StufenauswertungInhalt h4", (l) => l.map((h) => h.textContent));
+  for (const t of textTitel) assert.ok(seitenTitel.includes(t), `Überschrift ${t} fehlt: ${seitenTitel.join(" | ")}`);
   const kopf = await page.$$eval("#StufeSchuelerTabelle thead th", (th) => th.map((h) => h.textContent));
   const zeilen = await page.$$eval("#StufeSchuelerTabelle tbody tr", (tr) =>
     tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),

@@ -80,11 +80,11 @@ function ueberschrift(doc: Document, ebene: "h3" | "h4", text: string): HTMLElem
   return h;
 }
 
-function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[]): HTMLElement[] {
+function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[], keine: string): HTMLElement[] {
   const teile: HTMLElement[] = [ueberschrift(doc, "h4", titel)];
   if (liste.length === 0) {
     const p = doc.createElement("p");
-    p.textContent = "keine";
+    p.textContent = keine;
     teile.push(p);
   } else {
     teile.push(
@@ -132,8 +132,11 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
       s.Belegung.map((b) => [b.Fach, ...Halbjahre.map((h) => String(b.Halbjahre[h] ?? 0))]),
     ),
   );
-  teile.push(...fachTabelle(doc, "StufeSchriftlichTabelle", "Schriftliche Fächer in der EF", s.SchriftlichEF));
-  teile.push(ueberschrift(doc, "h4", "Abiturfächer"));
+  const titel = (feld: string) => zeilen.titel[feld] ?? feld;
+  const liste = (id: string, feld: keyof StufenJson["Statistik"]) =>
+    fachTabelle(doc, id, titel(feld), s[feld] as FachZahl[], zeilen.keine);
+  teile.push(...liste("StufeSchriftlichTabelle", "SchriftlichEF"));
+  teile.push(ueberschrift(doc, "h4", titel("Abiturfaecher")));
   teile.push(
     sortierbareTabelle(
       doc,
@@ -148,7 +151,7 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
       s.Abiturfaecher.map((f) => [f.Fach, String(f.LKA), String(f.LKB), String(f.Abi3), String(f.Abi4)]),
     ),
   );
-  teile.push(ueberschrift(doc, "h4", "LK-Paare (LK A + LK B)"));
+  teile.push(ueberschrift(doc, "h4", titel("LKPaare")));
   teile.push(lkMatrix(doc, s.Abiturfaecher, s.LKPaare));
   teile.push(
     sortierbareTabelle(
@@ -158,19 +161,19 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
       s.LKPaare.map((p) => [p.LKA, p.LKB, String(p.Anzahl)]),
     ),
   );
-  teile.push(...fachTabelle(doc, "StufePKErstTabelle", "Projektkurse (Erstwahl)", s.ProjektkursErstwahl));
-  teile.push(...fachTabelle(doc, "StufePKAltTabelle", "Projektkurse (Alternativwahl)", s.ProjektkursAlternativ));
-  teile.push(...fachTabelle(doc, "StufeZKTabelle", "Zusatzkurse in Q2", s.Zusatzkurse));
+  teile.push(...liste("StufePKErstTabelle", "ProjektkursErstwahl"));
+  teile.push(...liste("StufePKAltTabelle", "ProjektkursAlternativ"));
+  teile.push(...liste("StufeZKTabelle", "Zusatzkurse"));
   const zk = doc.createElement("p");
   zk.id = "StufeZusatzkursAnzahl";
   zk.textContent = zeilen.zusatzkurse;
   teile.push(zk);
-  teile.push(...fachTabelle(doc, "StufeVKEFTabelle", "Vertiefungskurse in der EF", s.VertiefungEF));
-  teile.push(...fachTabelle(doc, "StufeVKQ2Tabelle", "Vertiefungskurse in Q2.2", s.VertiefungQ22));
-  teile.push(ueberschrift(doc, "h4", "Abwahlen"));
+  teile.push(...liste("StufeVKEFTabelle", "VertiefungEF"));
+  teile.push(...liste("StufeVKQ2Tabelle", "VertiefungQ22"));
+  teile.push(ueberschrift(doc, "h4", titel("Abwahlen")));
   if (s.Abwahlen.length === 0) {
     const p = doc.createElement("p");
-    p.textContent = "keine";
+    p.textContent = zeilen.keine;
     teile.push(p);
   } else {
     teile.push(

@@ -21,6 +21,9 @@ export interface Berichtszeilen {
   nichtAusgewertet: string;
   dateien: string;
   zusatzkurse: string;
+  // The statistics' headings by the JSON field they head, and the word for an empty list.
+  titel: Record<string, string>;
+  keine: string;
 }
 
 export interface Lehrerdienste {
