@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aufzeichnung.h"
+#include "core/katalog.h"
 #include "files/stufendaten.h"
 #include "sheet/wahlzettel.h"
 #include "stufe/bericht.h"
@@ -73,7 +74,8 @@ val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, in
 // The lines of the text report that the page shows beside its tables, for
 // the figures of a JSON report (the page's parsed `--json` output), and the
 // statistics' headings: { schuelerliste, nichtAusgewertet, dateien,
-// zusatzkurse, titel: { <JSON field>: heading }, keine }.
+// zusatzkurse, titel: { <JSON field>: heading }, keine, halbjahre: the six
+// half-years' names as the reports write them }.
 val StufeZeilen(val json) {
     const auto zahl = [](val v) { return v.isNumber() ? v.as<int>() : 0; };
     val s = json["Statistik"];
@@ -91,6 +93,9 @@ val StufeZeilen(val json) {
     }
     o.set("titel", titel);
     o.set("keine", stufe::Titel(""));
+    val halbjahre = val::array();
+    for (int h = 1; h <= 6; ++h) halbjahre.call<void>("push", std::string(HalbjahrName(h)));
+    o.set("halbjahre", halbjahre);
     return o;
 }
 

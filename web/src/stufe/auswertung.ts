@@ -36,7 +36,6 @@ export interface StufenJson {
   };
 }
 
-export const Halbjahre = ["EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"];
 
 // Columns of the student table: CSV column(s) and the heading shown.
 const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
@@ -123,13 +122,14 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
 
   teile.push(ueberschrift(doc, "h3", "Statistik (nur gültige Laufbahnen)"));
   teile.push(ueberschrift(doc, "h4", "Kursnachfrage je Fach und Halbjahr"));
-  teile.push(nachfrageDiagramm(doc, s.Belegung, Halbjahre));
+  const halbjahre = zeilen.halbjahre;
+  teile.push(nachfrageDiagramm(doc, s.Belegung, halbjahre));
   teile.push(
     sortierbareTabelle(
       doc,
       "StufeBelegungTabelle",
-      [{ titel: "Fach" }, ...Halbjahre.map((h) => ({ titel: h, klasse: "zahl" }))],
-      s.Belegung.map((b) => [b.Fach, ...Halbjahre.map((h) => String(b.Halbjahre[h] ?? 0))]),
+      [{ titel: "Fach" }, ...halbjahre.map((h) => ({ titel: h, klasse: "zahl" }))],
+      s.Belegung.map((b) => [b.Fach, ...halbjahre.map((h) => String(b.Halbjahre[h] ?? 0))]),
     ),
   );
   const titel = (feld: string) => zeilen.titel[feld] ?? feld;

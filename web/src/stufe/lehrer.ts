@@ -24,6 +24,8 @@ export interface Berichtszeilen {
   // The statistics' headings by the JSON field they head, and the word for an empty list.
   titel: Record<string, string>;
   keine: string;
+  // The six half-years' names, as the reports key the course demand.
+  halbjahre: string[];
 }
 
 export interface Lehrerdienste {
