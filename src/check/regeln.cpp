@@ -136,14 +136,9 @@ bool AbiKMAbgewaehlt(const L& l) {
 bool AbiEtAbgewaehlt(const L& l) {
     return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == AbwahlTyp::NachQ12 || l.z.AbwahlEt == AbwahlTyp::NachQ21);
 }
-bool AbiWa1Abgewaehlt(const L& l) {
-    return Abifach(l.A(AbiWa1)) && l.z.AbwahlWa1 >= AbwahlTyp::NachQ11 && l.z.AbwahlWa1 <= AbwahlTyp::NachQ21;
-}
+bool AbiWa1Abgewaehlt(const L& l) { return Abifach(l.A(AbiWa1)) && Abgewaehlt(l.z.AbwahlWa1); }
 bool AbiWa1NurInEF(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.PKArt == PKArtTyp::Projektkurs; }
-bool AbiKMErsatzQ2(const L& l) {
-    return Abifach(l.A(AbiKM)) && l.z.KMErsatzQ2 >= KMErsatzTyp::Literatur &&
-           l.z.KMErsatzQ2 <= KMErsatzTyp::Instrumental;
-}
+bool AbiKMErsatzQ2(const L& l) { return Abifach(l.A(AbiKM)) && KMErsetzt(l.z.KMErsatzQ2); }
 bool LateinInQ1(const L& l) { return l.Wa1Weiter() && l.F(R::Wa1) == L7; }
 bool KunstUndMusikInQ1(const L& l) { return l.Wa1Weiter() && In(l.F(R::Wa1), {Ku, Mu}); }
 

@@ -27,6 +27,14 @@ inline bool Wa2NachEF1Abgewaehlt(const LaufbahnZustand& z) {
 inline bool VK1NachEF1Abgewaehlt(const LaufbahnZustand& z) {
     return z.AbwahlEF == AbwahlEFTyp::NachEF1 && z.VK10Art == VK10ArtTyp::KeinVK12;
 }
+// The elective of row Wa2, and the third elective in row VK1, run to the end of EF.
+inline bool Wa2BisEF2(const LaufbahnZustand& z) {
+    return z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 ||
+           (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2);
+}
+inline bool VK1BisEF2(const LaufbahnZustand& z) {
+    return z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2;
+}
 // Sport is replaced by another subject for some half-years.
 inline bool ErsatzfachAn(const LaufbahnZustand& z) { return z.ErsatzfachAktiv == ErsatzfachTyp::An; }
 

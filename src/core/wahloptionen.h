@@ -154,5 +154,17 @@ constexpr bool Abgewaehlt(AbwahlTyp a) {
     return a == AbwahlTyp::NachQ11 || a == AbwahlTyp::NachQ12 || a == AbwahlTyp::NachQ21;
 }
 constexpr bool VorQ2Abgewaehlt(AbwahlTyp a) { return a == AbwahlTyp::NachQ11 || a == AbwahlTyp::NachQ12; }
+// The last Q half-year a dropped course is taken in, 1 = Q1.1 .. 3 = Q2.1 (ask Abgewaehlt first).
+constexpr int LetztesQHalbjahr(AbwahlTyp a) { return Byte(a); }
+// Art or music is replaced in Q2 (literature, vocal or instrumental course).
+constexpr bool KMErsetzt(KMErsatzTyp a) {
+    return a == KMErsatzTyp::Literatur || a == KMErsatzTyp::Vokalpraxis || a == KMErsatzTyp::Instrumental;
+}
+// Row Wa2 holds an elective: every option but two in-depth courses.
+constexpr bool Wa2IstWahlfach(VK10ArtTyp a) {
+    return a == VK10ArtTyp::KeinVK11 || a == VK10ArtTyp::KeinVK12 || a == VK10ArtTyp::EinVK;
+}
+// Row VK1 holds an in-depth course (one or two in-depth courses).
+constexpr bool VK1IstVertiefung(VK10ArtTyp a) { return a == VK10ArtTyp::EinVK || a == VK10ArtTyp::ZweiVK; }
 
 }  // namespace kl

@@ -148,16 +148,17 @@ Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     const bool sprachlich = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
     const int vk10 = Bereich(Byte(z.VK10Art), 3);
     const int pkArt = Bereich(Byte(z.PKArt), 2);
-    const bool mitPK = pkArt == 0 || pkArt == 2;
+    // A byte beyond the names is coded as a project course, so it carries one too.
+    const bool mitPK = z.PKArt != PKArtTyp::Wahlfach;
 
     c[1] = Kode(kSprachCode, z.Fach(R::FS1)) + 6 * Kode(kFachCode, z.Fach(R::Sp));
     c[2] = Kode(kNWCode, z.Fach(R::NW1)) + 6 * Kode(kFachCode, z.Fach(R::Wa1));
     const int zweite = sprachlich ? Kode(kSprachCode, z.Fach(R::FS2)) : Kode(kNWCode, z.Fach(R::NW2));
-    const int wa2 = vk10 == 3 ? Kode(kVKCode, z.Fach(R::Wa2)) : Kode(kFachCode, z.Fach(R::Wa2));
+    const int wa2 = z.VK10Art == VK10ArtTyp::ZweiVK ? Kode(kVKCode, z.Fach(R::Wa2)) : Kode(kFachCode, z.Fach(R::Wa2));
     c[3] = zweite + 6 * wa2;
     int vk1 = 0;
-    if (vk10 == 1) vk1 = Kode(kFachCode, z.Fach(R::VK1));
-    if (vk10 >= 2) vk1 = Kode(kVKCode, z.Fach(R::VK1));
+    if (z.VK10Art == VK10ArtTyp::KeinVK12) vk1 = Kode(kFachCode, z.Fach(R::VK1));
+    if (VK1IstVertiefung(z.VK10Art)) vk1 = Kode(kVKCode, z.Fach(R::VK1));
     c[4] = Kode(kGWCode, z.Fach(R::GW)) + 6 * vk1;
     c[5] = Kode(kEtCode, z.Fach(R::Et)) + 4 * Kode(kKMCode, z.Fach(R::KM)) +
            8 * (mitPK ? Kode(kPKCode, z.AlternativPK) : 0);
@@ -174,9 +175,10 @@ Auswahlcode AuswahlcodeBilden(const LaufbahnZustand& z) {
     c[12] = AbiCode(z, AbiMa, R::Ma, true) + 8 * AbiCode(z, AbiDe, R::De, true);
     c[13] = Bereich(Byte(z.AbwahlWa1), 3) + 4 * Bereich(Byte(z.AbwahlEt), 3) + 16 * Bereich(Byte(z.AbwahlKM), 3);
     const int km = Bereich(Byte(z.KMErsatzQ2), 3);
-    c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == VK12Typ::Ja ? 1 : 0) + 4 * (km == 1 || km == 3 ? 1 : 0) +
+    // The two bits of the replacement option's byte travel as bits 2 and 5.
+    c[14] = (sprachlich ? 0 : 1) + 2 * (z.VK12Ja == VK12Typ::Ja ? 1 : 0) + 4 * (Bit(km, 0) ? 1 : 0) +
             8 * (z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 1 : 0) + 16 * (z.ErsatzfachAktiv == ErsatzfachTyp::An ? 1 : 0) +
-            32 * (km == 2 || km == 3 ? 1 : 0);
+            32 * (Bit(km, 1) ? 1 : 0);
     static constexpr std::array<int, 3> kP{1, 2, 0};
     c[15] = vk10 + 4 * kP[static_cast<std::size_t>(pkArt)] + 16 * Bereich(Byte(z.ZweiteFSSek1), 3);
     c[16] = Bereich(z.ErsatzfachVon, 6) + 7 * Bereich(z.ErsatzfachBis, 6);
@@ -247,7 +249,6 @@ std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     }
     const bool sprachlich = z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache;
     const bool mitPK = PKInQ1(z);
-    const int vk10 = Byte(z.VK10Art);
     // 3. Rows.
     z.Fach(R::FS1) = Fach(kSprachCode, c[1] % 6);
     z.Fach(R::Sp) = Fach(kFachCode, c[1] / 6);
@@ -260,11 +261,11 @@ std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
         z.Fach(R::NW2) = Fach(kNWCode, c[3] % 6);
         z.Fach(R::FS2) = F::leer;
     }
-    z.Fach(R::Wa2) = vk10 == 3 ? Fach(kVKCode, c[3] / 6) : Fach(kFachCode, c[3] / 6);
+    z.Fach(R::Wa2) = z.VK10Art == VK10ArtTyp::ZweiVK ? Fach(kVKCode, c[3] / 6) : Fach(kFachCode, c[3] / 6);
     z.Fach(R::GW) = Fach(kGWCode, c[4] % 6);
-    if (vk10 == 0)
+    if (z.VK10Art == VK10ArtTyp::KeinVK11)
         z.Fach(R::VK1) = F::leer;
-    else if (vk10 == 1)
+    else if (z.VK10Art == VK10ArtTyp::KeinVK12)
         z.Fach(R::VK1) = Fach(kFachCode, c[4] / 6);
     else
         z.Fach(R::VK1) = Fach(kVKCode, c[4] / 6);

@@ -16,8 +16,6 @@ namespace {
 using enum FachTyp;
 using R = RasterTyp;
 
-bool PKBelegt(const LaufbahnZustand& z) { return z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides; }
-
 // ---- UTF-8 -------------------------------------------------------------------
 
 inline constexpr char32_t Ungueltig = 0xFFFFFFFF;
@@ -126,7 +124,7 @@ constexpr AlternativEintrag AlternativTabelle[] = {
 };
 
 void AlternativeVorbereiten(const LaufbahnZustand& z, PruefAnsicht& v) {
-    const bool pk = PKBelegt(z);
+    const bool pk = PKInQ1(z);
     for (Steuerelement* s : {&v.AlternativPKCombo, &v.PKUebLab, &v.PKLab1, &v.PKLab2, &v.PKEdit}) s->sichtbar = pk;
     if (!pk) return;
     Steuerelement& combo = v.AlternativPKCombo;
@@ -172,9 +170,7 @@ bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
 
 bool I9GewaehltBerechnen(const LaufbahnZustand& z) {
     return z.Fach(R::FS1) == I9 || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == I9) || z.Fach(R::Wa1) == I9 ||
-           (z.Fach(R::Wa2) == I9 && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 ||
-                                     (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
-           (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == I9 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
+           (z.Fach(R::Wa2) == I9 && Wa2BisEF2(z)) || (VK1BisEF2(z) && z.Fach(R::VK1) == I9);
 }
 
 void NamenseingabeVorbereiten(Planer& p, PruefAnsicht& v) {
@@ -251,7 +247,7 @@ bool BeginntMitGrossbuchstabe(std::string_view name) {
 std::string_view DruckFehler(const LaufbahnZustand& z, std::string_view vorname, std::string_view nachname) {
     if (vorname.empty()) return "Es wurde kein Vorname eingegeben.";
     if (nachname.empty()) return "Es wurde kein Nachname eingegeben.";
-    if (PKBelegt(z)) {
+    if (PKInQ1(z)) {
         const FachTyp alt = z.AlternativPK;
         if (alt == leer) return "Es wurde kein alternativer Projektkurs gewählt.";
         if (alt == z.Fach(R::PK)) return "Erstwahl nund Alternativwahl für den Projektkurs sind identisch.";

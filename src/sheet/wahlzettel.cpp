@@ -165,12 +165,9 @@ std::string OffenhaltungsText(const LaufbahnZustand& z) {
             return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         return "(" + wort + " Schwerpunkt wird bis in JgSt Q1 offengehalten)";
     }
-    if (inS(wa1) ||
-        (inS(wa2) && (z.VK10Art == VK10ArtTyp::KeinVK11 || z.VK10Art == VK10ArtTyp::KeinVK12 ||
-                      (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
-        (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2))
+    if (inS(wa1) || (inS(wa2) && Wa2BisEF2(z)) || (inS(vk1) && VK1BisEF2(z)))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF offengehalten)";
-    if ((inS(wa2) && z.VK10Art < VK10ArtTyp::ZweiVK) || (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12))
+    if ((inS(wa2) && Wa2IstWahlfach(z.VK10Art)) || (inS(vk1) && z.VK10Art == VK10ArtTyp::KeinVK12))
         return " (" + wort + " Schwerpunkt wird bis Ende der EF.1 offengehalten)";
     return {};
 }
@@ -396,7 +393,7 @@ void PlanQ(Blatt& b, const Planer& p) {
     b.Textout1(2.0L, 16.6L, "Leistungskurs Block B: " + AbiFach(z, 2));
     b.Textout1(2.0L, 17.15L, "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + AbiFach(z, 3));
     b.Textout1(2.0L, 17.7L, "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + AbiFach(z, 4));
-    if (z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides) {
+    if (PKInQ1(z)) {
         b.Textout1(2.0L, 18.25L, "Projektkurs: " + L(F(z, RasterTyp::PK)) + " (JgSt Q1)");
         b.Textout1(2.0L, 18.8L, "Alternativwahl für den Projektkurs : " + L(z.AlternativPK));
     }

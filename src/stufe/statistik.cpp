@@ -109,7 +109,7 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     if (z.VK10Art == VK10ArtTyp::KeinVK12) {
         Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1),
                   z.AbwahlEF == AbwahlEFTyp::NachEF1 ? Bit(1) : Bereich(1, 2));
-    } else if (z.VK10Art == VK10ArtTyp::EinVK || z.VK10Art == VK10ArtTyp::ZweiVK) {
+    } else if (VK1IstVertiefung(z.VK10Art)) {
         Anhaengen(v, r(RasterTyp::VK1), z.Fach(RasterTyp::VK1), Bereich(1, 2));
     }
     if (PKInQ1(z)) Anhaengen(v, r(RasterTyp::PK), z.Fach(RasterTyp::PK), Bereich(3, 4));
@@ -266,15 +266,15 @@ Statistik StatistikBilden(const std::vector<SchuelerErgebnis>& schueler) {
         ++s.ZusatzkursAnzahl[static_cast<std::size_t>(std::clamp(e.d.ZKAnzahl, 0, 2))];
 
         if (z.VK10Art == VK10ArtTyp::ZweiVK) Zaehlen(vkEF, z.Fach(RasterTyp::Wa2));
-        if (z.VK10Art == VK10ArtTyp::EinVK || z.VK10Art == VK10ArtTyp::ZweiVK) Zaehlen(vkEF, z.Fach(RasterTyp::VK1));
+        if (VK1IstVertiefung(z.VK10Art)) Zaehlen(vkEF, z.Fach(RasterTyp::VK1));
         if (z.VK12Ja == VK12Typ::Ja) Zaehlen(vkQ2, z.Fach(RasterTyp::VK3));
 
         if (Wa2NachEF1Abgewaehlt(z)) abwahl(0, "2. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::Wa2));
         if (VK1NachEF1Abgewaehlt(z)) abwahl(1, "3. Wahlfach", 1, "nach EF.1", z.Fach(RasterTyp::VK1));
         if (Wa1Weiter(z)) {
             if (Abgewaehlt(z.AbwahlWa1))
-                abwahl(2, "1. Wahlfach", 1 + Byte(z.AbwahlWa1), OptionText(kAbwahlTexte, z.AbwahlWa1).data(),
-                       z.Fach(RasterTyp::Wa1));
+                abwahl(2, "1. Wahlfach", 1 + LetztesQHalbjahr(z.AbwahlWa1),
+                       OptionText(kAbwahlTexte, z.AbwahlWa1).data(), z.Fach(RasterTyp::Wa1));
         }
         if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(3, "Ethisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::Et));
         if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(3, "Ethisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::Et));
