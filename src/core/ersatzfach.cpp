@@ -30,11 +30,7 @@ void HalbjahreLaden(Steuerelement& box) {
     for (int h = 1; h <= 6; ++h) box.eintraege.emplace_back(HalbjahrName(h));
 }
 
-// The substitute list, and computer science, which the list no longer offers.
-ListenTreffer ErsatzfachAbbilden(std::string_view text) {
-    if (text == "Informatik") return {true, FachTyp::Inf};
-    return FachAusListe(ErsatzfachListe, text);
-}
+ListenTreffer ErsatzfachAbbilden(std::string_view text) { return FachAusListe(ErsatzfachBekannt, text); }
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void ErsatzfachButClick(Planer& p) {
 }
 
 void WahlErsatzfachChange(Planer& p) {
-    NotenVerwerfen(p.z, 6);
+    NotenVerwerfen(p.z, EintragSp);
     Steuerelement& wahl = p.v.WahlErsatzfach;
     // A typed or cleared text falls back to the first item; the one text known beyond
     // the items (shown after loading an older plan) is kept like an item.
@@ -78,7 +74,7 @@ void ErstzfachSetzenClick(Planer& p) {
     z.ErsatzfachVon = von;
     z.ErsatzfachBis = bis;
     // The path's hours and counts change, so an estimate made before no longer belongs to it.
-    NotenVerwerfen(z, 0);
+    NotenVerwerfen(z, EintragKeiner);
     ErsatzfachDarstellen(p);
     StundenzahlBerechnen(p);
     p.v.ErsatzfachPanel.sichtbar = false;
@@ -86,7 +82,7 @@ void ErstzfachSetzenClick(Planer& p) {
 
 void ErsatzfachLoeschenClick(Planer& p) {
     p.z.ErsatzfachAktiv = ErsatzfachTyp::Aus;  // range and subject stay stored for the next opening
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
     ErsatzfachDarstellen(p);
     StundenzahlBerechnen(p);
     p.v.ErsatzfachPanel.sichtbar = false;

@@ -49,6 +49,11 @@ constexpr Auswahlliste WaListe =
     Liste({F::Bi, F::Ch, F::Ph, F::Inf, F::E5, F::F7, F::L7, F::I9, F::I0, F::Ge, F::Sw, F::Erd, F::Ku, F::Mu});
 constexpr Auswahlliste VKListe = Liste({F::VKD, F::VKM, F::VKE});
 constexpr Auswahlliste PKListe = Liste({F::PKSE, F::PKSF, F::PKKG, F::PKLT, F::PKPC, F::PKTL});
+constexpr Auswahlliste ErsatzfachBekannt =
+    Liste({F::Bi, F::Ch, F::Ph, F::E5, F::F7, F::L7, F::I9, F::I0, F::Ge, F::Sw, F::Erd, F::Ku, F::Mu, F::leer, F::Inf},
+          "kein weiteres Ersatzfach");
+constexpr Auswahlliste VKBekannt = Liste({F::VKD, F::VKM, F::VKE, F::VKL, F::VKF});
+constexpr Auswahlliste PKBekannt = Liste({F::PKSE, F::PKSF, F::PKKG, F::PKLT, F::PKPC, F::PKTL, F::PKSO});
 
 ListenTreffer FachAusListe(const Auswahlliste& liste, std::string_view text) {
     for (int i = 0; i < liste.anzahl; ++i) {

@@ -231,10 +231,6 @@ inline constexpr Farbe Menue{240, 240, 240, SystemFarbe::Menue};
 // Choice lists, built from their subjects (katalog.cpp): 22 texts each; empty
 // entries are skipped when a list is loaded.
 using TextfeldTyp = std::array<std::string_view, 22>;
-struct ListenEintrag {
-    std::string_view text;
-    FachTyp fach;
-};
 struct Auswahlliste {
     TextfeldTyp texte{};
     std::array<FachTyp, 22> faecher{};
@@ -250,6 +246,11 @@ extern const Auswahlliste KMListe;
 extern const Auswahlliste WaListe;  // also the third elective's list
 extern const Auswahlliste VKListe;  // also the Q2 in-depth course's list
 extern const Auswahlliste PKListe;
+// What a row knows beyond its list: a text it shows after loading an older plan
+// (subjects no longer offered) is no item but still places its subject.
+extern const Auswahlliste ErsatzfachBekannt;  // ErsatzfachListe and Informatik
+extern const Auswahlliste VKBekannt;          // VKListe and VK Latein, VK Französisch
+extern const Auswahlliste PKBekannt;          // PKListe and Soziales Engagement
 
 // The subject a list maps a text to; found = false when the text is none of its entries.
 struct ListenTreffer {

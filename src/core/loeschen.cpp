@@ -110,7 +110,7 @@ void FaecherLoeschenClick(Planer& p) {
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);
     // 15
-    for (int e = 1; e <= NotenEintraege; ++e) NotenVerwerfen(z, e);
+    for (int e = EintragFS1; e <= NotenEintraege; ++e) NotenVerwerfen(z, e);
     // 16
     z.Schriftlich = {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
     SchriftlichkeitSetzen(p);
@@ -123,7 +123,7 @@ void FaecherLoeschenClick(Planer& p) {
 }
 
 void AbiFaecherLoeschenClick(Planer& p) {
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
     AbiFelderLeeren(p);
     SchriftlichkeitSetzen(p);
 }

@@ -57,7 +57,7 @@ void AbwahlFolgen(Planer& p) {
     ZusatzkurseSetzen(p);
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
     SchriftlichkeitSetzen(p);
 }
 
@@ -90,10 +90,10 @@ void SchwerpunktSetzen(Planer& p) {
     const auto schwerpunkt = OptionAusText(kSchwerpunktTexte, text);
     if (!schwerpunkt.gefunden) return;
     if (schwerpunkt.wert == SchwerpunktArtTyp::Naturwissenschaft) {
-        // Marks follow their row: NW1 is entry 3 under the language focus and entry 2 otherwise.
+        // Marks follow their row: NW1 moves from the third entry to the second.
         if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
-            NotenUebertragen(z, 3, 2);
-            NotenVerwerfen(z, 3);
+            NotenUebertragen(z, EintragNW1OderNW2, EintragFS2OderNW1);
+            NotenVerwerfen(z, EintragNW1OderNW2);
         }
         z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
         Zeigen(true, {&v.NW2Titel, &v.NW21, &v.NW22, &v.NW23, &v.WahlNW2, &v.AbiNW2});
@@ -106,8 +106,8 @@ void SchwerpunktSetzen(Planer& p) {
         z.Schriftlich[Nr(RasterTyp::FS2)] = 1;
     } else {
         if (z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft) {
-            NotenUebertragen(z, 2, 3);
-            NotenVerwerfen(z, 2);
+            NotenUebertragen(z, EintragFS2OderNW1, EintragNW1OderNW2);
+            NotenVerwerfen(z, EintragFS2OderNW1);
         }
         z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
         Zeigen(true, {&v.FS2Titel, &v.FS21, &v.FS22, &v.FS23, &v.WahlFS2, &v.AbiFS2});
@@ -274,7 +274,7 @@ void VK10EntBoxChange(Planer& p) {
     OffenhaltungSetzen(p);
     KurszahlSetzen(p);
     StundenzahlBerechnen(p);
-    NotenVerwerfen(z, 0);
+    NotenVerwerfen(z, EintragKeiner);
     SchriftlichkeitSetzen(p);
 }
 
@@ -305,7 +305,7 @@ void PKEntBoxChange(Planer& p) {
     auto& z = p.z;
     const std::string_view text = v.PKEntBox.text;
     if (text == OptionText(kPKArtTexte, PKArtTyp::Projektkurs)) {
-        NotenVerwerfen(z, 10);
+        NotenVerwerfen(z, EintragWa1OderPK);
         z.PKArt = PKArtTyp::Projektkurs;
         Zeigen(true, {&v.PKTitel, &v.WahlPK});
         WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
@@ -318,15 +318,15 @@ void PKEntBoxChange(Planer& p) {
         z.AbwahlWa1 = AbwahlTyp::Keine;
         TextZeigen(v.AbwWa1Box, kKeineAbwahlOhneWahlfach);
     } else if (text == OptionText(kPKArtTexte, PKArtTyp::Wahlfach)) {
-        NotenVerwerfen(z, 10);
+        NotenVerwerfen(z, EintragWa1OderPK);
         z.PKArt = PKArtTyp::Wahlfach;
         Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
         FachSetzen(p, RasterTyp::PK, FachTyp::leer, "");
         Wa1AuswahlWiederherstellen(p);
         Wa1Fortgesetzt(p);
     } else if (text == OptionText(kPKArtTexte, PKArtTyp::Beides)) {
-        NotenVerwerfen(z, 10);
-        NotenVerwerfen(z, 11);
+        NotenVerwerfen(z, EintragWa1OderPK);
+        NotenVerwerfen(z, EintragPKNachWa1);
         z.PKArt = PKArtTyp::Beides;
         Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
         WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
@@ -365,7 +365,7 @@ void LitJNBoxChange(Planer& p) {
             zelle = "inst.prak. GK";
             break;
     }
-    NotenVerwerfen(z, 12);
+    NotenVerwerfen(z, EintragKMErsatzQ2);
     v.KM3.text = zelle;
     z.KMErsatzQ2 = ersatz.wert;
     if (ersatz.wert != KMErsatzTyp::Keiner) {
@@ -377,7 +377,7 @@ void LitJNBoxChange(Planer& p) {
     ZusatzkurseSetzen(p);
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);
-    NotenVerwerfen(z, 0);
+    NotenVerwerfen(z, EintragKeiner);
     SchriftlichkeitSetzen(p);
 }
 
@@ -390,7 +390,7 @@ void VK12JNBoxChange(Planer& p) {
     FachSetzen(p, RasterTyp::VK3, FachTyp::leer, "");
     StundenzahlBerechnen(p);
     KurszahlSetzen(p);
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
 }
 
 void AbwahlKMChange(Planer& p) {

@@ -47,7 +47,7 @@ void BoxGeaendert(Planer& p, Steuerelement& box, int index) {
 }
 
 void AbiGeaendert(Planer& p, Steuerelement& feld, int abiIndex) {
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
     if (feld.index < 0) feld.Waehle(0);
     // A field without items keeps no selection; store "none" rather than a negative value.
     p.z.AbiWahl[static_cast<std::size_t>(abiIndex)] = feld.index < 0 ? 0 : feld.index;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/laufbahnfragen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
 #include "core/schriftlich.h"
@@ -9,24 +10,6 @@
 
 namespace kl {
 namespace {
-
-// The in-depth courses a row accepts beyond its list; VKL and VKF are no longer
-// offered but must still show after loading an older plan.
-constexpr ListenEintrag kVertiefung[] = {
-    {"VK Deutsch", FachTyp::VKD}, {"VK Englisch", FachTyp::VKE}, {"VK Mathem.", FachTyp::VKM},
-    {"VK Latein", FachTyp::VKL},  {"VK Französ.", FachTyp::VKF},
-};
-constexpr ListenEintrag kVertiefungQ2[] = {
-    {"VK Deutsch", FachTyp::VKD}, {"VK Englisch", FachTyp::VKE}, {"VK Mathem.", FachTyp::VKM}};
-constexpr ListenEintrag kPKZusatz[] = {{"Soziales Engagem.", FachTyp::PKSO}};
-
-template <std::size_t N>
-ListenTreffer AusTabelle(const ListenEintrag (&t)[N], std::string_view text) {
-    for (const auto& e : t) {
-        if (e.text == text) return {true, e.fach};
-    }
-    return {};
-}
 
 // Steps 2 and 3 of every row handler: a typed or cleared text falls back to the
 // first item; a text the row knows places its subject. The few texts the row
@@ -54,18 +37,18 @@ void SpracheSchriftlich(Planer& p, const ListenTreffer& t, int index) {
 }
 
 ListenTreffer Wa2Abbilden(const Planer& p, std::string_view t) {
-    return p.z.VK10Art == VK10ArtTyp::ZweiVK ? AusTabelle(kVertiefung, t) : FachAusListe(WaListe, t);
+    return p.z.VK10Art == VK10ArtTyp::ZweiVK ? FachAusListe(VKBekannt, t) : FachAusListe(WaListe, t);
 }
 ListenTreffer VK1Abbilden(const Planer& p, std::string_view t) {
     if (p.z.VK10Art == VK10ArtTyp::KeinVK11 || p.z.VK10Art == VK10ArtTyp::KeinVK12) return FachAusListe(WaListe, t);
-    if (p.z.VK10Art == VK10ArtTyp::EinVK || p.z.VK10Art == VK10ArtTyp::ZweiVK) return AusTabelle(kVertiefung, t);
+    if (VK1IstVertiefung(p.z.VK10Art)) return FachAusListe(VKBekannt, t);
     return {};
 }
 
 }  // namespace
 
 void WahlFS1Change(Planer& p) {
-    NotenVerwerfen(p.z, 1);
+    NotenVerwerfen(p.z, EintragFS1);
     Platzieren(p, p.v.WahlFS1, RasterTyp::FS1,
                [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
     FS11TestfürAbEFEnt(p);
@@ -73,7 +56,7 @@ void WahlFS1Change(Planer& p) {
 }
 
 void WahlFS2Change(Planer& p) {
-    NotenVerwerfen(p.z, 2);
+    NotenVerwerfen(p.z, EintragFS2OderNW1);
     Platzieren(p, p.v.WahlFS2, RasterTyp::FS2,
                [](const Planer&, std::string_view t) { return FachAusListe(FSListe, t); });
     FS11TestfürAbEFEnt(p);
@@ -82,22 +65,22 @@ void WahlFS2Change(Planer& p) {
 
 void WahlNW1Change(Planer& p) {
     // NW1 follows FS2 in the grade table under the language focus.
-    NotenVerwerfen(p.z, p.z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache ? 3 : 2);
+    NotenVerwerfen(p.z, p.z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache ? EintragNW1OderNW2 : EintragFS2OderNW1);
     Platzieren(p, p.v.WahlNW1, RasterTyp::NW1,
                [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlNW2Change(Planer& p) {
-    NotenVerwerfen(p.z, 3);
+    NotenVerwerfen(p.z, EintragNW1OderNW2);
     Platzieren(p, p.v.WahlNW2, RasterTyp::NW2,
                [](const Planer&, std::string_view t) { return FachAusListe(NWListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlGWChange(Planer& p) {
-    NotenVerwerfen(p.z, 7);
-    NotenVerwerfen(p.z, 8);
+    NotenVerwerfen(p.z, EintragGW);
+    NotenVerwerfen(p.z, EintragEt);
     Platzieren(p, p.v.WahlGW, RasterTyp::GW,
                [](const Planer&, std::string_view t) { return FachAusListe(GWListe, t); });
     ZusatzkurseSetzen(p);
@@ -105,14 +88,17 @@ void WahlGWChange(Planer& p) {
 }
 
 void WahlEtChange(Planer& p) {
-    NotenVerwerfen(p.z, 9);
+    // Clears the entry after the row's own (art or music), not EintragEt itself; kept
+    // so, as the planner has always behaved.
+    NotenVerwerfen(p.z, EintragKM);
     Platzieren(p, p.v.WahlEt, RasterTyp::Et,
                [](const Planer&, std::string_view t) { return FachAusListe(EtListe, t); });
     StundenUndKurse(p);
 }
 
 void WahlKMChange(Planer& p) {
-    NotenVerwerfen(p.z, 10);
+    // As for Et: clears the entry after the row's own (first elective or project course).
+    NotenVerwerfen(p.z, EintragWa1OderPK);
     Platzieren(p, p.v.WahlKM, RasterTyp::KM,
                [](const Planer&, std::string_view t) { return FachAusListe(KMListe, t); });
     StundenUndKurse(p);
@@ -126,7 +112,7 @@ void WahlWa1Change(Planer& p) {
     ZusatzkurseSetzen(p);
     StundenUndKurse(p);
     // The elective has marks of its own only when it continues into Q1.
-    NotenVerwerfen(p.z, p.z.PKArt == PKArtTyp::Wahlfach || p.z.PKArt == PKArtTyp::Beides ? 10 : 0);
+    NotenVerwerfen(p.z, Wa1Weiter(p.z) ? EintragWa1OderPK : EintragKeiner);
     SpracheSchriftlich(p, t, Nr(RasterTyp::Wa1));
     SchriftlichkeitSetzen(p);
 }
@@ -136,7 +122,7 @@ void WahlWa2Change(Planer& p) {
     FS11TestfürAbEFEnt(p);
     OffenhaltungSetzen(p);
     StundenUndKurse(p);
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
     SpracheSchriftlich(p, t, Nr(RasterTyp::Wa2));
     SchriftlichkeitSetzen(p);
 }
@@ -145,26 +131,24 @@ void WahlVK10Change(Planer& p) {
     const ListenTreffer t = Platzieren(p, p.v.WahlVK10, RasterTyp::VK1, VK1Abbilden);
     OffenhaltungSetzen(p);
     StundenUndKurse(p);
-    NotenVerwerfen(p.z, 0);
-    SpracheSchriftlich(p, t, 12);
+    NotenVerwerfen(p.z, EintragKeiner);
+    SpracheSchriftlich(p, t, Nr(RasterTyp::VK1));
     SchriftlichkeitSetzen(p);
 }
 
 void WahlPKChange(Planer& p) {
-    if (p.z.PKArt == PKArtTyp::Projektkurs) NotenVerwerfen(p.z, 10);
-    if (p.z.PKArt == PKArtTyp::Beides) NotenVerwerfen(p.z, 11);
-    Platzieren(p, p.v.WahlPK, RasterTyp::PK, [](const Planer&, std::string_view t) {
-        const ListenTreffer l = FachAusListe(PKListe, t);
-        return l.gefunden ? l : AusTabelle(kPKZusatz, t);
-    });
+    if (p.z.PKArt == PKArtTyp::Projektkurs) NotenVerwerfen(p.z, EintragWa1OderPK);
+    if (p.z.PKArt == PKArtTyp::Beides) NotenVerwerfen(p.z, EintragPKNachWa1);
+    Platzieren(p, p.v.WahlPK, RasterTyp::PK,
+               [](const Planer&, std::string_view t) { return FachAusListe(PKBekannt, t); });
     StundenUndKurse(p);
 }
 
 void WahlVK30Change(Planer& p) {
     Platzieren(p, p.v.WahlVK30, RasterTyp::VK3,
-               [](const Planer&, std::string_view t) { return AusTabelle(kVertiefungQ2, t); });
+               [](const Planer&, std::string_view t) { return FachAusListe(VKListe, t); });
     StundenUndKurse(p);
-    NotenVerwerfen(p.z, 0);
+    NotenVerwerfen(p.z, EintragKeiner);
 }
 
 }  // namespace kl

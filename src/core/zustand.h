@@ -38,6 +38,27 @@ inline constexpr int AbiFeldAnzahl = 11;
 inline constexpr int NotenSlots = 5;  // Q1.1 .. Q2.2 and the exam
 inline constexpr int NotenEintraege = 15;
 
+// Entries of the grade table, 1-based as NotenVerwerfen and NotenUebertragen count
+// them (the per-entry arrays below hold entry e at index e - 1). The grade model
+// appends them in this order (BerechnungVorbereiten): 1..9 always stand there, the
+// places from 10 on depend on the options, so a name there says what usually stands.
+enum NotenEintrag : int {
+    EintragKeiner = 0,       // none: NotenVerwerfen only marks the estimate stale
+    EintragFS1 = 1,          // first foreign language (row FS1)
+    EintragFS2OderNW1 = 2,   // FS2 under the language focus, else NW1
+    EintragNW1OderNW2 = 3,   // NW1 under the language focus, else NW2
+    EintragDe = 4,           // Deutsch
+    EintragMa = 5,           // Mathematik
+    EintragSp = 6,           // Sport, or the subject replacing it
+    EintragGW = 7,           // social science (row GW)
+    EintragEt = 8,           // religion or philosophy (row Et)
+    EintragKM = 9,           // art or music (row KM)
+    EintragWa1OderPK = 10,   // first elective when it continues into Q1, else the project course
+    EintragPKNachWa1 = 11,   // the project course when the first elective continues as well
+    EintragKMErsatzQ2 = 12,  // the course replacing art or music in Q2 when one course stands
+                             // at 10 and one additional course at 11
+};
+
 // A text of at most 50 characters; kept as UTF-8 inside the program, cut on entry.
 using string50 = std::string;
 
@@ -134,9 +155,9 @@ int WahlphaseAusMonat(int monat);
 // "5. 3. 2026": the date label of the main window.
 std::string DatumAnzeige(const Arbeitswerte& a);
 
-// Discards the five marks of grade-table entry 1..15 (0: none) and the estimate.
+// Discards the five marks of grade-table entry 1..15 (EintragKeiner: none) and the estimate.
 void NotenVerwerfen(LaufbahnZustand& z, int eintrag);
-// Copies the five marks of entry Von to entry Nach (1-based).
+// Copies the five marks of entry Von to entry Nach (1-based, NotenEintrag).
 void NotenUebertragen(LaufbahnZustand& z, int von, int nach);
 
 // Text of at most n characters (UTF-8 aware), as names are stored.

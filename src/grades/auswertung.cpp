@@ -65,7 +65,7 @@ constexpr int kMaxListe = 4 * MaxKurse;  // every slot 1..4 of every entry can b
 using WahlFaListeTyp = std::array<SortierfeldTyp, kMaxListe + 1>;
 
 bool Pruef(const NotenSatz& s, int e) { return IstPruefungsfach(s.NotenFachArt[e]); }
-bool IstName(const NotenSatz& s, int e, std::string_view name) { return s.NotenFachName[e] == name; }
+bool IstFach(const NotenSatz& s, int e, FachTyp f) { return s.NotenFach[e] == f; }
 
 // Only a taken half-year can be counted; a not-taken one keeps its kind, so that no
 // missing mark enters a total and a second evaluation finds the same table.
@@ -233,7 +233,7 @@ void Schwerpunkt(NotenSatz& s, const Liste4& fs, const Liste4& nw) {
                 paarBenutzt = true;
             }
             for (int sc : nw.eintraege) {
-                if (!(Pruef(s, sc) || nw.pruefungen == 0) || IstName(s, sc, "Informatik")) continue;
+                if (!(Pruef(s, sc) || nw.pruefungen == 0) || IstFach(s, sc, FachTyp::Inf)) continue;
                 if (!neu()) break;
                 bau.Alle(l1, ZählartTyp::Pflicht);
                 if (fs.pruefungen >= 2) {
@@ -253,7 +253,7 @@ void Schwerpunkt(NotenSatz& s, const Liste4& fs, const Liste4& nw) {
     }
     // Two sciences and one language.
     for (int s1 : nw.eintraege) {
-        const bool inf1 = IstName(s, s1, "Informatik");
+        const bool inf1 = IstFach(s, s1, FachTyp::Inf);
         if (!((!inf1 && (Pruef(s, s1) || nw.pruefungen == 0)) || (inf1 && Pruef(s, s1)))) continue;
         for (int s2 : nw.eintraege) {
             if (s2 == s1) continue;
@@ -286,9 +286,9 @@ void Gesellschaft(NotenSatz& s) {
             gw.eintraege.push_back(e);
             gw.pruefungen += Pruef(s, e) ? 1 : 0;
         }
-        if (IstName(s, e, "Geschichte")) ge = e;
-        if (IstName(s, e, "Sozialwiss.")) sw = e;
-        if (IstName(s, e, "Philosophie")) pl = e;
+        if (IstFach(s, e, FachTyp::Ge)) ge = e;
+        if (IstFach(s, e, FachTyp::Sw)) sw = e;
+        if (IstFach(s, e, FachTyp::Pl)) pl = e;
     }
     const bool plVoll = pl > 0 && s.BelegteHalbjahre[pl] == 4;
 

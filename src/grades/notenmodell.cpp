@@ -8,19 +8,33 @@
 namespace kl {
 namespace {
 
+// The Abitur field of an entry as FachArtSetzen numbers it: AbiWahl index + 1, or none.
+constexpr int Abifeld(AbiIndex i) { return i + 1; }
+constexpr int kKeinAbifeld = AbiFeldAnzahl + 1;
+
 struct NeuerEintrag {
+    FachTyp fach = FachTyp::leer;  // the subject the entry stands for (NotenSatz::NotenFach)
     std::string name, kurz;
     std::int32_t gruppe = 0;
-    int raster = 12;
+    int raster = kKeinAbifeld;
     FachArtTyp grundArt = FachArtTyp::Gk;
     std::uint8_t schriftlich = 0;
+    // Runs in Q2 only and ends art or music after Q1 (KMErsatzQ2).
+    bool q2Ersatz = false;
 };
 
 std::uint8_t Schriftl(const LaufbahnZustand& z, RasterTyp r) { return z.Schriftlich[Nr(r)]; }
 
-NeuerEintrag ZeilenEintrag(const LaufbahnZustand& z, RasterTyp r, std::int32_t gruppe, int raster) {
-    const FachTyp f = z.Fach(r);
-    return {std::string(FachWahlName(f)), std::string(FachKuerzel(f)), gruppe, raster, FachArtTyp::Gk, Schriftl(z, r)};
+// The entry of a subject: named by its choice text. Literature is a Q2 replacement
+// course in whatever row a plan holds it, as the course the option adds is.
+NeuerEintrag KursEintrag(FachTyp f, std::int32_t gruppe, int raster, FachArtTyp grundArt, std::uint8_t schriftlich) {
+    NeuerEintrag e{f, std::string(FachWahlName(f)), std::string(FachKuerzel(f)), gruppe, raster, grundArt, schriftlich};
+    e.q2Ersatz = f == FachTyp::Lit;
+    return e;
+}
+
+NeuerEintrag ZeilenEintrag(const LaufbahnZustand& z, RasterTyp r, std::int32_t gruppe, AbiIndex abi) {
+    return KursEintrag(z.Fach(r), gruppe, Abifeld(abi), FachArtTyp::Gk, Schriftl(z, r));
 }
 
 std::int32_t Wa1Gruppe(FachTyp f) {
@@ -34,10 +48,6 @@ std::int32_t Wa1Gruppe(FachTyp f) {
 void NichtBelegt(NotenSatz& s, int e, int slot) {
     s.NotenZaehlArt[slot][e] = ZählartTyp::nichtbelegt;
     s.Noten[slot][e] = -1;
-}
-
-bool IstQ2Ersatzkurs(const std::string& name) {
-    return name == "Literatur" || name == "instrumentalprakt. GK" || name == "vokalprakt. GK";
 }
 
 }  // namespace
@@ -67,18 +77,21 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         if (n < MaxKurse) neu[n++] = std::move(e);
     };
 
-    anhaengen(ZeilenEintrag(z, RasterTyp::FS1, CodeSprache, 2));
+    anhaengen(ZeilenEintrag(z, RasterTyp::FS1, CodeSprache, AbiFS1));
     if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
-        anhaengen(ZeilenEintrag(z, RasterTyp::FS2, CodeSprache, 3));
-        anhaengen(ZeilenEintrag(z, RasterTyp::NW1, CodeNatur, 5));
+        anhaengen(ZeilenEintrag(z, RasterTyp::FS2, CodeSprache, AbiFS2));
+        anhaengen(ZeilenEintrag(z, RasterTyp::NW1, CodeNatur, AbiNW1));
     } else {
-        anhaengen(ZeilenEintrag(z, RasterTyp::NW1, CodeNatur, 5));
-        anhaengen(ZeilenEintrag(z, RasterTyp::NW2, CodeNatur, 6));
+        anhaengen(ZeilenEintrag(z, RasterTyp::NW1, CodeNatur, AbiNW1));
+        anhaengen(ZeilenEintrag(z, RasterTyp::NW2, CodeNatur, AbiNW2));
     }
-    anhaengen({"Deutsch", "Deu", CodeDeutsch, 1, FachArtTyp::Gk, Schriftl(z, RasterTyp::De)});
-    anhaengen({"Mathematik", "Mat", CodeMathe, 4, FachArtTyp::Gk, Schriftl(z, RasterTyp::Ma)});
+    anhaengen(
+        {FachTyp::Deu, "Deutsch", "Deu", CodeDeutsch, Abifeld(AbiDe), FachArtTyp::Gk, Schriftl(z, RasterTyp::De)});
+    anhaengen(
+        {FachTyp::Mat, "Mathematik", "Mat", CodeMathe, Abifeld(AbiMa), FachArtTyp::Gk, Schriftl(z, RasterTyp::Ma)});
     {
-        NeuerEintrag sport{"Sport", "Spo", CodeSport, 10, FachArtTyp::Gk, Schriftl(z, RasterTyp::Sp)};
+        NeuerEintrag sport{
+            FachTyp::Spo, "Sport", "Spo", CodeSport, Abifeld(AbiSp), FachArtTyp::Gk, Schriftl(z, RasterTyp::Sp)};
         const FachTyp ersatz = z.Fach(RasterTyp::Sp);
         if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.ErsatzfachVon <= a.AktHalbjahr &&
             a.AktHalbjahr <= z.ErsatzfachBis && z.ErsatzfachBis > 2 && ersatz != FachTyp::leer) {
@@ -87,34 +100,31 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         }
         anhaengen(std::move(sport));
     }
-    anhaengen(ZeilenEintrag(z, RasterTyp::GW, CodeGesellschaft, 7));
+    anhaengen(ZeilenEintrag(z, RasterTyp::GW, CodeGesellschaft, AbiGW));
     anhaengen(
-        ZeilenEintrag(z, RasterTyp::Et, z.Fach(RasterTyp::Et) == FachTyp::Pl ? CodeGesellschaft : CodeReligion, 8));
-    anhaengen(ZeilenEintrag(z, RasterTyp::KM, CodeKunst, 9));
+        ZeilenEintrag(z, RasterTyp::Et, z.Fach(RasterTyp::Et) == FachTyp::Pl ? CodeGesellschaft : CodeReligion, AbiEt));
+    anhaengen(ZeilenEintrag(z, RasterTyp::KM, CodeKunst, AbiKM));
     if (Wa1Weiter(z)) {
-        anhaengen(ZeilenEintrag(z, RasterTyp::Wa1, Wa1Gruppe(z.Fach(RasterTyp::Wa1)), 11));
+        anhaengen(ZeilenEintrag(z, RasterTyp::Wa1, Wa1Gruppe(z.Fach(RasterTyp::Wa1)), AbiWa1));
     }
-    if (z.PKArt == PKArtTyp::Projektkurs || z.PKArt == PKArtTyp::Beides) {
-        NeuerEintrag pk = ZeilenEintrag(z, RasterTyp::PK, CodeProjekt, 12);
-        pk.grundArt = FachArtTyp::Pjku;
-        pk.schriftlich = 0;
-        anhaengen(std::move(pk));
+    if (PKInQ1(z)) {
+        anhaengen(KursEintrag(z.Fach(RasterTyp::PK), CodeProjekt, kKeinAbifeld, FachArtTyp::Pjku, 0));
     }
     for (int k = 1; k <= 2; ++k) {
         if (d.ZKAnzahl < k) break;
-        const FachTyp zk = k == 1 ? d.ZK1 : d.ZK2;
-        anhaengen(
-            {std::string(FachWahlName(zk)), std::string(FachKuerzel(zk)), CodeGesellschaft, 12, FachArtTyp::Zk, 0});
+        anhaengen(KursEintrag(k == 1 ? d.ZK1 : d.ZK2, CodeGesellschaft, kKeinAbifeld, FachArtTyp::Zk, 0));
     }
     switch (z.KMErsatzQ2) {
         case KMErsatzTyp::Literatur:
-            anhaengen({"Literatur", "Lit", CodeKunst, 12, FachArtTyp::Gk, 0});
+            anhaengen({FachTyp::Lit, "Literatur", "Lit", CodeKunst, kKeinAbifeld, FachArtTyp::Gk, 0, true});
             break;
         case KMErsatzTyp::Vokalpraxis:
-            anhaengen({"vokalprakt. GK", "voka.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0});
+            anhaengen({FachTyp::Vo, "vokalprakt. GK", "voka.pr. GK", CodeKunst, kKeinAbifeld, FachArtTyp::Gk, 0, true});
             break;
         case KMErsatzTyp::Instrumental:
-            anhaengen({"instrumentalprakt. GK", "inst.pr. GK", CodeKunst, 12, FachArtTyp::Gk, 0});
+            // No subject of the catalogue.
+            anhaengen({FachTyp::leer, "instrumentalprakt. GK", "inst.pr. GK", CodeKunst, kKeinAbifeld, FachArtTyp::Gk,
+                       0, true});
             break;
         case KMErsatzTyp::Keiner:
         default:
@@ -125,12 +135,14 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
     for (int e = 1; e <= MaxKurse; ++e) {
         if (e <= n) {
             const NeuerEintrag& q = neu[e - 1];
+            s.NotenFach[e] = q.fach;
             s.NotenFachName[e] = AufZeichenKuerzen(q.name, 50);
             s.Fachgruppe[e] = q.gruppe;
             s.NotenSchriftlich[e] = q.schriftlich;
             z.NotenKursName[e - 1] = AufZeichenKuerzen(q.kurz, 20);
             FachArtSetzen(z, s, q.raster, e, q.grundArt);
         } else {
+            s.NotenFach[e] = FachTyp::leer;
             s.NotenFachName[e].clear();
             s.Fachgruppe[e] = 0;
             s.NotenSchriftlich[e] = 0;
@@ -152,11 +164,11 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
             NichtBelegt(s, e, 1);
             NichtBelegt(s, e, 2);
         }
-        if (IstQ2Ersatzkurs(s.NotenFachName[e])) {
+        if (neu[e - 1].q2Ersatz) {
             NichtBelegt(s, e, 1);
             NichtBelegt(s, e, 2);
             for (int k = 1; k <= n; ++k) {
-                if (s.NotenFachName[k] == "Kunst" || s.NotenFachName[k] == "Musik") {
+                if (IstKM(s.NotenFach[k])) {
                     NichtBelegt(s, k, 3);
                     NichtBelegt(s, k, 4);
                 }
@@ -167,15 +179,16 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         if (e > n) return;
         for (int slot = abSlot; slot <= 4; ++slot) NichtBelegt(s, e, slot);
     };
-    if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(8, 3);
-    if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(8, 4);
-    if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(9, 3);
-    if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(9, 4);
+    if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(EintragEt, 3);
+    if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(EintragEt, 4);
+    if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(EintragKM, 3);
+    if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(EintragKM, 4);
     if (Wa1Weiter(z)) {
-        if (Abgewaehlt(z.AbwahlWa1)) abwahl(10, Byte(z.AbwahlWa1) + 1);
+        if (Abgewaehlt(z.AbwahlWa1)) abwahl(EintragWa1OderPK, LetztesQHalbjahr(z.AbwahlWa1) + 1);
     }
-    if (z.ErsatzfachAktiv == ErsatzfachTyp::An && z.Fach(RasterTyp::Sp) == FachTyp::leer) {
-        for (int h = std::max(3, z.ErsatzfachVon); h <= std::min(6, z.ErsatzfachBis); ++h) NichtBelegt(s, 6, h - 2);
+    if (ErsatzfachAn(z) && z.Fach(RasterTyp::Sp) == FachTyp::leer) {
+        for (int h = std::max(3, z.ErsatzfachVon); h <= std::min(6, z.ErsatzfachBis); ++h)
+            NichtBelegt(s, EintragSp, h - 2);
     }
 
     SatzSpeichern(s, z);

@@ -98,6 +98,9 @@ struct NotenSatz {
     EintragsFeld<std::int32_t> Fachgruppe{};
     EintragsFeld<std::int32_t> BelegteHalbjahre{};
     EintragsFeld<std::string> NotenFachName{};
+    // Not saved: the subject each entry stands for (leer for a course outside the
+    // catalogue); rules that concern one subject ask this, never the shown name.
+    EintragsFeld<FachTyp> NotenFach{};
     EintragsFeld<FachArtTyp> NotenFachArt{};
     SlotFeld<ZählartTyp> NotenZaehlArt{};
     SlotFeld<std::int32_t> Noten = [] {

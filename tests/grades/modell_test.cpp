@@ -192,6 +192,71 @@ TEST(Notentabelle, FachArtSetzenNachAbiturfeld) {
     EXPECT_EQ(s.nb.satz.NotenFachArt[4], FachArtTyp::Pjku);
 }
 
+// A plan holds its subjects as bytes, any of 0..255 after a damaged file. The rules
+// for single subjects (the evaluation's Informatik, Geschichte, Sozialwiss. and
+// Philosophie; art, music and the courses replacing them in Q2) ask the entry's
+// subject; for every byte in every row they must see a subject exactly where the
+// entry carries its name, and art or music must end after Q1 exactly where an entry
+// named like a replacement course stands.
+TEST(Notentabelle, FachregelnFolgenDemNamenFuerJedesGespeicherteByte) {
+    struct Zeile {
+        const char* name;
+        void (*setzen)(Schueler&, FachTyp);
+    };
+    const Zeile zeilen[] = {
+        {"FS1", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::FS1) = f; }},
+        {"FS2",
+         [](Schueler& s, FachTyp f) {
+             s.z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
+             s.z.Fach(RasterTyp::FS2) = f;
+         }},
+        {"NW1", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::NW1) = f; }},
+        {"NW2", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::NW2) = f; }},
+        {"GW", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::GW) = f; }},
+        {"Et", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::Et) = f; }},
+        {"KM", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::KM) = f; }},
+        {"Wa1", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::Wa1) = f; }},
+        {"PK", [](Schueler& s, FachTyp f) { s.z.Fach(RasterTyp::PK) = f; }},
+        {"ZK1", [](Schueler& s, FachTyp f) { s.d.ZK1 = f; }},
+    };
+    constexpr FachTyp kRegelfaecher[] = {FachTyp::Inf, FachTyp::Ge, FachTyp::Sw, FachTyp::Pl,
+                                         FachTyp::Ku,  FachTyp::Mu, FachTyp::Lit};
+    auto heisst = [](const Schueler& s, int e, std::initializer_list<std::string_view> namen) {
+        for (std::string_view n : namen)
+            if (s.nb.satz.NotenFachName[e] == n) return true;
+        return false;
+    };
+    for (const Zeile& zeile : zeilen) {
+        for (KMErsatzTyp ersatz : {KMErsatzTyp::Keiner, KMErsatzTyp::Vokalpraxis}) {
+            for (int b = 0; b < 256; ++b) {
+                SCOPED_TRACE(std::string(zeile.name) + " Byte " + std::to_string(b) + " KMErsatzQ2 " +
+                             std::to_string(Byte(ersatz)));
+                Schueler s = test::TypischerSchueler();
+                s.z.PKArt = PKArtTyp::Beides;  // the first elective and the project course both have entries
+                s.z.KMErsatzQ2 = ersatz;
+                zeile.setzen(s, AusByte<FachTyp>(static_cast<std::uint8_t>(b)));
+                s.Aufbauen();
+                const int n = Kurszahl(s.z);
+                bool ersatzkurs = false;
+                for (int e = 1; e <= n; ++e) {
+                    for (FachTyp f : kRegelfaecher)
+                        EXPECT_EQ(s.nb.satz.NotenFach[e] == f, s.nb.satz.NotenFachName[e] == FachWahlName(f))
+                            << "Eintrag " << e << " Fach " << FachWahlName(f);
+                    ersatzkurs |= heisst(s, e, {"Literatur", "vokalprakt. GK", "instrumentalprakt. GK"});
+                }
+                for (int e = 1; e <= n; ++e) {
+                    const FachArtTyp art = s.nb.satz.NotenFachArt[e];
+                    const bool nurQ2 =
+                        art == FachArtTyp::Zk || heisst(s, e, {"Literatur", "vokalprakt. GK", "instrumentalprakt. GK"});
+                    const bool nurQ1 = art == FachArtTyp::Pjku || (ersatzkurs && heisst(s, e, {"Kunst", "Musik"}));
+                    EXPECT_EQ(s.Art(e, 1), nurQ2 ? Z::nichtbelegt : Z::Belegt) << "Eintrag " << e;
+                    EXPECT_EQ(s.Art(e, 3), nurQ1 ? Z::nichtbelegt : Z::Belegt) << "Eintrag " << e;
+                }
+            }
+        }
+    }
+}
+
 TEST(Notentabelle, BeschaedigteWerteAusEinerDateiBleibenImRahmen) {
     Schueler s = test::TypischerSchueler();
     s.z.NotenKursZahl = 200;
