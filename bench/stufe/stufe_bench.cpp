@@ -65,13 +65,12 @@ struct Stufe {
 
 void BM_TausendDateienMitStatistik(benchmark::State& state) {
     static Stufe stufe;
-    const Planer basis = stufe::PlanerFuerStichtag(Datum{5, 3, 2026}, ',');
-    const StufenDaten s;
+    const kl::Laufbahn basis = stufe::LaufbahnFuerStichtag(Datum{5, 3, 2026}, ',');
     for (auto _ : state) {
         std::vector<stufe::SchuelerErgebnis> v;
         v.reserve(stufe.eintraege.size());
         for (const auto& e : stufe.eintraege)
-            v.push_back(stufe::SchuelerAuswerten(basis, s, e, stufe.dir / "EF" / e.Dateiname));
+            v.push_back(stufe::SchuelerAuswerten(basis, e, stufe.dir / "EF" / e.Dateiname));
         const stufe::Statistik st = stufe::StatistikBilden(v);
         if (st.Dateien != 1000 || st.Gueltig == 0) state.SkipWithError("Auswertung unvollständig");
         benchmark::DoNotOptimize(st);

@@ -16,7 +16,7 @@ void Zeigen(bool an, std::initializer_list<Steuerelement*> s) {
     for (Steuerelement* e : s) e->sichtbar = an;
 }
 
-std::uint8_t& Flag(Planer& p, int index) { return p.z.Schriftlich[static_cast<std::size_t>(index)]; }
+std::uint8_t& Flag(LaufbahnZustand& z, int index) { return z.Schriftlich[static_cast<std::size_t>(index)]; }
 
 void WahlTextZeigen(Planer& p, RasterTyp r) {
     const FachTyp f = p.z.Fach(r);
@@ -26,6 +26,19 @@ void WahlTextZeigen(Planer& p, RasterTyp r) {
 }
 
 void Breite(Planer& p, Steuerelement& zelle, int design) { zelle.breite = Skaliert(p.a, design); }
+
+// A loaded plan without the early drop although it allows one: the student chose the later drop.
+EFSpaeterTyp AbwahlEFSpaeterNachLaden(const LaufbahnZustand& z, EFSpaeterTyp bisher) {
+    const bool ab1 = z.AbwahlEF == AbwahlEFTyp::NachEF1;
+    switch (z.VK10Art) {
+        case VK10ArtTyp::KeinVK12:
+            return ab1 ? EFSpaeterTyp::Nein : EFSpaeterTyp::Ja;
+        case VK10ArtTyp::EinVK:
+            return ab1 ? EFSpaeterTyp::Nein : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
+        default:
+            return bisher;
+    }
+}
 
 void VK10Darstellen(Planer& p) {
     auto& v = p.v;
@@ -54,7 +67,6 @@ void VK10Darstellen(Planer& p) {
             Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
             v.AbwEFLab.text = "Abwahl 3. Wahlfa:";
             TextZeigen(v.AbwEFBox, OptionText(kAbwahlEFTexte, ab1 ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2));
-            p.a.AbwahlEFSpaeter = ab1 ? EFSpaeterTyp::Nein : EFSpaeterTyp::Ja;
             break;
         case VK10ArtTyp::EinVK: {
             TextZeigen(v.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
@@ -69,10 +81,6 @@ void VK10Darstellen(Planer& p) {
             v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
             const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
             Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
-            // A loaded plan without the early drop although it allows one: the student chose the later drop.
-            p.a.AbwahlEFSpaeter = ab1                                ? EFSpaeterTyp::Nein
-                                  : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja
-                                                                     : EFSpaeterTyp::Nein;
             break;
         }
         case VK10ArtTyp::ZweiVK:
@@ -106,6 +114,19 @@ void VersionsLabSetzen(Planer& p, std::string_view lehrerKopf) {
     v.LehrerVersionsLab.sichtbar = true;
 }
 
+void LaufbahnAbleiten(Laufbahn& l) {
+    auto& z = l.z;
+    LaufbahnWerteBerechnen(z, l.a.Dezimaltrenner, l.d);
+    if (IstFremdsprache(z.Fach(RasterTyp::Wa1))) Flag(z, Nr(RasterTyp::Wa1)) = 1;
+    if (z.VK10Art < VK10ArtTyp::ZweiVK && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(z, Nr(RasterTyp::Wa2)) = 1;
+    if (z.VK10Art == VK10ArtTyp::KeinVK12 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(z, 12) = 1;
+    for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) Flag(z, Nr(r)) = 1;
+    if (z.ErsatzfachAktiv == ErsatzfachTyp::Aus) Flag(z, Nr(RasterTyp::Sp)) = 0;
+    SchriftlichFlagsSetzen(z);
+    l.a.AbwahlEFSpaeter = AbwahlEFSpaeterNachLaden(z, l.a.AbwahlEFSpaeter);
+    l.a.AbiFaecherVerborgen = 0;
+}
+
 void LaufbahnDarstellen(Planer& p) {
     const std::string kopf = p.v.VersionsLab.text;
     LaufbahnDarstellen(p, kopf);
@@ -120,15 +141,10 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
         const FachTyp f = z.Fach(raster);
         FachSetzen(p, raster, f, FachName(f));
     }
-    // 2
-    ZusatzkurseSetzen(p);
-    StundenzahlBerechnen(p);
-    KurszahlSetzen(p);
-    if (IstFremdsprache(z.Fach(RasterTyp::Wa1))) Flag(p, Nr(RasterTyp::Wa1)) = 1;
-    if (z.VK10Art < VK10ArtTyp::ZweiVK && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(p, Nr(RasterTyp::Wa2)) = 1;
-    if (z.VK10Art == VK10ArtTyp::KeinVK12 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(p, 12) = 1;
-    for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) Flag(p, Nr(r)) = 1;
-    if (z.ErsatzfachAktiv == ErsatzfachTyp::Aus) Flag(p, Nr(RasterTyp::Sp)) = 0;
+    // 2: everything the state takes from the plan first, then its view.
+    LaufbahnAbleiten(p);
+    ZusatzkurseZeigen(z, p.d, v);
+    StundenZeigen(z, p.d, p.a, v);
     // 3
     if (const std::string_view t = OptionText(kKMErsatzTexte, z.KMErsatzQ2); !t.empty()) TextZeigen(v.LitJNBox, t);
     // 4
@@ -190,7 +206,6 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     OffenhaltungSetzen(p);
     // 12
     Zeigen(true, {&v.AbiDeu, &v.AbiMa, &v.AbiKM, &v.AbiEt, &v.AbiGW, &v.AbiSp, &v.AbiWa1});
-    p.a.AbiFaecherVerborgen = 0;
     v.AufraeumenBut.text = "leere Abiturfächer verbergen";
     v.AufraeumenBut.hinweis = "blendet nicht gewählte Abiturfächer aus";
     // 13

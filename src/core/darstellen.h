@@ -9,6 +9,11 @@
 
 namespace kl {
 
+// What showing a loaded plan changes besides the view: the derived values, the
+// written-course flags that follow from the subjects, the later-deselection
+// memory and the Abitur fields shown again. Needs no window.
+void LaufbahnAbleiten(Laufbahn& l);
+
 // Rebuilds every row, option box, caption, choice box and Abitur field from p.z.
 // In teacher mode VersionsLab keeps the text its caller gave it (see VersionsLabSetzen).
 void LaufbahnDarstellen(Planer& p);

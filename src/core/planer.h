@@ -8,10 +8,15 @@
 
 namespace kl {
 
-struct Planer {
+// A course path without any window: what the year-group evaluation, the sheet
+// and the checks need.
+struct Laufbahn {
     LaufbahnZustand z;
     Arbeitswerte a;
     Abgeleitet d;
+};
+
+struct Planer : Laufbahn {
     HauptAnsicht v;
 };
 

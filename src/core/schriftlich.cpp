@@ -28,15 +28,13 @@ void FlagZeigen(Planer& p, Steuerelement& box, int index) { BoxZeigen(box, Flag(
 void WahlfachBox(Planer& p, Steuerelement& box, int index, FachTyp fach, bool beendet) {
     box.sichtbar = !beendet;
     if (IstFremdsprache(fach)) {
-        Flag(p, index) = 1;
         BoxZeigen(box, true, false);
     } else {
         FlagZeigen(p, box, index);
     }
 }
 
-void Verbergen(Planer& p, Steuerelement& box, int index) {
-    Flag(p, index) = 0;
+void Verbergen(Steuerelement& box) {
     BoxZeigen(box, false, false);
     box.sichtbar = false;
 }
@@ -55,7 +53,23 @@ void AbiGeaendert(Planer& p, Steuerelement& feld, int abiIndex) {
 
 }  // namespace
 
+void SchriftlichFlagsSetzen(LaufbahnZustand& z) {
+    auto flag = [&z](int index) -> std::uint8_t& { return z.Schriftlich[static_cast<std::size_t>(index)]; };
+    // A language is always written; a row that does not exist is not.
+    if (z.VK10Art == VK10ArtTyp::ZweiVK) {
+        flag(Nr(RasterTyp::Wa2)) = 0;
+    } else if (IstFremdsprache(z.Fach(RasterTyp::Wa2))) {
+        flag(Nr(RasterTyp::Wa2)) = 1;
+    }
+    if (z.VK10Art != VK10ArtTyp::KeinVK12) {
+        flag(12) = 0;
+    } else if (IstFremdsprache(z.Fach(RasterTyp::VK1))) {
+        flag(12) = 1;
+    }
+}
+
 void SchriftlichkeitSetzen(Planer& p) {
+    SchriftlichFlagsSetzen(p.z);
     auto& v = p.v;
     const auto& z = p.z;
     Erzwungen(v.FS1BoxSchriftl);
@@ -83,7 +97,7 @@ void SchriftlichkeitSetzen(Planer& p) {
 
     const bool zweitesHalbjahrOhne = p.a.Schulhalbjahr == 2 && z.AbwahlEF == AbwahlEFTyp::NachEF1;
     if (z.VK10Art == VK10ArtTyp::ZweiVK) {
-        Verbergen(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2));
+        Verbergen(v.Wa2BoxSchriftl);
     } else {
         WahlfachBox(p, v.Wa2BoxSchriftl, Nr(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2),
                     z.VK10Art == VK10ArtTyp::EinVK && zweitesHalbjahrOhne);
@@ -91,7 +105,7 @@ void SchriftlichkeitSetzen(Planer& p) {
     if (z.VK10Art == VK10ArtTyp::KeinVK12) {
         WahlfachBox(p, v.Wa3BoxSchriftl, 12, z.Fach(RasterTyp::VK1), zweitesHalbjahrOhne);
     } else {
-        Verbergen(p, v.Wa3BoxSchriftl, 12);
+        Verbergen(v.Wa3BoxSchriftl);
     }
 
     v.StufentextLabel.text = "Hj. EF." + std::to_string(p.a.Schulhalbjahr);

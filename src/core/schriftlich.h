@@ -9,6 +9,9 @@ namespace kl {
 
 // Updates every written box and StufentextLabel; may force some Schriftlich flags.
 void SchriftlichkeitSetzen(Planer& p);
+// The flags SchriftlichkeitSetzen fixes without asking: a language elective is
+// written, a row the EF option removes is not.
+void SchriftlichFlagsSetzen(LaufbahnZustand& z);
 
 // Written boxes: each reads p.v.<Box>.markiert and stores it in its Schriftlich entry.
 void FS1BoxChange(Planer& p);

@@ -110,36 +110,44 @@ void AbwahlFreigeben(Steuerelement& box, Steuerelement& lab) {
 }
 
 // Step 8: deselections are allowed only with a surplus of at least 1.5 hours.
-// Returns true when the first elective's deselection was taken back.
-bool AbwahlErlaubnisSetzen(Planer& p) {
-    LaufbahnZustand& z = p.z;
-    HauptAnsicht& v = p.v;
+// Records the verdict for the boxes; returns true when the first elective's
+// deselection was taken back.
+bool AbwahlErlaubnisBerechnen(LaufbahnZustand& z, Abgeleitet& d) {
     const AbwahlTyp wa1Vorher = z.AbwahlWa1;
-    if (p.d.StdDiffQ < 1.5L) {
+    if (d.StdDiffQ < 1.5L) {
         z.AbwahlEt = AbwahlTyp::Keine;
         z.AbwahlKM = AbwahlTyp::Keine;
         z.AbwahlWa1 = AbwahlTyp::Keine;
-        AbwahlSperren(v.AbwEtBox, v.AbwEtLab);
-        AbwahlSperren(v.AbwKMBox, v.AbwKMLab);
-        AbwahlSperren(v.AbwWa1Box, v.AbwWa1Lab);
+        d.Abwahlsperre.EtKMFrei = d.Abwahlsperre.Wa1Frei = false;
+        d.Abwahlsperre.EtKMGesperrt = d.Abwahlsperre.Wa1Gesperrt = true;
     } else {
-        AbwahlFreigeben(v.AbwEtBox, v.AbwEtLab);
-        AbwahlFreigeben(v.AbwKMBox, v.AbwKMLab);
-        if (Wa1Weiter(z)) {
-            AbwahlFreigeben(v.AbwWa1Box, v.AbwWa1Lab);
-        } else {
-            AbwahlSperren(v.AbwWa1Box, v.AbwWa1Lab);
+        d.Abwahlsperre.EtKMFrei = true;
+        d.Abwahlsperre.Wa1Frei = Wa1Weiter(z);
+        if (!d.Abwahlsperre.Wa1Frei) {
+            d.Abwahlsperre.Wa1Gesperrt = true;
             z.AbwahlWa1 = AbwahlTyp::Keine;
         }
     }
     return z.AbwahlWa1 != wa1Vorher;
 }
 
-void BilanzZeigen(Planer& p) {
-    const long double diff = p.d.StdDiffQ;
+// The boxes as the last pass left them; a box locked in any pass shows "keine
+// Abw." (freeing a box keeps its text).
+void AbwahlErlaubnisZeigen(const Abgeleitet& d, HauptAnsicht& v) {
+    const auto& e = d.Abwahlsperre;
+    auto setzen = [](Steuerelement& box, Steuerelement& lab, bool frei, bool gesperrt) {
+        if (gesperrt) AbwahlSperren(box, lab);
+        if (frei) AbwahlFreigeben(box, lab);
+    };
+    setzen(v.AbwEtBox, v.AbwEtLab, e.EtKMFrei, e.EtKMGesperrt);
+    setzen(v.AbwKMBox, v.AbwKMLab, e.EtKMFrei, e.EtKMGesperrt);
+    setzen(v.AbwWa1Box, v.AbwWa1Lab, e.Wa1Frei, e.Wa1Gesperrt);
+}
+
+void BilanzZeigen(const Abgeleitet& d, char t, HauptAnsicht& v) {
+    const long double diff = d.StdDiffQ;
     const long double betrag = std::fabs(diff);
-    HauptAnsicht& v = p.v;
-    v.StuDiffQualiEdit.text = ZahlText(betrag, p.a.Dezimaltrenner);
+    v.StuDiffQualiEdit.text = ZahlText(betrag, t);
     if (diff >= 0) {
         v.StuDiffQualiEdit.farbe = farben::Gruen;
         v.VielWenigLabel.text = "zu viel";
@@ -152,10 +160,8 @@ void BilanzZeigen(Planer& p) {
     v.KursAbwahlLabel.text.assign(kurse.data(), kurse.size());
 }
 
-void StundenListeZeigen(Planer& p) {
-    const Abgeleitet& d = p.d;
-    const char t = p.a.Dezimaltrenner;
-    auto& z = p.v.ListBox1.eintraege;
+void StundenListeZeigen(const Abgeleitet& d, char t, HauptAnsicht& v) {
+    auto& z = v.ListBox1.eintraege;
     z.resize(7);  // keeps the lines' buffers between recomputations
     z[0] = "Stundenzahlen:";
     z[1] = "in 45-Minuten-Stunden: insges. ";
@@ -183,11 +189,7 @@ void JahresStundenZeigen(Steuerelement& lab, int a, int b) {
     lab.text.append(" Stunden (60\u00B4)");
 }
 
-void KennungSetzen(Planer& p) {
-    const LaufbahnZustand& z = p.z;
-    Abgeleitet& d = p.d;
-    const char t = p.a.Dezimaltrenner;
-
+void KennungBerechnen(const LaufbahnZustand& z, char t, Abgeleitet& d) {
     std::string_view buchstabe = "P", liste = "PK,";
     int reserve = -4;
     if (z.PKArt == PKArtTyp::Wahlfach) {
@@ -261,17 +263,17 @@ void KennungSetzen(Planer& p) {
     ka += " = ";
     ka += ZahlText(reserve - abzug, t);
     ka += " St.";
+}
 
-    std::string& lab = p.v.KennungsLab.text;
-    lab.assign(kt);
-    lab.append(ka);
+void KennungZeigen(const Abgeleitet& d, HauptAnsicht& v) {
+    std::string& lab = v.KennungsLab.text;
+    lab.assign(d.KennungTyp);
+    lab.append(d.KennungAbwahl);
 }
 
 }  // namespace
 
-void ZusatzkurseSetzen(Planer& p) {
-    const LaufbahnZustand& z = p.z;
-    Abgeleitet& d = p.d;
+void ZusatzkurseBerechnen(const LaufbahnZustand& z, Abgeleitet& d) {
     const FachTyp gw = z.Fach(RasterTyp::GW);
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     // A first elective continued through Q2 covers its subject unless dropped after Q1.1.
@@ -292,7 +294,9 @@ void ZusatzkurseSetzen(Planer& p) {
         d.ZK2 = FachTyp::leer;
         d.ZKAnzahl = 1;
     }
+}
 
+void ZusatzkurseZeigen(const LaufbahnZustand& z, const Abgeleitet& d, HauptAnsicht& v) {
     auto zeigen = [](Steuerelement& zelle, FachTyp zk) {
         if (zk == FachTyp::Ge) {
             zelle.text = "ZK Geschichte";
@@ -304,17 +308,21 @@ void ZusatzkurseSetzen(Planer& p) {
             zelle.sichtbar = false;
         }
     };
-    zeigen(p.v.ZK13, d.ZK1);
-    zeigen(p.v.ZK23, d.ZK2);
-    if (gw == FachTyp::leer) {
-        p.v.ZK13.text.clear();
-        p.v.ZK13.sichtbar = true;
+    zeigen(v.ZK13, d.ZK1);
+    zeigen(v.ZK23, d.ZK2);
+    if (z.Fach(RasterTyp::GW) == FachTyp::leer) {
+        v.ZK13.text.clear();
+        v.ZK13.sichtbar = true;
     }
 }
 
-void KurszahlSetzen(Planer& p) {
-    const LaufbahnZustand& z = p.z;
-    auto& g = p.d.GKZahl;
+void ZusatzkurseSetzen(Planer& p) {
+    ZusatzkurseBerechnen(p.z, p.d);
+    ZusatzkurseZeigen(p.z, p.d, p.v);
+}
+
+void KurszahlBerechnen(const LaufbahnZustand& z, Abgeleitet& d) {
+    auto& g = d.GKZahl;
     switch (z.VK10Art) {
         case VK10ArtTyp::KeinVK12:
             g[1] = 12;
@@ -337,10 +345,10 @@ void KurszahlSetzen(Planer& p) {
     if (Wa1Weiter(z)) {
         g[3] = 8;
         g[4] = z.AbwahlWa1 == AbwahlTyp::NachQ11 ? 7 : 8;
-        g[5] = g[6] = 8 + p.d.ZKAnzahl;
+        g[5] = g[6] = 8 + d.ZKAnzahl;
     } else {
         g[3] = g[4] = 7;
-        g[5] = g[6] = 7 + p.d.ZKAnzahl;
+        g[5] = g[6] = 7 + d.ZKAnzahl;
     }
     if (SportFaelltWeg(z)) {
         for (int h = ErsatzVon(z); h <= ErsatzBis(z); ++h) --g[static_cast<std::size_t>(h)];
@@ -351,8 +359,10 @@ void KurszahlSetzen(Planer& p) {
     }
     if (VorQ2Abgewaehlt(z.AbwahlWa1)) --g[5];
     if (Abgewaehlt(z.AbwahlWa1)) --g[6];
+}
 
-    HauptAnsicht& v = p.v;
+void KurszahlZeigen(const LaufbahnZustand& z, const Abgeleitet& d, HauptAnsicht& v) {
+    const auto& g = d.GKZahl;
     std::string& ef = v.KurszahlEFLab.text;
     ef.clear();
     PaarAnhaengen(ef, g[1], g[2], "/");
@@ -373,9 +383,16 @@ void KurszahlSetzen(Planer& p) {
     if (z.VK12Ja == VK12Typ::Ja) q2 += " + 1 VK";
 }
 
-void StundenzahlBerechnen(Planer& p) {
-    LaufbahnZustand& z = p.z;
-    Abgeleitet& d = p.d;
+void KurszahlSetzen(Planer& p) {
+    KurszahlBerechnen(p.z, p.d);
+    KurszahlZeigen(p.z, p.d, p.v);
+}
+
+namespace {
+
+// One pass over the steps; returns true when step 8 took a deselection back
+// (the pass then ends after a complete recomputation).
+bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
     auto& s = d.Std60;
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     const bool weiter = Wa1Weiter(z);
@@ -494,10 +511,10 @@ void StundenzahlBerechnen(Planer& p) {
     // change which additional courses are needed (a continued history or social
     // science elective covers its subject again), so everything derived from the
     // additional courses is computed once more from the corrected state.
-    if (AbwahlErlaubnisSetzen(p)) {
-        ZusatzkurseSetzen(p);
-        StundenzahlBerechnen(p);  // the deselection is now 0, so this pass keeps it
-        return;
+    if (AbwahlErlaubnisBerechnen(z, d)) {
+        ZusatzkurseBerechnen(z, d);
+        StundenDurchgang(z, t, d);  // the deselection is now 0, so this pass keeps it
+        return true;
     }
 
     // 9. A new language as continued first elective loses less when dropped.
@@ -523,33 +540,6 @@ void StundenzahlBerechnen(Planer& p) {
             default:
                 break;
         }
-    }
-
-    // 10. Cells of dropped half-years.
-    const int voll = Skaliert(p.a, kZelleVoll);
-    const int halb = Skaliert(p.a, kZelleHalb);
-    HauptAnsicht& v = p.v;
-    AbwahlZelle(v.Et3, z.AbwahlEt, voll, halb);
-    AbwahlZelle(v.KM3, z.AbwahlKM, voll, halb);
-    if (weiter) {
-        switch (z.AbwahlWa1) {
-            case AbwahlTyp::NachQ11:
-                Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll);
-                break;
-            case AbwahlTyp::NachQ12:
-                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, false, voll);
-                break;
-            case AbwahlTyp::NachQ21:
-                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb);
-                break;
-            case AbwahlTyp::Keine:
-            default:
-                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll);
-                break;
-        }
-    } else {
-        Zeigen(v.Wa12, false, voll);
-        Zeigen(v.Wa13, false, voll);
     }
 
     // 11. Deselections.
@@ -580,16 +570,71 @@ void StundenzahlBerechnen(Planer& p) {
             break;
     }
 
+    // 15., 16.
+    KurszahlBerechnen(z, d);
+    KennungBerechnen(z, t, d);
+    return false;
+}
+
+}  // namespace
+
+bool StundenBerechnen(LaufbahnZustand& z, char dezimaltrenner, Abgeleitet& d) {
+    d.Abwahlsperre = {};
+    return StundenDurchgang(z, dezimaltrenner, d);
+}
+
+void LaufbahnWerteBerechnen(LaufbahnZustand& z, char dezimaltrenner, Abgeleitet& d) {
+    ZusatzkurseBerechnen(z, d);
+    StundenBerechnen(z, dezimaltrenner, d);
+}
+
+void StundenZeigen(const LaufbahnZustand& z, const Abgeleitet& d, const Arbeitswerte& a, HauptAnsicht& v) {
+    const auto& s = d.Std60;
+    const bool weiter = Wa1Weiter(z);
+    // 8.
+    AbwahlErlaubnisZeigen(d, v);
+    // 10. Cells of dropped half-years.
+    const int voll = Skaliert(a, kZelleVoll);
+    const int halb = Skaliert(a, kZelleHalb);
+    AbwahlZelle(v.Et3, z.AbwahlEt, voll, halb);
+    AbwahlZelle(v.KM3, z.AbwahlKM, voll, halb);
+    if (weiter) {
+        switch (z.AbwahlWa1) {
+            case AbwahlTyp::NachQ11:
+                Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll);
+                break;
+            case AbwahlTyp::NachQ12:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, false, voll);
+                break;
+            case AbwahlTyp::NachQ21:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb);
+                break;
+            case AbwahlTyp::Keine:
+            default:
+                Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll);
+                break;
+        }
+    } else {
+        Zeigen(v.Wa12, false, voll);
+        Zeigen(v.Wa13, false, voll);
+    }
+
     // 12.-14. Displays.
-    BilanzZeigen(p);
-    StundenListeZeigen(p);
+    BilanzZeigen(d, a.Dezimaltrenner, v);
+    StundenListeZeigen(d, a.Dezimaltrenner, v);
     JahresStundenZeigen(v.StundenzahlLabelEF, s[1], s[2]);
     JahresStundenZeigen(v.StundenzahlLabelQ1, s[3], s[4]);
     JahresStundenZeigen(v.StundenzahlLabelQ2, s[5], s[6]);
 
     // 15., 16.
-    KurszahlSetzen(p);
-    KennungSetzen(p);
+    KurszahlZeigen(z, d, v);
+    KennungZeigen(d, v);
+}
+
+void StundenzahlBerechnen(Planer& p) {
+    // A deselection taken back can change the additional courses shown.
+    if (StundenBerechnen(p.z, p.a.Dezimaltrenner, p.d)) ZusatzkurseZeigen(p.z, p.d, p.v);
+    StundenZeigen(p.z, p.d, p.a, p.v);
 }
 
 std::string ZahlText(long double wert, char dezimaltrenner) {

@@ -146,6 +146,12 @@ struct Abgeleitet {
     std::array<int, 7> Std60{};  // index 1..6
     int KurseQ = 0;
     std::string KennungTyp, KennungAbwahl;
+    // The deselection boxes as the hours left them: enabled after the last
+    // pass, and locked in some pass (a locked box shows "no deselection").
+    struct {
+        bool EtKMFrei = false, Wa1Frei = false;
+        bool EtKMGesperrt = false, Wa1Gesperrt = false;
+    } Abwahlsperre;
 };
 
 // Calendar phase and deadline texts from the injected date (sets Wahlphase,

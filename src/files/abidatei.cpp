@@ -311,6 +311,13 @@ void SatzLaden(Planer& p, const StufenDaten& s, const AbiDateiSatz* satz) {
     if (satz) ++p.a.Dateizugriffe;
 }
 
+void SatzAbleiten(Laufbahn& l, const AbiDateiSatz& satz) {
+    SatzUebernehmen(satz, l.z);
+    LadeKorrekturen(l.z);
+    LaufbahnAbleiten(l);
+    ++l.a.Dateizugriffe;
+}
+
 std::string LehrerKopf(const Planer& p, const StufenDaten& s) {
     if (s.StufenverzeichnisAktiv && s.AktSchueler >= 1 && s.AktSchueler <= s.StufenSchuelerZahl()) {
         const auto& e = s.StufenSchueler[Idx(s.AktSchueler - 1)];

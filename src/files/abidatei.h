@@ -97,6 +97,10 @@ std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const 
 // as with a file shorter than one record), applies the load repairs, rebuilds the view.
 void SatzLaden(Planer& p, const StufenDaten& s, const AbiDateiSatz* satz);
 
+// Loading without a window: takes the record over, applies the load repairs and
+// derives what showing it would (the year-group evaluation's way to load).
+void SatzAbleiten(Laufbahn& l, const AbiDateiSatz& satz);
+
 // The rebuild after loading or decoding: LaufbahnDarstellen with the teacher-mode
 // heading of the version label (the current student's name or file name).
 void DarstellenNachLaden(Planer& p, const StufenDaten& s);

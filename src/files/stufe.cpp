@@ -178,18 +178,27 @@ StufenSchuelerEintrag SchuelerEintragBilden(const std::vector<NamenslistenEintra
 std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
     // The main window's list box holds the hours list by now; emptying it here
     // would leave it blank until the next edit, so it is left as it is.
-    const fs::path listenpfad = NamenslistenPfad(s.Stufenverzeichnis, p.a.Stufe);
-    const KleineDatei liste = KleineDateiLesen(listenpfad, NamenslisteBytesMax);
-    p.a.StartModus = 3;
-    if (std::holds_alternative<KleineDateiFehlt>(liste)) {
-        p.a.Lehrermodus = 0;
-        s.StufenverzeichnisAktiv = false;
+    auto meldung = GanzeStufeLesen(p.a, s);
+    if (s.StufenverzeichnisAktiv) {
+        p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
+    } else {
         p.v.ScanBut.sichtbar = false;
+    }
+    return meldung;
+}
+
+std::optional<std::string> GanzeStufeLesen(Arbeitswerte& a, StufenDaten& s) {
+    const fs::path listenpfad = NamenslistenPfad(s.Stufenverzeichnis, a.Stufe);
+    const KleineDatei liste = KleineDateiLesen(listenpfad, NamenslisteBytesMax);
+    a.StartModus = 3;
+    if (std::holds_alternative<KleineDateiFehlt>(liste)) {
+        a.Lehrermodus = 0;
+        s.StufenverzeichnisAktiv = false;
         return std::nullopt;
     }
     // The list is there: the teacher means teacher mode, even when it cannot be read.
     std::optional<std::string> meldung;
-    p.a.Lehrermodus = 1;
+    a.Lehrermodus = 1;
     s.Namensliste.clear();
     if (const auto* inhalt = std::get_if<std::string>(&liste)) {
         s.Namensliste = NamenslisteLesen(*inhalt);
@@ -198,13 +207,12 @@ std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
                   "\" kann nicht gelesen werden: " + std::get<KleineDateiFehler>(liste).grund +
                   " Die Namen werden aus den Dateinamen genommen.";
     }
-    const Schuelerdateien dateien = SchuelerdateienSuchen(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe));
+    const Schuelerdateien dateien = SchuelerdateienSuchen(s.Stufenverzeichnis / StufenKurzname(a.Stufe));
     if (dateien.Fehler) meldung = (meldung ? *meldung + "\n" : std::string()) + *dateien.Fehler;
     s.StufenSchueler.clear();
     for (const std::string& datei_name : dateien.Namen)
         s.StufenSchueler.push_back(SchuelerEintragBilden(s.Namensliste, datei_name));
     s.StufenverzeichnisAktiv = true;
-    p.v.LehrerVersionsLab.text = " G9 - Version " + p.a.Version;
     return meldung;
 }
 

@@ -56,6 +56,8 @@ inline constexpr std::size_t NamenslisteBytesMax = 1u << 20;
 // there but cannot be read, or a directory that cannot be listed, still gives
 // teacher mode with what could be read, and a German message.
 std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s);
+// The same without a window (the year-group evaluation's way).
+std::optional<std::string> GanzeStufeLesen(Arbeitswerte& a, StufenDaten& s);
 
 // The main window's activation: start modes, teacher controls, caption.
 std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster);

@@ -103,7 +103,7 @@ string EinNachkomma(long double wert, char dezimaltrenner) {
 }
 
 // Steps 3 and 4: emblem and barcode.
-void EmblemUndStrichcode(Blatt& b, Zeichenflaeche& f, const Planer& p) {
+void EmblemUndStrichcode(Blatt& b, Zeichenflaeche& f, const Laufbahn& p) {
     f.Bild(EmblemName, static_cast<double>(b.Pixel(16.7L)), static_cast<double>(b.Pixel(1.0L)),
            static_cast<double>(b.Pixel(19.7L)), static_cast<double>(b.Pixel(4.0L)));
     b.Schrift(14, true);
@@ -114,7 +114,7 @@ void EmblemUndStrichcode(Blatt& b, Zeichenflaeche& f, const Planer& p) {
 }
 
 // Step 5.
-void Kopf(Blatt& b, const Planer& p) {
+void Kopf(Blatt& b, const Laufbahn& p) {
     const auto& a = p.a;
     const auto& z = p.z;
     b.Schrift(14, true);
@@ -283,7 +283,7 @@ void Blatt::RechteckSetzen(long double x1, long double y1, long double x2, long 
 namespace {
 
 // Step 6: the subjects of EF.
-void FaecherEF(Blatt& b, const Planer& p) {
+void FaecherEF(Blatt& b, const Laufbahn& p) {
     const auto& z = p.z;
     const int phase = p.a.Wahlphase;
     b.Schrift(12, false);
@@ -384,7 +384,7 @@ void FaecherEF(Blatt& b, const Planer& p) {
 }
 
 // Step 7: the plan for Q1 and Q2.
-void PlanQ(Blatt& b, const Planer& p) {
+void PlanQ(Blatt& b, const Laufbahn& p) {
     const auto& z = p.z;
     const auto& d = p.d;
     b.Schrift(12, false);
@@ -448,7 +448,7 @@ void PlanQ(Blatt& b, const Planer& p) {
 }
 
 // Steps 8 to 10: hours, date, signature and the code line.
-void StundenUndUnterschrift(Blatt& b, const Planer& p, const DruckZeitpunkt& jetzt) {
+void StundenUndUnterschrift(Blatt& b, const Laufbahn& p, const DruckZeitpunkt& jetzt) {
     const auto& d = p.d;
     const char t = p.a.Dezimaltrenner;
     b.Schrift(10, false);
@@ -480,7 +480,7 @@ void StundenUndUnterschrift(Blatt& b, const Planer& p, const DruckZeitpunkt& jet
 }
 
 // Steps 11 and 12: return deadline and check identifier.
-void AbgabeUndKennung(Blatt& b, const Planer& p) {
+void AbgabeUndKennung(Blatt& b, const Laufbahn& p) {
     const auto& a = p.a;
     b.Schrift(14, true);
     b.Textout1(7.8L, 7.2L, "Abgabe bis " + a.AbgabeWochentag + ", ");
@@ -505,7 +505,7 @@ void AbgabeUndKennung(Blatt& b, const Planer& p) {
 }
 
 // Step 13: the grade box of a current estimate.
-void Notenkasten(Blatt& b, Zeichenflaeche& f, const Planer& p) {
+void Notenkasten(Blatt& b, Zeichenflaeche& f, const Laufbahn& p) {
     const auto& z = p.z;
     // A count read from a file may lie outside the table; draw only real entries.
     int zahl = z.NotenKursZahl;
@@ -565,7 +565,7 @@ void Notenkasten(Blatt& b, Zeichenflaeche& f, const Planer& p) {
 
 }  // namespace
 
-void WahlZettelDruck(Zeichenflaeche& f, const Planer& p, const DruckZeitpunkt& jetzt) {
+void WahlZettelDruck(Zeichenflaeche& f, const Laufbahn& p, const DruckZeitpunkt& jetzt) {
     Blatt b(f);
     // A fresh page: default pen one device pixel black, texts opaque on white.
     f.StiftSetzen(farben::Schwarz, 1);

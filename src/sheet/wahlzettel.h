@@ -53,7 +53,7 @@ private:
 // EF subjects, plan for Q1/Q2, hours, date, signature, deadline box, check
 // identifier and, when a current grade estimate exists, the grade box.
 // Changes nothing in the planner.
-void WahlZettelDruck(Zeichenflaeche& f, const Planer& p, const DruckZeitpunkt& jetzt);
+void WahlZettelDruck(Zeichenflaeche& f, const Laufbahn& p, const DruckZeitpunkt& jetzt);
 
 // Texts of the sheet that other parts may want to show or test on their own.
 std::string OffenhaltungsText(const LaufbahnZustand& z);

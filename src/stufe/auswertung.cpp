@@ -142,10 +142,12 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
     return q;
 }
 
-Planer PlanerFuerStichtag(Datum stichtag, char dezimaltrenner) {
-    Planer p;
-    HauptfensterErzeugen(p, stichtag, 1280, 800, dezimaltrenner);
-    return p;
+Laufbahn LaufbahnFuerStichtag(Datum stichtag, char dezimaltrenner) {
+    // Everything else the planner's start sets is taken from each record.
+    Laufbahn l;
+    l.a.Dezimaltrenner = dezimaltrenner;
+    KalenderSetzen(l.a, stichtag);
+    return l;
 }
 
 NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswerte& a, const Abgeleitet& d) {
@@ -179,8 +181,8 @@ NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswert
     return n;
 }
 
-SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, const StufenSchuelerEintrag& eintrag,
-                                   const fs::path& pfad, const LadeBeobachter& beobachter) {
+SchuelerErgebnis SchuelerAuswerten(const Laufbahn& basis, const StufenSchuelerEintrag& eintrag, const fs::path& pfad,
+                                   const LadeBeobachter& beobachter) {
     SchuelerErgebnis e;
     e.Datei = eintrag.Dateiname;
     e.Nachname = eintrag.Nachname;
@@ -199,14 +201,14 @@ SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, co
     }
 
     // The record is read already: load it as the planner does, without reading the file again.
-    Planer p = basis;
-    SatzLaden(p, s, &gelesen);
+    Laufbahn p = basis;
+    SatzAbleiten(p, gelesen);
     e.Geladen = true;
     e.z = p.z;
     e.d = p.d;
 
     PruefAnsicht v;
-    MeldungAnzeigen(p, v);
+    MeldungAnzeigen(p.z, p.a, p.d, v);
     e.Gueltig = v.Wahlzetteldrucken.aktiv;
     if (!e.Gueltig && !v.Textfeld.eintraege.empty())
         e.Meldungen.assign(v.Textfeld.eintraege.begin() + 1, v.Textfeld.eintraege.end());
@@ -224,7 +226,7 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
     StufenErgebnis ergebnis;
     ergebnis.Verzeichnis = quelle.dateiVerzeichnis.string();
 
-    Planer basis = PlanerFuerStichtag(o.stichtag, o.dezimaltrenner);
+    Laufbahn basis = LaufbahnFuerStichtag(o.stichtag, o.dezimaltrenner);
     StufenDaten s;
     const fs::path liste = quelle.dateiVerzeichnis / NamenslistenPfad({}, basis.a.Stufe).filename();
     const bool efVerzeichnis = quelle.dateiVerzeichnis.filename() == StufenKurzname(basis.a.Stufe);
@@ -246,7 +248,7 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
         // does (its message is the one collected above).
         s.Arbeitsverzeichnis = quelle.dateiVerzeichnis.parent_path();
         s.Stufenverzeichnis = s.Arbeitsverzeichnis;
-        GanzeStufeLaden(basis, s);
+        GanzeStufeLesen(basis.a, s);
     } else {
         if (const auto* inhalt = std::get_if<std::string>(&listenDatei)) s.Namensliste = NamenslisteLesen(*inhalt);
         basis.a.Lehrermodus = listeDa ? 1 : 0;
@@ -272,7 +274,7 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
         s.AktSchueler = static_cast<int>(i) + 1;
         s.AktDateiName = s.StufenSchueler[i].Dateiname;
         s.AktDateiPfad = quelle.einzelDatei ? *quelle.einzelDatei : quelle.dateiVerzeichnis / s.AktDateiName;
-        ergebnis.Schueler.push_back(SchuelerAuswerten(basis, s, s.StufenSchueler[i], s.AktDateiPfad, beobachter));
+        ergebnis.Schueler.push_back(SchuelerAuswerten(basis, s.StufenSchueler[i], s.AktDateiPfad, beobachter));
     }
     return ergebnis;
 }

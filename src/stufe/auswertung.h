@@ -1,6 +1,6 @@
 // Reading a year group as teacher mode does (student list, file names, name
 // matching), loading each student file as the planner does (load repairs and
-// rebuild included), checking it, building its selection code and estimating
+// derived values included, without any window), checking it, building its selection code and estimating
 // its Abitur grade as the grade window would. Nothing is ever written here.
 #pragma once
 
@@ -26,16 +26,17 @@ struct Stufenquelle {
 // German message when DIR does not exist or is neither directory nor file.
 std::variant<Stufenquelle, std::string> QuelleBestimmen(const std::filesystem::path& dir);
 
-// The start-up state of the planner on that date (the base every file is loaded into).
-Planer PlanerFuerStichtag(Datum stichtag, char dezimaltrenner);
+// The working values of the planner on that date, without a window (the base
+// every file is loaded into).
+Laufbahn LaufbahnFuerStichtag(Datum stichtag, char dezimaltrenner);
 
 // Plausibility of a record beyond its length: every enumeration, flag, mark and
 // text length within its range. German reason when a field is out of range.
 std::optional<std::string> SatzPruefen(const AbiDateiSatz& satz);
 
-// Called for every loaded file with the planner exactly as loaded (before the
+// Called for every loaded file with the course path exactly as loaded (before the
 // estimate, which works on a copy); may note a failure in the result.
-using LadeBeobachter = std::function<void(const Planer& p, SchuelerErgebnis& e)>;
+using LadeBeobachter = std::function<void(const Laufbahn& l, SchuelerErgebnis& e)>;
 
 struct Auswertungsoptionen {
     Datum stichtag;
@@ -43,7 +44,7 @@ struct Auswertungsoptionen {
 };
 
 // One file: loading, check, code and estimate. `eintrag` gives the names from the student list.
-SchuelerErgebnis SchuelerAuswerten(const Planer& basis, const StufenDaten& s, const StufenSchuelerEintrag& eintrag,
+SchuelerErgebnis SchuelerAuswerten(const Laufbahn& basis, const StufenSchuelerEintrag& eintrag,
                                    const std::filesystem::path& pfad, const LadeBeobachter& beobachter = {});
 
 // The whole year group in the order of the student table (names ignoring case).

@@ -104,7 +104,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     std::set<std::string> vergeben;
     LadeBeobachter beobachter;
     if (o.wahlzettelVerzeichnis) {
-        beobachter = [&](const Planer& p, SchuelerErgebnis& e) {
+        beobachter = [&](const Laufbahn& p, SchuelerErgebnis& e) {
             if (!e.Geladen || !e.Gueltig) return;
             const std::string name = PdfName(e.Datei);
             std::string gewaehlt = name;

@@ -20,7 +20,7 @@ inline constexpr int ExitUngueltig = 1;
 inline constexpr int ExitAufruf = 2;
 
 // Writes one selection sheet as PDF to `ziel`; German message on failure.
-using ZettelSchreiber = std::function<std::optional<std::string>(const Planer& p, const std::filesystem::path& ziel)>;
+using ZettelSchreiber = std::function<std::optional<std::string>(const Laufbahn& l, const std::filesystem::path& ziel)>;
 
 // args without the program name. Without a writer "--wahlzettel" is a usage error.
 int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,

@@ -20,7 +20,7 @@ void PdfZettel::AnwendungSicherstellen() {
 }
 
 ZettelSchreiber PdfZettel::Schreiber() {
-    return [this](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+    return [this](const Laufbahn& p, const fs::path& ziel) -> std::optional<std::string> {
         AnwendungSicherstellen();
         // The sheet's date line shows the evaluation day, with the time of the run.
         DruckZeitpunkt jetzt = ui::JetztZeitpunkt();

@@ -23,7 +23,7 @@ namespace kl::ui {
 namespace {
 
 // Draws on an open painter; the surface is the page as the device reports it.
-void SeiteZeichnen(QPainter& maler, int breite, int hoehe, const Planer& p, const DruckZeitpunkt& jetzt) {
+void SeiteZeichnen(QPainter& maler, int breite, int hoehe, const Laufbahn& p, const DruckZeitpunkt& jetzt) {
     QtFlaeche flaeche(maler, breite, hoehe);
     WahlZettelDruck(flaeche, p, jetzt);
 }
@@ -36,7 +36,7 @@ QString OeffnenFehler(const QString& ziel) {
 // The PDF is drawn into memory and then written through the checked writer:
 // the painter does not report write errors, so a file it wrote itself could
 // be cut short by a full disk without a word.
-DruckErgebnis PdfSchreiben(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
+DruckErgebnis PdfSchreiben(const Laufbahn& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
                            const QPageLayout& seite, int dpi, QString* fehler) {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -80,7 +80,7 @@ DruckZeitpunkt JetztZeitpunkt() {
     return z;
 }
 
-DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt, QString* fehler) {
+DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Laufbahn& p, const DruckZeitpunkt& jetzt, QString* fehler) {
     // "Print to file" gets the same complete-write check as every other file.
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
         const std::string bytes = QFile::encodeName(drucker.outputFileName()).toStdString();
@@ -100,7 +100,7 @@ DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const Dru
     return DruckErgebnis::Gedruckt;
 }
 
-DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt, QWidget* eltern,
+DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Laufbahn& p, const DruckZeitpunkt& jetzt, QWidget* eltern,
                                   QString* fehler, const QString& dateivorschlag) {
     // The sheet is designed for one A4 portrait page; the dialog may change it.
     drucker.setPageSize(QPageSize(QPageSize::A4));
@@ -120,7 +120,7 @@ DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const Druc
     return WahlzettelAufDrucker(drucker, p, jetzt, fehler);
 }
 
-DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern) {
+DruckErgebnis WahlzettelDrucken(const Laufbahn& p, QWidget* eltern) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Wahlzettel"));
     drucker.setCreator(QStringLiteral("Kurslotse"));
@@ -139,7 +139,7 @@ DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern) {
     return e;
 }
 
-QString WahlzettelDateivorschlag(const Planer& p) {
+QString WahlzettelDateivorschlag(const Laufbahn& p) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) ordner = QDir::homePath();
     return QDir(ordner).filePath(QString::fromStdString(WahlzettelDateiname(p.z)));
@@ -153,14 +153,14 @@ bool DialogWahlzettelDrucker::Drucken(Planer& p) {
     return e == DruckErgebnis::Gedruckt;
 }
 
-DruckErgebnis WahlzettelAlsPdf(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
+DruckErgebnis WahlzettelAlsPdf(const Laufbahn& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
                                QString* fehler, int dpi) {
     return PdfSchreiben(p, pfad, jetzt,
                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), dpi,
                         fehler);
 }
 
-DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt, QString* fehler,
+DruckErgebnis WahlzettelAlsPdf(const Laufbahn& p, const QString& pfad, const DruckZeitpunkt& jetzt, QString* fehler,
                                int dpi) {
     return WahlzettelAlsPdf(p, std::filesystem::path(QFile::encodeName(pfad).toStdString()), jetzt, fehler, dpi);
 }

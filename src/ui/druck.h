@@ -29,35 +29,35 @@ enum class DruckErgebnis : int {
 
 // Draws the one page onto a printer whose settings are final (A4 portrait
 // expected). On failure `fehler` (if given) receives a German message.
-DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt,
+DruckErgebnis WahlzettelAufDrucker(QPrinter& drucker, const Laufbahn& p, const DruckZeitpunkt& jetzt,
                                    QString* fehler = nullptr);
 
 // Shows the printer dialog preset to one copy (A4 portrait); if it is
 // confirmed, prints the sheet with the printer, copies or file chosen there.
 // `dateivorschlag`: the file the dialog offers when the user prints to a file
 // (empty: Qt's own choice).
-DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Planer& p, const DruckZeitpunkt& jetzt,
+DruckErgebnis WahlzettelMitDialog(QPrinter& drucker, const Laufbahn& p, const DruckZeitpunkt& jetzt,
                                   QWidget* eltern = nullptr, QString* fehler = nullptr,
                                   const QString& dateivorschlag = QString());
 
 // Where a sheet printed to a file goes unless the user says otherwise:
 // Wahlzettel_<Nachname>_<Vorname>.pdf in the user's documents folder (the home
 // folder when there is none), never the directory the program runs in.
-QString WahlzettelDateivorschlag(const Planer& p);
+QString WahlzettelDateivorschlag(const Laufbahn& p);
 
 // What the check window calls: a high-resolution printer, the dialog, the
 // current time; shows a German message box when the printer fails, and a short
 // notice naming the file when the sheet went to a file.
-DruckErgebnis WahlzettelDrucken(const Planer& p, QWidget* eltern = nullptr);
+DruckErgebnis WahlzettelDrucken(const Laufbahn& p, QWidget* eltern = nullptr);
 
 // Writes the sheet as a one-page A4 portrait PDF (fonts embedded) at the given
 // resolution; at 600 dpi the page is 4960 device pixels wide. The file is only
 // replaced when the new one is on disk completely (see files/ersetzen.h).
-DruckErgebnis WahlzettelAlsPdf(const Planer& p, const QString& pfad, const DruckZeitpunkt& jetzt,
+DruckErgebnis WahlzettelAlsPdf(const Laufbahn& p, const QString& pfad, const DruckZeitpunkt& jetzt,
                                QString* fehler = nullptr, int dpi = 600);
 // The same PDF written to the file given by its own bytes (names that are no
 // UTF-8 stay as they are).
-DruckErgebnis WahlzettelAlsPdf(const Planer& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
+DruckErgebnis WahlzettelAlsPdf(const Laufbahn& p, const std::filesystem::path& pfad, const DruckZeitpunkt& jetzt,
                                QString* fehler = nullptr, int dpi = 600);
 
 // The printing seam of the name entry ("Drucken" on the check window): the grade

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/raster.h"
@@ -19,6 +20,12 @@ using F = FachTyp;
 void Neuberechnen(Planer& p) {
     ZusatzkurseSetzen(p);
     StundenzahlBerechnen(p);
+}
+
+// The options a computation may change, to compare two states.
+std::string SatzText(const LaufbahnZustand& z) {
+    return std::to_string(Byte(z.AbwahlEt)) + '/' + std::to_string(Byte(z.AbwahlKM)) + '/' +
+           std::to_string(Byte(z.AbwahlWa1));
 }
 
 void SportOhneErsatz(LaufbahnZustand& z, int von, int bis) {
@@ -329,6 +336,18 @@ TEST_P(Stunden, HoursCountsAndTexts) {
     EXPECT_EQ(p.v.StundenLabel.text, f.stundenWort);
     EXPECT_EQ(p.v.VielWenigLabel.text, f.vielWenig);
     EXPECT_EQ(p.v.KursAbwahlLabel.text, f.kurse);
+
+    // The same figures without any window, as the year-group tool computes them.
+    LaufbahnZustand z;
+    f.setzen(z);
+    Abgeleitet d;
+    LaufbahnWerteBerechnen(z, ',', d);
+    EXPECT_EQ(SatzText(z), SatzText(p.z));
+    EXPECT_EQ(std::tie(d.StdEF, d.StdQ1, d.StdQ2, d.StdDiffQ, d.KurseQ, d.ZKAnzahl, d.ZK1, d.ZK2),
+              std::tie(p.d.StdEF, p.d.StdQ1, p.d.StdQ2, p.d.StdDiffQ, p.d.KurseQ, p.d.ZKAnzahl, p.d.ZK1, p.d.ZK2));
+    EXPECT_EQ(d.Std60, p.d.Std60);
+    EXPECT_EQ(d.GKZahl, p.d.GKZahl);
+    EXPECT_EQ(d.KennungTyp + d.KennungAbwahl, f.kennung);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Stunden, testing::ValuesIn(kFaelle),

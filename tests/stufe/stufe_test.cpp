@@ -98,7 +98,7 @@ protected:
         std::ostringstream out, err;
         ZettelSchreiber schreiber;
         if (mitPdf) {
-            schreiber = [](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+            schreiber = [](const kl::Laufbahn& p, const fs::path& ziel) -> std::optional<std::string> {
                 std::ofstream f(ziel, std::ios::binary);
                 f << "PDF " << p.z.Nachname;
                 return std::nullopt;

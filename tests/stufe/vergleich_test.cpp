@@ -24,6 +24,7 @@
 #include "grades/notenausgabe.h"
 #include "laufbahngenerator.h"
 #include "sheet/wahlzettel.h"
+#include "stufe/auswertung.h"
 #include "stufe/programm.h"
 
 namespace kl::test {
@@ -59,6 +60,28 @@ void SteuerText(std::ostream& o, std::string_view name, const Steuerelement& s) 
     o << " e=";
     for (const auto& e : s.eintraege) o << e << '|';
     o << '\n';
+}
+
+std::string Werte(const kl::Laufbahn& l) {
+    std::ostringstream o;
+    const Abgeleitet& d = l.d;
+    o << int(d.ZK1) << ' ' << int(d.ZK2) << ' ' << d.ZKAnzahl << " gk";
+    for (int g : d.GKZahl) o << ' ' << g;
+    o << " std " << double(d.StdEF) << ' ' << double(d.StdQ1) << ' ' << double(d.StdQ2) << ' ' << double(d.StdDiffQ);
+    for (int s : d.Std60) o << ' ' << s;
+    o << " kurse " << d.KurseQ << ' ' << d.KennungTyp << d.KennungAbwahl << " efspaeter " << int(l.a.AbwahlEFSpaeter)
+      << " verborgen " << int(l.a.AbiFaecherVerborgen);
+    return o.str();
+}
+
+// The year-group tool loads without a window; state and derived values must be
+// exactly what the planner's loading gives.
+void OhneFensterWieGeladen(const Planer& geladen, const AbiDateiSatz& satz) {
+    kl::Laufbahn l = stufe::LaufbahnFuerStichtag(kStichtag, ',');
+    SatzAbleiten(l, satz);
+    EXPECT_EQ(SatzBilden(l.z), SatzBilden(geladen.z));
+    EXPECT_EQ(l.z.Schriftlich, geladen.z.Schriftlich);
+    EXPECT_EQ(Werte(l), Werte(geladen));
 }
 
 std::string Hauptfenster(const Planer& p) {
@@ -167,6 +190,7 @@ TEST(Vergleich, GenerierteLaufbahnenVerhaltenSichWieVorher) {
         prot.Zeile(k + ".pruefung", Pruefbericht(q));
         prot.Zeile(k + ".zettel", Zettel(q));
         prot.Zeile(k + ".noten", Notentabelle(q));
+        OhneFensterWieGeladen(q, satz);
 
         // One option byte out of range still loads and is shown as before.
         AbiDateiSatz kaputt = satz;
@@ -174,6 +198,7 @@ TEST(Vergleich, GenerierteLaufbahnenVerhaltenSichWieVorher) {
         kaputt[stelle] = static_cast<std::uint8_t>(r.Wurf(50) ? r.Bis(6) : r.Bis(256));
         Planer w = start;
         SatzLaden(w, sd, &kaputt);
+        OhneFensterWieGeladen(w, kaputt);
         prot.Zeile(k + ".byte", std::to_string(stelle) + '=' + std::to_string(kaputt[stelle]) + '\n' + Hauptfenster(w) +
                                     Pruefbericht(w) + Zettel(w));
     }
