@@ -55,7 +55,8 @@ val StufeProgramm(val args, int tag, int monat, int jahr) {
 val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, int stunde, int minute) {
     val zettel = val::array();
     const DruckZeitpunkt jetzt{Datum{tag, monat, jahr}, stunde, minute};
-    const stufe::ZettelSchreiber schreiber = [&](const Planer& p, const fs::path& ziel) -> std::optional<std::string> {
+    const stufe::ZettelSchreiber schreiber = [&](const Laufbahn& p,
+                                                 const fs::path& ziel) -> std::optional<std::string> {
         Aufzeichnung a(kZettelBreite, kZettelHoehe, val::undefined());
         WahlZettelDruck(a, p, jetzt);
         val z = val::object();
