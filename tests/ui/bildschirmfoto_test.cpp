@@ -18,34 +18,33 @@
 namespace kl::test {
 namespace {
 
-// A display number that no X server uses yet.
-int FreieAnzeige() {
-    for (int n = 71; n < 120; ++n) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            return n;
-    }
-    return -1;
-}
-
 // The day the pictures are taken on (the year level label depends on it).
 constexpr const char* kFototag = "2026-01-15";
 
 // Runs Xvfb with a screen of `bildschirm` and the program's screenshot hook
 // writing into `verzeichnis`.
 void FotosMachen(QSize bildschirm, const QString& verzeichnis) {
-    const int anzeige = FreieAnzeige();
-    ASSERT_GT(anzeige, 0);
+    // Xvfb picks a free display itself and names it once it accepts connections:
+    // the tests of this file run at the same time, and two of them choosing a
+    // number by looking for lock files could both take the same one.
     QProcess xvfb;
     xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral(":%1").arg(anzeige), QStringLiteral("-screen"), QStringLiteral("0"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                 QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()),
                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb fehlt";
-    // Wait until the server accepts connections.
-    const QString sockel = QStringLiteral("/tmp/.X11-unix/X%1").arg(anzeige);
-    for (int i = 0; i < 100 && !QFile::exists(sockel); ++i) QThread::msleep(50);
-    ASSERT_TRUE(QFile::exists(sockel));
+    QByteArray ausgabe;
+    for (int i = 0; i < 300 && !ausgabe.contains('\n') && xvfb.state() == QProcess::Running; ++i) {
+        xvfb.waitForReadyRead(100);
+        ausgabe += xvfb.readAllStandardOutput();
+    }
+    bool zahl = false;
+    const int anzeige = ausgabe.trimmed().toInt(&zahl);
+    if (!zahl) {
+        xvfb.kill();
+        xvfb.waitForFinished(5000);
+    }
+    ASSERT_TRUE(zahl) << "Xvfb nannte keine Anzeige: " << xvfb.readAllStandardError().toStdString();
 
     QDir(verzeichnis).removeRecursively();
     QProcess programm;
