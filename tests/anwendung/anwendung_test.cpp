@@ -55,10 +55,11 @@ struct Programm : ::testing::Test {
     Anwendung a{p, s, d};
     void SetUp() override { a.Starten({15, 3, 2026}, 1280, 800, ','); }
     bool Klick(std::string_view f, std::string_view n) { return a.Senden(f, n, EreignisArt::Klick); }
-    // A course path that passes the check, so that its window's buttons are enabled.
+    // A course path that passes the check, entered in the program's main window,
+    // so that the check window's buttons are enabled.
     void Gueltig() {
-        p.z = test::GueltigeLaufbahn().z;
-        test::Ableiten(p);
+        test::Laufbahnbau b(a);
+        test::GueltigeLaufbahnWaehlen(b);
     }
 };
 

@@ -22,11 +22,10 @@ inline void Ableiten(Planer& p) {
 // "Schüler experimentieren" and VK German in Q2.2; Abitur German (LK A),
 // biology (LK B), maths (written) and history (oral); biology and history
 // written in EF.
-inline Planer GueltigeLaufbahn() {
+inline Laufbahnbau& GueltigeLaufbahnWaehlen(Laufbahnbau& b) {
     using R = RasterTyp;
     using F = FachTyp;
-    return Laufbahnbau()
-        .Fach(R::FS1, F::E5)
+    return b.Fach(R::FS1, F::E5)
         .Fach(R::NW1, F::Bi)
         .Fach(R::NW2, F::Ch)
         .Fach(R::GW, F::Ge)
@@ -44,6 +43,10 @@ inline Planer GueltigeLaufbahn() {
         .Abi(AbiGW, 4)
         .Schriftlich(R::NW1)
         .Schriftlich(R::GW);
+}
+inline Planer GueltigeLaufbahn() {
+    Laufbahnbau b;
+    return GueltigeLaufbahnWaehlen(b);
 }
 
 }  // namespace kl::test

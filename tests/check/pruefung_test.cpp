@@ -67,6 +67,10 @@ TEST(Pruefung, ReportIsRebuiltFromScratch) {
 
 // ---- single rules from a valid path ----------------------------------------------
 
+// Each case writes the fields its rule reads into the entered valid path by hand:
+// a state made for one rule (some, like derived values at a rule's border or bytes
+// beyond the options, no student can enter), then the rules' derived values
+// again unless the case sets them itself.
 struct Fall {
     const char* name;
     std::function<void(Planer&)> aendern;

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "anwendung/ereignistabellen.h"
 #include "core/raster.h"
+#include "core/start.h"
 #include "core/stunden.h"
 
 namespace kl {
@@ -13,33 +15,20 @@ namespace {
 using R = RasterTyp;
 using F = FachTyp;
 
-// The substitute panel as the window sets it up, with the hours of the default path.
+// The substitute panel of the started main window, with the hours of the start
+// path; choices go through the main window's event table.
 class Ersatzfach : public testing::Test {
 protected:
-    void SetUp() override {
-        WahlSpalteSetzen(p, R::Sp, ErsatzfachListe.texte);
-        for (Steuerelement* s : {&p.v.SP1, &p.v.Sp2, &p.v.Sp3}) s->text = "Sport";
-        for (Steuerelement* s : {&p.v.Sp1a, &p.v.SP2a, &p.v.Sp3a}) s->sichtbar = false;
-        p.v.ErsatzfachPanel.sichtbar = false;
-        ZusatzkurseSetzen(p);
-        StundenzahlBerechnen(p);
-    }
+    void SetUp() override { HauptfensterErzeugen(p, {15, 3, 2026}, 1280, 800, ','); }
 
-    void FachWaehlen(const char* text) {
-        Steuerelement& w = p.v.WahlErsatzfach;
-        w.index = -1;
-        for (std::size_t i = 0; i < w.eintraege.size(); ++i) {
-            if (w.eintraege[i] == text) w.Waehle(static_cast<int>(i));
-        }
-        if (w.index < 0) w.text = text;
-        WahlErsatzfachChange(p);
-    }
+    // An item of the substitute box by its text, or a typed text.
+    void FachWaehlen(const char* text) { ASSERT_TRUE(TextAendern(p, "WahlErsatzfach", text)) << text; }
 
     void BereichWaehlen(int von, int bis) {
-        ErsatzfachButClick(p);
-        p.v.ErsatzFachStartBox.Waehle(von - 1);
-        p.v.ErsatzFachEndeBox.Waehle(bis - 1);
-        ErstzfachSetzenClick(p);
+        ASSERT_TRUE(Klicken(p, "ErsatzfachBut"));
+        ASSERT_TRUE(IndexWaehlen(p, "ErsatzFachStartBox", von - 1));
+        ASSERT_TRUE(IndexWaehlen(p, "ErsatzFachEndeBox", bis - 1));
+        ASSERT_TRUE(Klicken(p, "ErsatzfachWaehlen"));
     }
 
     // One year of the sport row: full cell text, and the half cell's text when shown.
@@ -152,6 +141,7 @@ TEST_F(Ersatzfach, SplitWidthsAreScaledHalfToEven) {
     EXPECT_EQ(p.v.SP1.breite, 196);
 }
 
+// Written by hand on purpose: a range no panel can choose, as a damaged file holds it.
 TEST_F(Ersatzfach, DamagedRangeFromAFileIsShownSafely) {
     p.z.ErsatzfachAktiv = ErsatzfachTyp::An;
     p.z.Fach(R::Sp) = F::leer;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/raster.h"
+#include "gemeinsam/laufbahn_bauen.h"
 
 namespace kl {
 namespace {
@@ -35,9 +36,11 @@ void SportOhneErsatz(LaufbahnZustand& z, int von, int bis) {
     z.ErsatzfachBis = bis;
 }
 
+// A path entered in the main window (the handlers recompute after every choice)
+// and what the hours calculation makes of it.
 struct StundenFall {
     const char* name;
-    std::function<void(LaufbahnZustand&)> setzen;
+    std::function<void(test::Laufbahnbau&)> waehlen;
     long double ef, q1, q2, diff;
     int kurseQ, zk;
     std::array<int, 6> std60;
@@ -51,7 +54,7 @@ struct StundenFall {
 
 const StundenFall kFaelle[] = {
     {"Startwerte",
-     [](LaufbahnZustand&) {},
+     [](test::Laufbahnbau&) {},
      35,
      33,
      34,
@@ -66,11 +69,7 @@ const StundenFall kFaelle[] = {
      "zu wenig",
      "kein Kurs mehr"},
     {"WahlfachOhneZusatzkurs",
-     [](LaufbahnZustand& z) {
-         z.PKArt = PKArtTyp::Wahlfach;
-         z.Fach(R::GW) = F::Ge;
-         z.Fach(R::Wa1) = F::Sw;
-     },
+     [](test::Laufbahnbau& b) { b.Option(PKArtTyp::Wahlfach).Fach(R::GW, F::Ge).Fach(R::Wa1, F::Sw); },
      35,
      34,
      34,
@@ -85,11 +84,7 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "kein Kurs mehr"},
     {"ProjektkursUndWahlfach",
-     [](LaufbahnZustand& z) {
-         z.PKArt = PKArtTyp::Beides;
-         z.Fach(R::GW) = F::Ge;
-         z.Fach(R::Wa1) = F::Bi;
-     },
+     [](test::Laufbahnbau& b) { b.Option(PKArtTyp::Beides).Fach(R::GW, F::Ge).Fach(R::Wa1, F::Bi); },
      35,
      36,
      37,
@@ -104,7 +99,7 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "drei Kurse noch"},
     {"ZweiZusatzkurse",
-     [](LaufbahnZustand& z) { z.Fach(R::GW) = F::Erd; },
+     [](test::Laufbahnbau& b) { b.Fach(R::GW, F::Erd); },
      35,
      33,
      37,
@@ -119,13 +114,13 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "ein Kurs noch"},
     {"NeueSpracheVK12UndAbwahlen",
-     [](LaufbahnZustand& z) {
-         z.Fach(R::FS1) = F::I0;
-         z.Fach(R::GW) = F::Erd;
-         z.VK12Ja = VK12Typ::Ja;
-         z.AbwahlKM = AbwahlTyp::NachQ21;
-         z.AbwahlEt = AbwahlTyp::NachQ12;
-         z.AbwahlEF = AbwahlEFTyp::NachEF1;
+     [](test::Laufbahnbau& b) {
+         b.Fach(R::FS1, F::I0)
+             .Fach(R::GW, F::Erd)
+             .Option(VK12Typ::Ja)
+             .Option(AbwahlEFTyp::NachEF1)
+             .AbwahlKM(AbwahlTyp::NachQ21)
+             .AbwahlEt(AbwahlTyp::NachQ12);
      },
      34.5L,
      34,
@@ -141,12 +136,12 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "kein Kurs mehr"},
     {"NeueSpracheAlsWahlfachNachQ11Abgewaehlt",
-     [](LaufbahnZustand& z) {
-         z.PKArt = PKArtTyp::Beides;
-         z.VK10Art = VK10ArtTyp::ZweiVK;
-         z.Fach(R::GW) = F::Ge;
-         z.Fach(R::Wa1) = F::I0;
-         z.AbwahlWa1 = AbwahlTyp::NachQ11;
+     [](test::Laufbahnbau& b) {
+         b.Option(PKArtTyp::Beides)
+             .Option(VK10ArtTyp::ZweiVK)
+             .Fach(R::GW, F::Ge)
+             .Fach(R::Wa1, F::I0)
+             .AbwahlWa1(AbwahlTyp::NachQ11);
      },
      35,
      35,
@@ -162,12 +157,13 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "kein Kurs mehr"},
     {"BeideAbwahlarten",
-     [](LaufbahnZustand& z) {
-         z.PKArt = PKArtTyp::Wahlfach;
-         z.Fach(R::GW) = F::Erd;
-         z.Fach(R::Wa1) = F::I0;
-         z.AbwahlWa1 = AbwahlTyp::NachQ21;
-         z.AbwahlEt = AbwahlTyp::NachQ21;
+     [](test::Laufbahnbau& b) {
+         b.Option(PKArtTyp::Wahlfach)
+             .Fach(R::GW, F::Erd)
+             .Fach(R::Wa1, F::I0)
+             .Option(AbwahlEFTyp::NachEF2)  // the new language's default drop after EF.1 undone
+             .AbwahlWa1(AbwahlTyp::NachQ21)
+             .AbwahlEt(AbwahlTyp::NachQ21);
      },
      36,
      35,
@@ -183,11 +179,8 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "drei Kurse noch"},
     {"GenauEinhalbSchwelle",
-     [](LaufbahnZustand& z) {
-         z.PKArt = PKArtTyp::Wahlfach;
-         z.Fach(R::GW) = F::Ge;
-         z.Fach(R::Wa1) = F::Bi;
-         SportOhneErsatz(z, 3, 3);
+     [](test::Laufbahnbau& b) {
+         b.Option(PKArtTyp::Wahlfach).Fach(R::GW, F::Ge).Fach(R::Wa1, F::Bi).Ersatzfach(F::leer, 3, 3);
      },
      35,
      32.5L,
@@ -203,10 +196,9 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "ein Kurs noch"},
     {"ZweiKommaFuenf",
-     [](LaufbahnZustand& z) {
-         z.Fach(R::FS1) = F::I0;
-         z.Fach(R::GW) = F::Erd;
-         SportOhneErsatz(z, 3, 3);
+     [](test::Laufbahnbau& b) {
+         // The new language's default drop after EF.1 undone.
+         b.Fach(R::FS1, F::I0).Option(AbwahlEFTyp::NachEF2).Fach(R::GW, F::Erd).Ersatzfach(F::leer, 3, 3);
      },
      36,
      32.5L,
@@ -222,7 +214,7 @@ const StundenFall kFaelle[] = {
      "zu viel",
      "ein Kurs noch"},
     {"SportFaelltAbQ12Weg",
-     [](LaufbahnZustand& z) { SportOhneErsatz(z, 4, 6); },
+     [](test::Laufbahnbau& b) { b.Ersatzfach(F::leer, 4, 6); },
      35,
      31.5L,
      31,
@@ -237,7 +229,7 @@ const StundenFall kFaelle[] = {
      "zu wenig",
      "kein Kurs mehr"},
     {"SportGanzOhneErsatz",
-     [](LaufbahnZustand& z) { SportOhneErsatz(z, 1, 6); },
+     [](test::Laufbahnbau& b) { b.Ersatzfach(F::leer, 1, 6); },
      32,
      30,
      31,
@@ -252,10 +244,7 @@ const StundenFall kFaelle[] = {
      "zu wenig",
      "kein Kurs mehr"},
     {"ErsatzfachStattSport",
-     [](LaufbahnZustand& z) {
-         SportOhneErsatz(z, 1, 6);
-         z.Fach(R::Sp) = F::Bi;
-     },
+     [](test::Laufbahnbau& b) { b.Ersatzfach(F::Bi, 1, 6); },
      35,
      33,
      34,
@@ -270,11 +259,8 @@ const StundenFall kFaelle[] = {
      "zu wenig",
      "kein Kurs mehr"},
     {"DreiWahlfaecherEFAbwahl",
-     [](LaufbahnZustand& z) {
-         z.VK10Art = VK10ArtTyp::KeinVK12;
-         z.AbwahlEF = AbwahlEFTyp::NachEF1;
-         z.Fach(R::VK1) = F::I0;
-         z.Fach(R::GW) = F::Ge;
+     [](test::Laufbahnbau& b) {
+         b.Option(VK10ArtTyp::KeinVK12).Fach(R::VK1, F::I0).Option(AbwahlEFTyp::NachEF1).Fach(R::GW, F::Ge);
      },
      35,
      33,
@@ -290,11 +276,7 @@ const StundenFall kFaelle[] = {
      "zu wenig",
      "kein Kurs mehr"},
     {"ZweiVertiefungskurseMitVK12",
-     [](LaufbahnZustand& z) {
-         z.VK10Art = VK10ArtTyp::ZweiVK;
-         z.VK12Ja = VK12Typ::Ja;
-         z.Fach(R::GW) = F::Sw;
-     },
+     [](test::Laufbahnbau& b) { b.Option(VK10ArtTyp::ZweiVK).Option(VK12Typ::Ja).Fach(R::GW, F::Sw); },
      34,
      33,
      35,
@@ -316,9 +298,9 @@ class Stunden : public testing::TestWithParam<StundenFall> {};
 
 TEST_P(Stunden, HoursCountsAndTexts) {
     const StundenFall& f = GetParam();
-    Planer p;
-    f.setzen(p.z);
-    Neuberechnen(p);
+    test::Laufbahnbau b;
+    f.waehlen(b);
+    const Planer& p = b.planer();
     EXPECT_EQ(p.d.StdEF, f.ef);
     EXPECT_EQ(p.d.StdQ1, f.q1);
     EXPECT_EQ(p.d.StdQ2, f.q2);
@@ -337,9 +319,9 @@ TEST_P(Stunden, HoursCountsAndTexts) {
     EXPECT_EQ(p.v.VielWenigLabel.text, f.vielWenig);
     EXPECT_EQ(p.v.KursAbwahlLabel.text, f.kurse);
 
-    // The same figures without any window, as the year-group tool computes them.
-    LaufbahnZustand z;
-    f.setzen(z);
+    // The same figures without any window from the entered state, as the
+    // year-group tool computes them from a file.
+    LaufbahnZustand z = p.z;
     Abgeleitet d;
     LaufbahnWerteBerechnen(z, ',', d);
     EXPECT_EQ(SatzText(z), SatzText(p.z));

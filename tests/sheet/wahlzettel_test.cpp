@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gemeinsam/aufzeichnende_flaeche.h"
+#include "gemeinsam/laufbahn_bauen.h"
 
 namespace kl {
 namespace {
@@ -24,44 +25,37 @@ constexpr double kBreite = 4960;  // A4 at 600 dpi: one unit = 248 pixels
 // Sheet unit -> device pixel as the page expects it, computed independently.
 double Px(long double c, double breite = kBreite) { return std::nearbyint(c * breite / 20.0L); }
 
-// A complete science-focus course path as the planner leaves it after a passing check.
+// A complete science-focus course path as the planner leaves it after a passing
+// check, entered in the main window; the names and the alternative project course
+// as the name-entry panel stores them, the calendar of the phase as given.
 Planer BeispielPlaner(int wahlphase = 1) {
-    Planer p;
-    auto& z = p.z;
-    z.Vorname = "Anne-Marie";
-    z.Nachname = "Müller";
-    z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    z.Fach(RasterTyp::NW2) = FachTyp::Ch;
-    z.Fach(RasterTyp::GW) = FachTyp::Ge;
-    z.Fach(RasterTyp::Et) = FachTyp::kR;
-    z.Fach(RasterTyp::KM) = FachTyp::Ku;
-    z.Fach(RasterTyp::Wa1) = FachTyp::Inf;
-    z.Fach(RasterTyp::Wa2) = FachTyp::Ph;
-    z.Fach(RasterTyp::VK1) = FachTyp::VKD;
-    z.Fach(RasterTyp::PK) = FachTyp::PKSE;
-    z.AlternativPK = FachTyp::PKSF;
-    z.AbiWahl[AbiDe] = 1;
-    z.AbiWahl[AbiNW1] = 2;
-    z.AbiWahl[AbiGW] = 3;
-    z.AbiWahl[AbiMa] = 4;
-    z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
-    z.Schriftlich[Nr(RasterTyp::GW)] = 1;
+    using R = RasterTyp;
+    using F = FachTyp;
+    Planer p = test::Laufbahnbau()
+                   .Fach(R::FS1, F::E5)
+                   .Fach(R::NW1, F::Bi)
+                   .Fach(R::NW2, F::Ch)
+                   .Fach(R::GW, F::Ge)
+                   .Fach(R::Et, F::kR)
+                   .Fach(R::KM, F::Ku)
+                   .Fach(R::Wa1, F::Inf)
+                   .Fach(R::Wa2, F::Ph)
+                   .Fach(R::VK1, F::VKD)
+                   .Fach(R::PK, F::PKSE)
+                   .Abi(AbiDe, 1)
+                   .Abi(AbiNW1, 2)
+                   .Abi(AbiGW, 3)
+                   .Abi(AbiMa, 4)
+                   .Schriftlich(R::NW1)
+                   .Schriftlich(R::GW);
+    p.z.Vorname = "Anne-Marie";
+    p.z.Nachname = "Müller";
+    p.z.AlternativPK = FachTyp::PKSF;
     p.a.Wahlphase = wahlphase;
     p.a.Schulhalbjahr = wahlphase == 3 ? 2 : 1;
     p.a.AktHalbjahr = wahlphase == 3 ? 2 : 1;
     p.a.AbgabeWochentag = wahlphase == 1 ? "Freitag" : wahlphase == 2 ? "Dienstag" : "Donnerstag";
     p.a.AbgabeDatum = wahlphase == 1 ? "9. Mai" : wahlphase == 2 ? "2. September" : "18. Dezember";
-    auto& d = p.d;
-    d.ZK1 = FachTyp::Sw;
-    d.ZKAnzahl = 1;
-    d.StdEF = 35;
-    d.StdQ1 = 33;
-    d.StdQ2 = 34;
-    d.Std60 = {0, 27, 26, 26, 25, 26, 24};
-    d.KurseQ = 40;
-    d.KennungTyp = "P6(PK,1 ZK, ";
-    d.KennungAbwahl = "keine Abwahlkurse) -1-0 = -1 St.";
     return p;
 }
 
@@ -229,7 +223,7 @@ TEST(Wahlzettel, StandardblattZeileFuerZeile) {
         {2.0L, 25.75L, "bzw. volljährigen Schülers", 8, false},
         {10.0L, 25.75L, "Kurslotse Version 25.2", 8, false},
         {9.0L, 10.7L, "Prüfkennung:", 8, false},
-        {9.0L, 11.1L, "P6(PK,1 ZK, ", 8, false},
+        {9.0L, 11.1L, "P8(PK,1 ZK, ", 8, false},
         {9.0L, 11.5L, "keine Abwahlkurse) -1-0 = -1 St.", 8, false},
     };
     for (const auto& z : erwartet) {

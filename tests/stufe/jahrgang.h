@@ -20,13 +20,16 @@
 
 namespace kl::stufe::test {
 
+// The base path with VK Mathematik in Q2.2 and biology and history written (French
+// as first elective is written already).
 inline LaufbahnZustand GueltigeLaufbahn() {
-    LaufbahnZustand z = Grundlaufbahn();
-    z.VK12Ja = VK12Typ::Ja;
-    z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
-    z.Schriftlich[Nr(RasterTyp::GW)] = 1;
-    z.Schriftlich[Nr(RasterTyp::Wa1)] = 1;
-    return z;
+    return Grundlaufbahnbau()
+        .Option(VK12Typ::Ja)
+        .Fach(RasterTyp::VK3, FachTyp::VKM)
+        .Schriftlich(RasterTyp::NW1)
+        .Schriftlich(RasterTyp::GW)
+        .planer()
+        .z;
 }
 
 // Writes the year group into `ef` (which must exist); a German message on failure.

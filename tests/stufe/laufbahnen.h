@@ -1,7 +1,8 @@
-// The course path the year-group tests start from: every row filled, science
-// focus, EF option 2, project course, English/biology/history/German as Abitur
-// subjects; entered through the main window's event table, so its written
-// flags are the rules' own (French as first elective is written in EF).
+// The course path the year-group tests start from: every row in use filled,
+// science focus, EF option 2, project course, English/biology/history/German as
+// Abitur subjects, no in-depth course in Q2.2 (its row is hidden and empty);
+// entered through the main window's event table, so its written flags are the
+// rules' own (French as first elective is written in EF).
 #pragma once
 
 #include "core/zustand.h"
@@ -9,7 +10,8 @@
 
 namespace kl::stufe::test {
 
-inline LaufbahnZustand Grundlaufbahn() {
+// As entered, for paths that go on choosing.
+inline kl::test::Laufbahnbau Grundlaufbahnbau() {
     using R = RasterTyp;
     using F = FachTyp;
     return kl::test::Laufbahnbau()
@@ -23,13 +25,11 @@ inline LaufbahnZustand Grundlaufbahn() {
         .Fach(R::Wa2, F::Sw)
         .Fach(R::VK1, F::VKD)
         .Fach(R::PK, F::PKSE)
-        .Fach(R::VK3, F::VKM)
         .Abi(AbiDe, 1)
         .Abi(AbiNW1, 2)
         .Abi(AbiFS1, 3)
-        .Abi(AbiGW, 4)
-        .planer()
-        .z;
+        .Abi(AbiGW, 4);
 }
+inline LaufbahnZustand Grundlaufbahn() { return Grundlaufbahnbau().planer().z; }
 
 }  // namespace kl::stufe::test

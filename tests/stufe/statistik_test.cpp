@@ -55,9 +55,16 @@ const BelegungsFall kBelegung[] = {
      "111100"},
     {"InstrumentalkursInQ2", [](LaufbahnZustand& z, Abgeleitet&) { z.KMErsatzQ2 = KMErsatzTyp::Instrumental; },
      "Instrumentalpraktischer Grundkurs", "000011"},
-    {"VertiefungQ22NurMitOption", [](LaufbahnZustand&, Abgeleitet&) {}, "Vertiefungskurs Mathematik", "------"},
-    {"VertiefungQ22", [](LaufbahnZustand& z, Abgeleitet&) { z.VK12Ja = VK12Typ::Ja; }, "Vertiefungskurs Mathematik",
-     "000001"},
+    // Written by hand on purpose: a course left in the hidden Q2.2 row, as only a
+    // file can hold it (the rules empty the row when the option is "nein").
+    {"VertiefungQ22NurMitOption", [](LaufbahnZustand& z, Abgeleitet&) { z.Fach(RasterTyp::VK3) = FachTyp::VKM; },
+     "Vertiefungskurs Mathematik", "------"},
+    {"VertiefungQ22",
+     [](LaufbahnZustand& z, Abgeleitet&) {
+         z.VK12Ja = VK12Typ::Ja;
+         z.Fach(RasterTyp::VK3) = FachTyp::VKM;
+     },
+     "Vertiefungskurs Mathematik", "000001"},
     {"ZweiteNWNurImNWSchwerpunkt",
      [](LaufbahnZustand& z, Abgeleitet&) { z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache; }, "Physik", "------"},
     {"SportMitErsatzfach",
@@ -134,6 +141,7 @@ TEST(Statistik, ZaehltNurGueltigeLaufbahnenAberAlleDateien) {
     b.AlternativPK = FachTyp::PKLT;
     b.AbwahlEt = AbwahlTyp::NachQ21;
     b.VK12Ja = VK12Typ::Ja;
+    b.Fach(RasterTyp::VK3) = FachTyp::VKM;
     LaufbahnZustand ungueltig = Grundlaufbahn();
     ungueltig.Fach(RasterTyp::FS1) = FachTyp::I0;
 

@@ -23,6 +23,7 @@
 
 #include "check/pruefansicht.h"
 #include "files/auswahlcode.h"
+#include "gemeinsam/laufbahn_bauen.h"
 #include "sheet/namenseingabe.h"
 #include "sheet/wahlzettel.h"
 #include "ui/druck.h"
@@ -65,39 +66,30 @@ Ausgabe Werkzeug(const QString& name, const QStringList& argumente) {
 
 QString Einfach(QString s) { return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); }
 
+// A course path entered in the main window; the names and the alternative project
+// course as the name-entry panel stores them.
 Planer BeispielPlaner() {
-    Planer p;
-    auto& z = p.z;
-    z.Vorname = "Jean Luc";
-    z.Nachname = "Müller-Özdemir";
-    z.Fach(RasterTyp::FS1) = FachTyp::E5;
-    z.Fach(RasterTyp::NW1) = FachTyp::Bi;
-    z.Fach(RasterTyp::NW2) = FachTyp::Ph;
-    z.Fach(RasterTyp::GW) = FachTyp::Sw;
-    z.Fach(RasterTyp::Et) = FachTyp::Pl;
-    z.Fach(RasterTyp::KM) = FachTyp::Mu;
-    z.Fach(RasterTyp::Wa1) = FachTyp::F7;
-    z.Fach(RasterTyp::Wa2) = FachTyp::Inf;
-    z.Fach(RasterTyp::VK1) = FachTyp::VKM;
-    z.Fach(RasterTyp::PK) = FachTyp::PKPC;
-    z.AlternativPK = FachTyp::PKTL;
-    z.AbiWahl[AbiDe] = 1;
-    z.AbiWahl[AbiFS1] = 2;
-    z.AbiWahl[AbiNW1] = 3;
-    z.AbiWahl[AbiMa] = 4;
-    z.Schriftlich[Nr(RasterTyp::NW1)] = 1;
-    p.a.Wahlphase = 1;
-    p.a.AbgabeWochentag = "Freitag";
-    p.a.AbgabeDatum = "9. Mai";
-    p.d.ZK1 = FachTyp::Ge;
-    p.d.ZKAnzahl = 1;
-    p.d.StdEF = 35;
-    p.d.StdQ1 = 33;
-    p.d.StdQ2 = 34;
-    p.d.Std60 = {0, 27, 26, 26, 25, 26, 24};
-    p.d.KurseQ = 40;
-    p.d.KennungTyp = "P6(PK,1 ZK, ";
-    p.d.KennungAbwahl = "keine Abwahlkurse) -1-0 = -1 St.";
+    using R = RasterTyp;
+    using F = FachTyp;
+    Planer p = test::Laufbahnbau()
+                   .Fach(R::FS1, F::E5)
+                   .Fach(R::NW1, F::Bi)
+                   .Fach(R::NW2, F::Ph)
+                   .Fach(R::GW, F::Sw)
+                   .Fach(R::Et, F::Pl)
+                   .Fach(R::KM, F::Mu)
+                   .Fach(R::Wa1, F::F7)
+                   .Fach(R::Wa2, F::Inf)
+                   .Fach(R::VK1, F::VKM)
+                   .Fach(R::PK, F::PKPC)
+                   .Abi(AbiDe, 1)
+                   .Abi(AbiFS1, 2)
+                   .Abi(AbiNW1, 3)
+                   .Abi(AbiMa, 4)
+                   .Schriftlich(R::NW1);
+    p.z.Vorname = "Jean Luc";
+    p.z.Nachname = "Müller-Özdemir";
+    p.z.AlternativPK = FachTyp::PKTL;
     return p;
 }
 
