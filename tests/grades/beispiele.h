@@ -97,10 +97,10 @@ inline Schueler VierzehnFaecher() {
                            .Abi(AbiGW, 4));
 }
 
-// 14 entries with the most choice: science focus with a language as first elective
-// (eight focus variants), Philosophie and no religion, Erdkunde as social science
-// with Geschichte and Sozialwiss. as additional courses, and Literatur beside art
-// (two arts variants); exams only in Deutsch, Mathematik, Sport.
+// 14 entries with the most choice a student can enter: science focus with Physik
+// as continued first elective, Philosophie and no religion, Erdkunde as social
+// science with Geschichte and Sozialwiss. as additional courses, and Literatur
+// beside art; exams only in Deutsch, Mathematik, Sport and English.
 inline Schueler VieleVarianten() {
     using R = RasterTyp;
     using F = FachTyp;
@@ -113,7 +113,7 @@ inline Schueler VieleVarianten() {
                            .Fach(R::GW, F::Erd)
                            .Fach(R::Et, F::Pl)
                            .Fach(R::KM, F::Ku)
-                           .Fach(R::Wa1, F::F7)
+                           .Fach(R::Wa1, F::Ph)
                            .Fach(R::PK, F::PKSF)
                            .Abi(AbiDe, 1)
                            .Abi(AbiMa, 2)
