@@ -1,5 +1,6 @@
 #include "anwendung/anwendung.h"
 #include "anwendung/bauplan.h"
+#include "core/raster.h"
 
 namespace kl {
 namespace {
@@ -7,35 +8,24 @@ namespace {
 using namespace farben;
 constexpr Farbe kInaktiv{191, 205, 219};
 
-// One grid row: caption, choice control, written box, the three year cells
-// (empty: none), the Abitur field and the design colour of the cells.
-struct RasterZeile {
-    const char* titelName;
-    const char* titel;
-    const char* wahl;
-    const char* box;
-    const char* zellen[3];
-    const char* abi;
+// Where each grid row sits and the design colour of its cells. What a row
+// holds (caption, choice, written box, cells, Abitur field) comes from the
+// grid-row table the rules use, so a row is named in one place only.
+struct ZeilenLage {
+    RasterTyp raster;
     int y;
     Farbe farbe;
 };
 
-constexpr RasterZeile kZeilen[] = {
-    {"FS1Titel", "1. Fremdspr.", "WahlFS1", "FS1BoxSchriftl", {"FS11", "FS12", "FS13"}, "AbiFS1", 83, Rot},
-    {"FS2Titel", "2. Fremdspr.", "WahlFS2", "FS2BoxSchriftl", {"FS21", "FS22", "FS23"}, "AbiFS2", 121, Rot},
-    {"NW1Titel", "1. Naturwiss.", "WahlNW1", "NW1BoxSchriftl", {"NW11", "NW12", "NW13"}, "AbiNW1", 159, Lime},
-    {"NW2Titel", "2. Naturwiss.", "WahlNW2", "NW2BoxSchriftl", {"NW21", "NW22", "NW23"}, "AbiNW2", 197, Lime},
-    {"DeTitel", "Deutsch", nullptr, "DeuBoxSchriftl", {"Deu1", "Deu2", "Deu3"}, "AbiDeu", 235, Orange},
-    {"MaTitel", "Mathematik", nullptr, "MaBoxSchriftl", {"Edit15", "Edit16", "Edit17"}, "AbiMa", 273, Gruen},
-    {"SpTitel", "Sport", nullptr, "SpBoxSchriftl", {"SP1", "Sp2", "Sp3"}, "AbiSp", 311, kInaktiv},
-    {"GWTitel", "Gesell.wiss.", "WahlGW", "GWBoxSchriftl", {"GW1", "GW2", "GW3"}, "AbiGW", 349, Gelb},
-    {"EtTitel", "Ethisches Fach", "WahlEt", "EtBoxSchriftl", {"Et1", "Et2", "Et3"}, "AbiEt", 387, Aqua},
-    {"KMTitel", "Künstleri. Fach", "WahlKM", "KMBoxSchriftl", {"KM1", "KM2", "KM3"}, "AbiKM", 423, Fuchsia},
-    {"Wa1Titel", "1. WahlFach", "WahlWa1", "Wa1BoxSchriftl", {"Wa11", "Wa12", "Wa13"}, "AbiWa1", 461, Silber},
-    {"Wa2Titel", "2. WahlFach", "WahlWa2", "Wa2BoxSchriftl", {"Wa21", nullptr, nullptr}, nullptr, 500, Silber},
-    {"VK1Titel", "Vertief.ku. Jg10", "WahlVK10", "Wa3BoxSchriftl", {"VK11", nullptr, nullptr}, nullptr, 539, Silber},
-    {"PKTitel", "Projektkurs", "WahlPK", nullptr, {nullptr, "PK1", nullptr}, nullptr, 577, Silber},
+constexpr ZeilenLage kZeilen[] = {
+    {RasterTyp::FS1, 83, Rot},      {RasterTyp::FS2, 121, Rot},    {RasterTyp::NW1, 159, Lime},
+    {RasterTyp::NW2, 197, Lime},    {RasterTyp::De, 235, Orange},  {RasterTyp::Ma, 273, Gruen},
+    {RasterTyp::Sp, 311, kInaktiv}, {RasterTyp::GW, 349, Gelb},    {RasterTyp::Et, 387, Aqua},
+    {RasterTyp::KM, 423, Fuchsia},  {RasterTyp::Wa1, 461, Silber}, {RasterTyp::Wa2, 500, Silber},
+    {RasterTyp::VK1, 539, Silber},  {RasterTyp::PK, 577, Silber},
 };
+
+std::string NameVon(Steuerelement HauptAnsicht::*steuer) { return std::string(HauptAnsicht::Name(steuer)); }
 
 constexpr int kZellenX[3] = {466, 624, 780};
 
@@ -67,16 +57,18 @@ FensterBeschreibung Bauen() {
     }
 
     // The grid rows
-    for (const RasterZeile& z : kZeilen) {
-        b.Label(z.titelName, 24, z.y + 4, z.titel, 21);
-        if (z.wahl) b.Auswahl(z.wahl, 181, z.y, 197, 33, 21);
-        if (z.box) {
-            auto& box = b.Kasten(z.box, 384, z.y + 8, 71, 17, "schriftl.", 13);
-            if (std::string_view(z.box) == "NW1BoxSchriftl") box.schriftfarbe = Rot;
+    for (const ZeilenLage& l : kZeilen) {
+        const RasterZeile& z = RasterZeileVon(l.raster);
+        b.Label(NameVon(z.titelSteuer), 24, l.y + 4, std::string(z.titel), 21);
+        // Sport's choice is the substitute subject, chosen in its own panel.
+        if (z.wahl && l.raster != RasterTyp::Sp) b.Auswahl(NameVon(z.wahl), 181, l.y, 197, 33, 21);
+        if (z.schriftl) {
+            auto& box = b.Kasten(NameVon(z.schriftl), 384, l.y + 8, 71, 17, "schriftl.", 13);
+            if (l.raster == RasterTyp::NW1) box.schriftfarbe = Rot;
         }
-        for (int j = 0; j < 3; ++j)
-            if (z.zellen[j]) b.Feld(z.zellen[j], kZellenX[j], z.y, 145, 32, 20, true, z.farbe);
-        if (z.abi) b.Auswahl(z.abi, 940, z.y, 210, 32, 19).farbe = z.farbe;
+        for (std::size_t j = 0; j < 3; ++j)
+            if (z.zellen[j]) b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe);
+        if (z.abi) b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19).farbe = l.farbe;
     }
     // Sport: the substitute's halves and the button that opens its panel
     b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv).sichtbar = false;
@@ -88,7 +80,7 @@ FensterBeschreibung Bauen() {
     b.Feld("ZK13", 780, 500, 145, 32, 20, true, Gelb);
     b.Feld("ZK23", 780, 539, 145, 32, 20, true, Gelb);
     // Row VK3 (in-depth course in Q2.2), hidden until chosen
-    b.Label("VK3Titel", 25, 622, "Vertief.ku. Jg12", 21).sichtbar = false;
+    b.Label("VK3Titel", 25, 622, std::string(RasterZeileVon(RasterTyp::VK3).titel), 21).sichtbar = false;
     b.Auswahl("WahlVK30", 181, 620, 197, 33, 21).sichtbar = false;
     b.Feld("VK33", 844, 620, 81, 33, 20, true, Silber).sichtbar = false;
 

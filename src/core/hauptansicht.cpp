@@ -17,4 +17,14 @@ Steuerelement* HauptAnsicht::Finde(std::string_view name) {
     return it == karte.end() ? nullptr : &(this->*(it->second));
 }
 
+std::string_view HauptAnsicht::Name(Steuerelement HauptAnsicht::*steuer) {
+    static const HauptAnsicht muster{};
+    const Steuerelement* gesucht = &(muster.*steuer);
+    std::string_view name;
+    muster.FuerAlle([&](std::string_view n, const Steuerelement& s) {
+        if (&s == gesucht) name = n;
+    });
+    return name;
+}
+
 }  // namespace kl

@@ -29,6 +29,8 @@ struct HauptAnsicht {
 #undef KL_STEUER
     }
     Steuerelement* Finde(std::string_view name);
+    // The name of a control given as a member (for tables that point at controls).
+    static std::string_view Name(Steuerelement HauptAnsicht::*steuer);
 };
 
 }  // namespace kl

@@ -1,5 +1,6 @@
 #include "raster.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -12,21 +13,87 @@ namespace {
 
 using H = HauptAnsicht;
 constexpr std::array<RasterZeile, RasterTypAnzahl> kRasterZeilen{{
-    {RasterTyp::FS1, "1. Fremdspr.", &H::WahlFS1, {&H::FS11, &H::FS12, &H::FS13}, &H::FS1Titel},
-    {RasterTyp::FS2, "2. Fremdspr.", &H::WahlFS2, {&H::FS21, &H::FS22, &H::FS23}, &H::FS2Titel},
-    {RasterTyp::NW1, "1. Naturwiss.", &H::WahlNW1, {&H::NW11, &H::NW12, &H::NW13}, &H::NW1Titel},
-    {RasterTyp::NW2, "2. Naturwiss.", &H::WahlNW2, {&H::NW21, &H::NW22, &H::NW23}, &H::NW2Titel},
-    {RasterTyp::De, "Deutsch", nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel},
-    {RasterTyp::Ma, "Mathematik", nullptr, {&H::Edit15, &H::Edit16, &H::Edit17}, &H::MaTitel},
-    {RasterTyp::Sp, "Sport", &H::WahlErsatzfach, {&H::SP1, &H::Sp2, &H::Sp3}, &H::SpTitel},
-    {RasterTyp::GW, "Gesell.wiss.", &H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel},
-    {RasterTyp::Et, "Ethisches Fach", &H::WahlEt, {&H::Et1, &H::Et2, &H::Et3}, &H::EtTitel},
-    {RasterTyp::KM, "Künstleri. Fach", &H::WahlKM, {&H::KM1, &H::KM2, &H::KM3}, &H::KMTitel},
-    {RasterTyp::Wa1, "1. WahlFach", &H::WahlWa1, {&H::Wa11, &H::Wa12, &H::Wa13}, &H::Wa1Titel},
-    {RasterTyp::Wa2, "2. WahlFach", &H::WahlWa2, {&H::Wa21, nullptr, nullptr}, &H::Wa2Titel},
-    {RasterTyp::VK1, "Vertief.ku. Jg10", &H::WahlVK10, {&H::VK11, nullptr, nullptr}, &H::VK1Titel},
-    {RasterTyp::PK, "Projektkurs", &H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel},
-    {RasterTyp::VK3, "Vertief.ku. Jg12", &H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel},
+    {RasterTyp::FS1,
+     "1. Fremdspr.",
+     &H::WahlFS1,
+     {&H::FS11, &H::FS12, &H::FS13},
+     &H::FS1Titel,
+     &H::FS1BoxSchriftl,
+     &H::AbiFS1},
+    {RasterTyp::FS2,
+     "2. Fremdspr.",
+     &H::WahlFS2,
+     {&H::FS21, &H::FS22, &H::FS23},
+     &H::FS2Titel,
+     &H::FS2BoxSchriftl,
+     &H::AbiFS2},
+    {RasterTyp::NW1,
+     "1. Naturwiss.",
+     &H::WahlNW1,
+     {&H::NW11, &H::NW12, &H::NW13},
+     &H::NW1Titel,
+     &H::NW1BoxSchriftl,
+     &H::AbiNW1},
+    {RasterTyp::NW2,
+     "2. Naturwiss.",
+     &H::WahlNW2,
+     {&H::NW21, &H::NW22, &H::NW23},
+     &H::NW2Titel,
+     &H::NW2BoxSchriftl,
+     &H::AbiNW2},
+    {RasterTyp::De, "Deutsch", nullptr, {&H::Deu1, &H::Deu2, &H::Deu3}, &H::DeTitel, &H::DeuBoxSchriftl, &H::AbiDeu},
+    {RasterTyp::Ma,
+     "Mathematik",
+     nullptr,
+     {&H::Edit15, &H::Edit16, &H::Edit17},
+     &H::MaTitel,
+     &H::MaBoxSchriftl,
+     &H::AbiMa},
+    {RasterTyp::Sp,
+     "Sport",
+     &H::WahlErsatzfach,
+     {&H::SP1, &H::Sp2, &H::Sp3},
+     &H::SpTitel,
+     &H::SpBoxSchriftl,
+     &H::AbiSp},
+    {RasterTyp::GW, "Gesell.wiss.", &H::WahlGW, {&H::GW1, &H::GW2, &H::GW3}, &H::GWTitel, &H::GWBoxSchriftl, &H::AbiGW},
+    {RasterTyp::Et,
+     "Ethisches Fach",
+     &H::WahlEt,
+     {&H::Et1, &H::Et2, &H::Et3},
+     &H::EtTitel,
+     &H::EtBoxSchriftl,
+     &H::AbiEt},
+    {RasterTyp::KM,
+     "Künstleri. Fach",
+     &H::WahlKM,
+     {&H::KM1, &H::KM2, &H::KM3},
+     &H::KMTitel,
+     &H::KMBoxSchriftl,
+     &H::AbiKM},
+    {RasterTyp::Wa1,
+     "1. WahlFach",
+     &H::WahlWa1,
+     {&H::Wa11, &H::Wa12, &H::Wa13},
+     &H::Wa1Titel,
+     &H::Wa1BoxSchriftl,
+     &H::AbiWa1},
+    {RasterTyp::Wa2,
+     "2. WahlFach",
+     &H::WahlWa2,
+     {&H::Wa21, nullptr, nullptr},
+     &H::Wa2Titel,
+     &H::Wa2BoxSchriftl,
+     nullptr},
+    {RasterTyp::VK1,
+     "Vertief.ku. Jg10",
+     &H::WahlVK10,
+     {&H::VK11, nullptr, nullptr},
+     &H::VK1Titel,
+     &H::Wa3BoxSchriftl,
+     nullptr},
+    {RasterTyp::PK, "Projektkurs", &H::WahlPK, {nullptr, &H::PK1, nullptr}, &H::PKTitel, nullptr, nullptr},
+    {RasterTyp::VK3, "Vertief.ku. Jg12", &H::WahlVK30, {nullptr, nullptr, &H::VK33}, &H::VK3Titel, nullptr, nullptr},
 }};
 static_assert(std::size(kRasterZeilen) == RasterTypAnzahl, "one row per RasterTyp");
 static_assert(
@@ -42,13 +109,26 @@ constexpr std::array<Steuerelement HauptAnsicht::*, AbiFeldAnzahl> kAbiSteuer{
     &H::AbiDeu, &H::AbiFS1, &H::AbiFS2, &H::AbiMa, &H::AbiNW1, &H::AbiNW2,
     &H::AbiGW,  &H::AbiEt,  &H::AbiKM,  &H::AbiSp, &H::AbiWa1};
 static_assert(std::size(kAbiSteuer) == AbiFeldAnzahl);
+static_assert(
+    [] {
+        int n = 0;
+        for (const RasterZeile& z : kRasterZeilen) {
+            if (z.abi == nullptr) continue;
+            ++n;
+            if (std::find(kAbiSteuer.begin(), kAbiSteuer.end(), z.abi) == kAbiSteuer.end()) return false;
+        }
+        return n == AbiFeldAnzahl;
+    }(),
+    "every Abitur field belongs to exactly one grid row");
 
-// Indexed like LaufbahnZustand::Schriftlich; 12 is VK1 as third elective.
-constexpr std::array<Steuerelement HauptAnsicht::*, 13> kSchriftlSteuer{
-    &H::FS1BoxSchriftl, &H::FS2BoxSchriftl, &H::NW1BoxSchriftl, &H::NW2BoxSchriftl, &H::DeuBoxSchriftl,
-    &H::MaBoxSchriftl,  &H::SpBoxSchriftl,  &H::GWBoxSchriftl,  &H::EtBoxSchriftl,  &H::KMBoxSchriftl,
-    &H::Wa1BoxSchriftl, &H::Wa2BoxSchriftl, &H::Wa3BoxSchriftl};
-static_assert(std::size(kSchriftlSteuer) == std::tuple_size_v<decltype(LaufbahnZustand::Schriftlich)>);
+// Indexed like LaufbahnZustand::Schriftlich: the grid rows' order, 12 is VK1 as third elective.
+constexpr auto kSchriftlSteuer = [] {
+    std::array<Steuerelement HauptAnsicht::*, std::tuple_size_v<decltype(LaufbahnZustand::Schriftlich)>> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = kRasterZeilen[i].schriftl;
+    return a;
+}();
+static_assert(std::find(kSchriftlSteuer.begin(), kSchriftlSteuer.end(), nullptr) == kSchriftlSteuer.end(),
+              "every written flag has its box");
 
 // Colour of an elective cell by the subject's class; empty when no class matches,
 // in which case the cell keeps its colour.

@@ -20,6 +20,8 @@ struct RasterZeile {
     Steuerelement HauptAnsicht::*wahl;                    // choice control
     std::array<Steuerelement HauptAnsicht::*, 3> zellen;  // EF, Q1, Q2
     Steuerelement HauptAnsicht::*titelSteuer;             // control showing the caption
+    Steuerelement HauptAnsicht::*schriftl;                // written/oral box; nullptr: none
+    Steuerelement HauptAnsicht::*abi;                     // Abitur field; nullptr: none
 };
 // Row of a grid row type (out of range: FS1).
 const RasterZeile& RasterZeileVon(RasterTyp raster);
