@@ -225,7 +225,7 @@ void KennungBerechnen(const LaufbahnZustand& z, char t, Abgeleitet& d) {
     int u = AbwahlKurse(z.AbwahlKM) + AbwahlKurse(z.AbwahlEt);
     int f = 0;
     if (Wa1Weiter(z)) {
-        const int wa1 = Abgewaehlt(z.AbwahlWa1) ? 4 - Byte(z.AbwahlWa1) : 0;
+        const int wa1 = Abgewaehlt(z.AbwahlWa1) ? 4 - LetztesQHalbjahr(z.AbwahlWa1) : 0;
         (IstNeueFS(z.Fach(RasterTyp::Wa1)) ? f : u) += wa1;
     }
 
