@@ -150,15 +150,12 @@ void OffenhaltungSetzen(Planer& p) {
     const bool wa1 = passt(z.Fach(RasterTyp::Wa1));
     const bool wa2 = passt(z.Fach(RasterTyp::Wa2));
     const bool vk1 = passt(z.Fach(RasterTyp::VK1));
-    if (!(wa1 || (wa2 && z.VK10Art < VK10ArtTyp::ZweiVK) || (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12))) return;
+    if (!(wa1 || (wa2 && Wa2IstWahlfach(z.VK10Art)) || (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12))) return;
     v.Offenhaltung1.text = zeile1;
     v.Offenhaltung2.text = zeile2;
     v.Offenhaltung3.text = "bis Ende JgSt EF.1";
     Zeigen(true, {&v.Offenhaltung1, &v.Offenhaltung2, &v.Offenhaltung3});
-    const bool ganzesEF = wa1 ||
-                          (wa2 && (z.VK10Art < VK10ArtTyp::EinVK ||
-                                   (z.VK10Art == VK10ArtTyp::EinVK && z.AbwahlEF == AbwahlEFTyp::NachEF2))) ||
-                          (vk1 && z.VK10Art == VK10ArtTyp::KeinVK12 && z.AbwahlEF == AbwahlEFTyp::NachEF2);
+    const bool ganzesEF = wa1 || (wa2 && Wa2BisEF2(z)) || (vk1 && VK1BisEF2(z));
     if (!ganzesEF) return;
     v.Offenhaltung3.text = "bis Ende JgSt EF";
     if (wa1 && Wa1Weiter(z)) {

@@ -1,6 +1,7 @@
 #include "core/zahlen.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -114,7 +115,25 @@ std::string Dezimal(const Gross& g) {
 
 }  // namespace
 
+// x87 extended rounds one division or multiplication exactly as the integer
+// versions do; the grade search divides in its inner loop, so use it where it is.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+constexpr bool kX87 = true;
+#else
+constexpr bool kX87 = false;
+#endif
+
 long double ErweitertQuotient(std::int64_t zaehler, std::int64_t nenner) {
+    if constexpr (kX87) return static_cast<long double>(zaehler) / static_cast<long double>(nenner);
+    return ErweitertQuotientGanzzahlig(zaehler, nenner);
+}
+
+long double ErweitertProdukt(long double a, long double b) {
+    if constexpr (kX87) return a * b;
+    return ErweitertProduktGanzzahlig(a, b);
+}
+
+long double ErweitertQuotientGanzzahlig(std::int64_t zaehler, std::int64_t nenner) {
     const bool negativ = (zaehler < 0) != (nenner < 0);
     const u128 a = static_cast<u128>(zaehler < 0 ? -static_cast<u128>(zaehler) : static_cast<u128>(zaehler));
     const u128 b = static_cast<u128>(nenner < 0 ? -static_cast<u128>(nenner) : static_cast<u128>(nenner));
@@ -142,7 +161,7 @@ long double ErweitertQuotient(std::int64_t zaehler, std::int64_t nenner) {
     return Runden64(q, -s - 1, negativ);
 }
 
-long double ErweitertProdukt(long double a, long double b) {
+long double ErweitertProduktGanzzahlig(long double a, long double b) {
     if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0) return a * b;
     const Zerlegt x = Zerlegen(a), y = Zerlegen(b);
     if (BitLaenge(x.m) > 64 || BitLaenge(y.m) > 64) return a * b;

@@ -219,6 +219,15 @@ int TransportWert(int position, int wert) {
 }
 
 int LayoutKorrektur(int wert) {
+    // Every scanned character passes here: one look-up instead of a search.
+    static constexpr auto kTafel = [] {
+        std::array<int, 256> t{};
+        for (int w = 0; w < 256; ++w) t[static_cast<std::size_t>(w)] = w;
+        for (auto l = kLayout.rbegin(); l != kLayout.rend(); ++l)  // the first row of a value counts
+            if (l->von >= 0 && l->von < 256) t[static_cast<std::size_t>(l->von)] = l->nach;
+        return t;
+    }();
+    if (wert >= 0 && wert < 256) return kTafel[static_cast<std::size_t>(wert)];
     for (const auto& l : kLayout)
         if (l.von == wert) return l.nach;
     return wert;

@@ -159,7 +159,7 @@ void NamenUebernehmen(Planer& p, const PruefAnsicht& v) {
 
 bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x) {
     return z.Fach(R::FS1) == x || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == x) || z.Fach(R::Wa1) == x ||
-           (z.Fach(R::Wa2) == x && z.VK10Art < VK10ArtTyp::ZweiVK) ||
+           (z.Fach(R::Wa2) == x && Wa2IstWahlfach(z.VK10Art)) ||
            (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
 }
 

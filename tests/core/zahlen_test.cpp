@@ -36,9 +36,9 @@ TEST(ErweitertQuotient, GleichDerNativenDivisionUeberDenNotenbereich) {
     for (std::int64_t z = -300; z <= 1200; ++z) {
         for (std::int64_t n = 1; n <= 60; ++n) {
             const long double nativ = static_cast<long double>(z) / static_cast<long double>(n);
-            ASSERT_TRUE(GleicheBits(ErweitertQuotient(z, n), nativ)) << z << "/" << n;
-            ASSERT_TRUE(GleicheBits(ErweitertProdukt(nativ, 40.0L), nativ * 40.0L)) << z << "/" << n << "*40";
-            ASSERT_TRUE(GleicheBits(ErweitertProdukt(nativ, 10.0L), nativ * 10.0L)) << z << "/" << n << "*10";
+            ASSERT_TRUE(GleicheBits(ErweitertQuotientGanzzahlig(z, n), nativ)) << z << "/" << n;
+            ASSERT_TRUE(GleicheBits(ErweitertProduktGanzzahlig(nativ, 40.0L), nativ * 40.0L)) << z << "/" << n << "*40";
+            ASSERT_TRUE(GleicheBits(ErweitertProduktGanzzahlig(nativ, 10.0L), nativ * 10.0L)) << z << "/" << n << "*10";
         }
     }
 }
@@ -51,7 +51,7 @@ TEST(ErweitertQuotient, GrosseUndNegativeNenner) {
                                      {123456789, 10}, {0, 5}};
     for (const auto& p : paare) {
         const long double nativ = static_cast<long double>(p[0]) / static_cast<long double>(p[1]);
-        EXPECT_TRUE(GleicheBits(ErweitertQuotient(p[0], p[1]), nativ)) << p[0] << "/" << p[1];
+        EXPECT_TRUE(GleicheBits(ErweitertQuotientGanzzahlig(p[0], p[1]), nativ)) << p[0] << "/" << p[1];
     }
 }
 
