@@ -118,11 +118,9 @@ void LaufbahnAbleiten(Laufbahn& l) {
     auto& z = l.z;
     LaufbahnWerteBerechnen(z, l.a.Dezimaltrenner, l.d);
     if (IstFremdsprache(z.Fach(RasterTyp::Wa1))) Flag(z, Nr(RasterTyp::Wa1)) = 1;
-    if (Wa2IstWahlfach(z.VK10Art) && IstFremdsprache(z.Fach(RasterTyp::Wa2))) Flag(z, Nr(RasterTyp::Wa2)) = 1;
-    if (z.VK10Art == VK10ArtTyp::KeinVK12 && IstFremdsprache(z.Fach(RasterTyp::VK1))) Flag(z, 12) = 1;
     for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) Flag(z, Nr(r)) = 1;
     if (z.ErsatzfachAktiv == ErsatzfachTyp::Aus) Flag(z, Nr(RasterTyp::Sp)) = 0;
-    SchriftlichFlagsSetzen(z);
+    SchriftlichFlagsSetzen(z);  // also the language electives Wa2 and VK1
     l.a.AbwahlEFSpaeter = AbwahlEFSpaeterNachLaden(z, l.a.AbwahlEFSpaeter);
     l.a.AbiFaecherVerborgen = 0;
 }
