@@ -12,7 +12,7 @@
 // Usage: node seite_test.mjs <site dir> <native build dir>
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -108,9 +108,16 @@ async function NeueSeite() {
 }
 
 async function Heruntergeladen(ablage, vorher = new Set()) {
+  // Chromium may show the file under its final name before the bytes are in:
+  // a download counts once it is non-empty and its size held for one poll.
+  let groesse = -1;
   for (let i = 0; i < 200; ++i) {
     const neu = readdirSync(ablage).filter((d) => !vorher.has(d) && !d.endsWith(".crdownload"));
-    if (neu.length > 0) return join(ablage, neu[0]);
+    if (neu.length > 0) {
+      const jetzt = statSync(join(ablage, neu[0])).size;
+      if (jetzt > 0 && jetzt === groesse) return join(ablage, neu[0]);
+      groesse = jetzt;
+    }
     await new Promise((r) => setTimeout(r, 50));
   }
   throw new Error(`kein Download (${[...readdirSync(ablage)].join(", ")})`);
