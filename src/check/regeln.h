@@ -38,10 +38,34 @@ struct PruefLage {
     bool VK1NachEF1Abgewaehlt() const { return kl::VK1NachEF1Abgewaehlt(z); }
 };
 
+// What a rule's condition reads, as bits: one per grid row and per Abitur
+// field, and four groups of values besides. The guidance while choosing links
+// a message to the rows it concerns and knows which rules a choice can still
+// change through them; a test checks every rule against its bits.
+namespace liest {
+constexpr std::uint32_t Zeile(RasterTyp r) { return 1u << Nr(r); }
+constexpr std::uint32_t Abi(AbiIndex i) { return 1u << (RasterTypAnzahl + static_cast<int>(i)); }
+inline constexpr std::uint32_t AlleZeilen = (1u << RasterTypAnzahl) - 1;
+inline constexpr std::uint32_t AlleAbi = ((1u << AbiFeldAnzahl) - 1) << RasterTypAnzahl;
+// SchwerpunktArt, VK10Art, PKArt, VK12Ja, KMErsatzQ2: what no row choice changes.
+inline constexpr std::uint32_t Struktur = 1u << 26;
+// AbwahlEF, AbwahlWa1, AbwahlEt, AbwahlKM: row choices may reset them (hours, new languages).
+inline constexpr std::uint32_t Abwahl = 1u << 27;
+inline constexpr std::uint32_t Stunden = 1u << 28;      // the derived values (Abgeleitet)
+inline constexpr std::uint32_t Schriftlich = 1u << 29;  // the written flags
+inline constexpr std::uint32_t Wahlphase = 1u << 30;
+inline constexpr std::uint32_t Alles = AlleZeilen | AlleAbi | Struktur | Abwahl | Stunden | Schriftlich | Wahlphase;
+}  // namespace liest
+
+// Open choices (a row still empty) against every other rule, a conflict.
+enum class RegelArt : std::uint8_t { Offen, Konflikt };
+
 struct PruefRegel {
     std::string_view nr;  // "1" .. "60", with a/b/c where one row of rules has several messages
     bool (*verletzt)(const PruefLage&);
     std::string_view meldung;
+    std::uint32_t liest;  // bits of namespace liest
+    RegelArt art = RegelArt::Konflikt;
 };
 
 // First stage, always run: filled rows, repeats, simple Abitur and deselection rules.
