@@ -86,7 +86,14 @@ string PaarText(const Abgeleitet& d, int a, int b) {
     const int x = d.Std60[static_cast<std::size_t>(a)];
     const int y = d.Std60[static_cast<std::size_t>(b)];
     if (x == y) return Zahl(x);
-    return "(" + Zahl(x) + "/" + Zahl(y) + ")";
+    // Appended piece by piece: GCC 12 at -O3 misreads `"(" + std::to_string(x)` as
+    // an overlapping copy (GCC bug 105651) and -Werror stops the release build.
+    string paar(1, '(');
+    paar += Zahl(x);
+    paar += '/';
+    paar += Zahl(y);
+    paar += ')';
+    return paar;
 }
 
 // Fixed notation with one decimal. Written by hand rather than by printf,
