@@ -8,6 +8,7 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 BUILD_FUZZ ?= build-fuzz
 BUILD_WEB  ?= build-web
+BUILD_REL  ?= build-release
 WEB_PORT   ?= 8716
 # Debian's emscripten runs its tools with the machine's node, whose module path
 # may lack Debian's node modules (acorn); they are found where node-acorn put them.
@@ -18,12 +19,12 @@ CMAKE_GEN  := -G Ninja
 # sources do not compile them again on the next run.
 NATIV_CACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: run test deps format-pruefen build build-san build-fuzz test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean
+.PHONY: run test deps format-pruefen build build-san build-fuzz build-release test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean mutanten
 
 run: deps build
 	./$(BUILD)/src/app/kurslotse
 
-test: deps format-pruefen test-normal test-san test-fuzz test-web
+test: deps format-pruefen test-normal test-san test-fuzz test-web build-release
 	@echo "Alle Tests bestanden."
 
 deps:
@@ -40,6 +41,14 @@ build:
 build-san:
 	cmake -S . -B $(BUILD_SAN) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=Debug -DKL_SANITIZE=ON -DKL_BENCH=OFF
 	cmake --build $(BUILD_SAN) -j $(JOBS)
+
+# The release configuration under -Werror, built once so that a warning only the
+# optimiser finds stops CI too. The plain libraries and one test program are
+# enough to reach every file the optimiser sees differently; the compiler cache
+# keeps a second run cheap.
+build-release:
+	cmake -S . -B $(BUILD_REL) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=Release -DKL_UI=OFF -DKL_BENCH=OFF
+	cmake --build $(BUILD_REL) -j $(JOBS) --target kl_core kl_check kl_grades kl_files kl_sheet kl_anwendung kl_stufe check_pruefung_test
 
 build-fuzz:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -90,5 +99,10 @@ deb: deps build
 bench: build
 	sh scripts/bench.sh $(BUILD)
 
+# Flips one operator of one check rule at a time and lists the mutants that no
+# test notices (a build without windows in build-mutanten/).
+mutanten: deps
+	python3 scripts/mutanten.py --build build-mutanten
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) kurslotse_*.deb
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_REL) build-mutanten kurslotse_*.deb
