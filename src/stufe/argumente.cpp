@@ -55,6 +55,8 @@ ArgumentErgebnis ArgumenteLesen(const std::vector<std::string>& args, Datum heut
             json = true;
         } else if (a == "--csv") {
             csv = true;
+        } else if (a == "--wahlhinweise") {
+            o.wahlhinweise = true;
         } else if (a == "--wahlzettel" || a == "--datum") {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return fehler("Nach " + a + " fehlt " + (a == "--datum" ? "das Datum." : "das Zielverzeichnis."));
@@ -80,6 +82,7 @@ ArgumentErgebnis ArgumenteLesen(const std::vector<std::string>& args, Datum heut
         return r;
     }
     if (json && csv) return fehler("--json und --csv schließen einander aus.");
+    if (o.wahlhinweise && !json) return fehler("--wahlhinweise gibt es nur zusammen mit --json.");
     if (o.verzeichnis.empty()) return fehler("Es wurde kein Verzeichnis angegeben.");
     o.form = json ? Ausgabeform::Json : csv ? Ausgabeform::Csv : Ausgabeform::Text;
     r.optionen = o;
@@ -100,6 +103,7 @@ std::string Hilfetext() {
            "Optionen:\n"
            "  --json               alles als ein JSON-Dokument ausgeben (Dezimalpunkt)\n"
            "  --csv                Tabelle je Datei für Tabellenkalkulationen (Trennzeichen \";\")\n"
+           "  --wahlhinweise       mit --json: je Wahlliste jeder Eintrag mit den Regeln, die er verletzen würde\n"
            "  --wahlzettel ZIEL    für jede gültige Laufbahn den Wahlzettel als PDF nach ZIEL\n"
            "                       schreiben (Name der Datei mit \".pdf\" statt \".abi\"; ergäben\n"
            "                       zwei Dateien denselben Namen, erhält der zweite \" (2)\")\n"

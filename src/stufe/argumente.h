@@ -19,6 +19,7 @@ struct Optionen {
     Ausgabeform form = Ausgabeform::Text;
     std::optional<std::string> wahlzettelVerzeichnis;
     Datum stichtag;
+    bool wahlhinweise = false;  // --wahlhinweise, with --json only
 };
 
 struct ArgumentErgebnis {

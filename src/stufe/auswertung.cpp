@@ -1,12 +1,15 @@
 #include "stufe/auswertung.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <system_error>
 
+#include "anwendung/wahlhilfe.h"
 #include "check/pruefung.h"
+#include "core/darstellen.h"
 #include "core/start.h"
 #include "files/auswahlcode.h"
 #include "files/ersetzen.h"
@@ -181,8 +184,44 @@ NotenSchaetzung NotenSchaetzen(const LaufbahnZustand& zustand, const Arbeitswert
     return n;
 }
 
+WahlhilfeErgebnis WahlhilfeAuswerten(const Laufbahn& l, bool wahlhinweise) {
+    Planer p;
+    HauptfensterErzeugen(p, Datum{l.a.HeuteTag, l.a.HeuteMonat, l.a.HeuteJahr}, 1280, 800, l.a.Dezimaltrenner);
+    p.z = l.z;
+    LaufbahnDarstellen(p);
+
+    WahlhilfeErgebnis w;
+    // The counts follow the report of the check as loaded.
+    const Regelmenge gemeldet = GemeldeteRegeln(l);
+    w.offen = std::popcount(gemeldet & OffeneRegeln());
+    w.konflikte = std::popcount(gemeldet & ~OffeneRegeln());
+    if (gemeldet == 0) {
+        w.vervollstaendigbar = true;
+    } else {
+        const Vervollstaendigung v = VervollstaendigungSuchen(p);
+        if (v.ergebnis != Vollstaendigkeit::Unbekannt) w.vervollstaendigbar = v.ergebnis == Vollstaendigkeit::Ja;
+        for (int i : Regelliste(v.blockierend)) w.blockierend.emplace_back(RegelVon(i).nr);
+        const Reparatur r = ReparaturSuchen(p);
+        if (r.vorschlag) w.vorschlag = r.vorschlag->text;
+    }
+    if (!wahlhinweise) return w;
+    for (const Listenbefund& b : EintraegeBewerten(p)) {
+        Wahlhinweis h{b.steuer, b.eintraege, {}, {}};
+        for (Regelmenge neu : b.neu) {
+            auto& regeln = h.regeln.emplace_back();
+            auto& meldungen = h.meldungen.emplace_back();
+            for (int i : Regelliste(neu)) {
+                regeln.emplace_back(RegelVon(i).nr);
+                meldungen.emplace_back(RegelVon(i).meldung);
+            }
+        }
+        w.hinweise.push_back(std::move(h));
+    }
+    return w;
+}
+
 SchuelerErgebnis SchuelerAuswerten(const Laufbahn& basis, const StufenSchuelerEintrag& eintrag, const fs::path& pfad,
-                                   const LadeBeobachter& beobachter) {
+                                   const LadeBeobachter& beobachter, bool wahlhinweise) {
     SchuelerErgebnis e;
     e.Datei = eintrag.Dateiname;
     e.Nachname = eintrag.Nachname;
@@ -217,6 +256,7 @@ SchuelerErgebnis SchuelerAuswerten(const Laufbahn& basis, const StufenSchuelerEi
     e.AuswahlcodeText = AuswahlcodeText(e.Auswahlcode);
 
     if (e.Gueltig) e.Noten = NotenSchaetzen(p.z, p.a, p.d);
+    e.Wahlhilfe = WahlhilfeAuswerten(p, wahlhinweise);
     if (beobachter) beobachter(p, e);
     return e;
 }
@@ -274,7 +314,8 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
         s.AktSchueler = static_cast<int>(i) + 1;
         s.AktDateiName = s.StufenSchueler[i].Dateiname;
         s.AktDateiPfad = quelle.einzelDatei ? *quelle.einzelDatei : quelle.dateiVerzeichnis / s.AktDateiName;
-        ergebnis.Schueler.push_back(SchuelerAuswerten(basis, s.StufenSchueler[i], s.AktDateiPfad, beobachter));
+        ergebnis.Schueler.push_back(
+            SchuelerAuswerten(basis, s.StufenSchueler[i], s.AktDateiPfad, beobachter, o.wahlhinweise));
     }
     return ergebnis;
 }

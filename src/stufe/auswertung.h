@@ -41,11 +41,17 @@ using LadeBeobachter = std::function<void(const Laufbahn& l, SchuelerErgebnis& e
 struct Auswertungsoptionen {
     Datum stichtag;
     char dezimaltrenner = ',';
+    bool wahlhinweise = false;  // also what every item of every choice list would add
 };
 
 // One file: loading, check, code and estimate. `eintrag` gives the names from the student list.
 SchuelerErgebnis SchuelerAuswerten(const Laufbahn& basis, const StufenSchuelerEintrag& eintrag,
-                                   const std::filesystem::path& pfad, const LadeBeobachter& beobachter = {});
+                                   const std::filesystem::path& pfad, const LadeBeobachter& beobachter = {},
+                                   bool wahlhinweise = false);
+
+// The guidance while choosing for a loaded path: the planner's main window is
+// rebuilt from it, so every choice is tried through the same handlers.
+WahlhilfeErgebnis WahlhilfeAuswerten(const Laufbahn& l, bool wahlhinweise);
 
 // The whole year group in the order of the student table (names ignoring case).
 StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptionen& o,

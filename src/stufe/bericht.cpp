@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "anwendung/wahlhilfe.h"
 #include "core/stunden.h"
 
 namespace kl::stufe {
@@ -77,6 +78,30 @@ std::string NotenText(const NotenSchaetzung& n) {
            std::to_string(n.PunkteBlock2) + ", gesamt " + std::to_string(n.PunkteGesamt) + " Punkte; " + ergebnis + ")";
 }
 
+// The repair proposal, or that none within two changes was found.
+std::string VorschlagText(const WahlhilfeErgebnis& w) {
+    return w.vorschlag ? *w.vorschlag : std::string(KeinVorschlagText);
+}
+
+Json WahlhilfeJson(const WahlhilfeErgebnis& w, bool hinweise) {
+    Json j;
+    j["offen"] = w.offen;
+    j["Konflikte"] = w.konflikte;
+    j["vervollstaendigbar"] = w.vervollstaendigbar ? Json(*w.vervollstaendigbar) : Json(nullptr);
+    j["blockierendeRegeln"] = w.blockierend;
+    j["Vorschlag"] = w.vorschlag ? Json(*w.vorschlag) : Json(nullptr);
+    if (!hinweise) return j;
+    Json listen = Json::array();
+    for (const Wahlhinweis& h : w.hinweise) {
+        Json eintraege = Json::array();
+        for (std::size_t i = 0; i < h.eintraege.size(); ++i)
+            eintraege.push_back({{"Text", h.eintraege[i]}, {"Regeln", h.regeln[i]}, {"Meldungen", h.meldungen[i]}});
+        listen.push_back({{"Steuer", h.steuer}, {"Eintraege", eintraege}});
+    }
+    j["Wahlhinweise"] = listen;
+    return j;
+}
+
 void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
     o << Sichtbar(Anzeigename(e)) << " (" << Sichtbar(e.Datei) << ")";
     if (e.Geladen && !e.ImListe) o << " - nicht in der Schülerliste";
@@ -90,6 +115,7 @@ void SchuelerText(std::ostringstream& o, const SchuelerErgebnis& e) {
     } else {
         o << "  ungültig:\n";
         for (const auto& m : e.Meldungen) o << "    " << Sichtbar(m) << "\n";
+        o << "  Vorschlag: " << VorschlagText(e.Wahlhilfe) << "\n";
     }
     const Abgeleitet& d = e.d;
     o << "  Stunden (45 Min.): EF " << ZahlText(d.StdEF, ',') << ", Q1 " << ZahlText(d.StdQ1, ',') << ", Q2 "
@@ -208,7 +234,7 @@ Json StatistikJson(const Statistik& s) {
 
 double Zahl(long double x) { return static_cast<double>(x); }
 
-Json SchuelerJson(const SchuelerErgebnis& e) {
+Json SchuelerJson(const SchuelerErgebnis& e, bool hinweise) {
     Json j;
     j["Datei"] = e.Datei;
     j["Nachname"] = e.Nachname;
@@ -218,6 +244,7 @@ Json SchuelerJson(const SchuelerErgebnis& e) {
     j["Fehler"] = e.Geladen ? Json(nullptr) : Json(e.Fehler);
     j["gueltig"] = e.Geladen && e.Gueltig;
     j["meldungen"] = e.Meldungen;
+    j["Wahlhilfe"] = e.Geladen ? WahlhilfeJson(e.Wahlhilfe, hinweise) : Json(nullptr);
     if (!e.Geladen) return j;
     j["DateiNachname"] = e.z.Nachname;
     j["DateiVorname"] = e.z.Vorname;
@@ -401,7 +428,7 @@ std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     return Sichtbar(o.str(), true);
 }
 
-std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
+std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag, bool wahlhinweise) {
     Json j;
     j["Stichtag"] = DatumText(stichtag);
     j["Verzeichnis"] = e.Verzeichnis;
@@ -411,7 +438,7 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     j["Probleme"] = e.Probleme;
     j["Hinweise"] = e.Hinweise;
     Json sch = Json::array();
-    for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x));
+    for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x, wahlhinweise));
     j["Schueler"] = sch;
     j["Statistik"] = StatistikJson(s);
     // Invalid UTF-8 (a name from a damaged list) is replaced, never thrown on.
@@ -425,7 +452,7 @@ std::string CsvBericht(const StufenErgebnis& e) {
     o << ";KurseQ";
     for (int h = 1; h <= 6; ++h) o << ";GKZahl " << HalbjahrName(h);
     o << ";ZKAnzahl;KennungTyp;KennungAbwahl;Auswahlcode;PunkteBlock1;PunkteBlock2;PunkteGesamt;AbiNote;"
-         "ZulassungErreicht;PruefungBestanden;Fehler\n";
+         "ZulassungErreicht;PruefungBestanden;Fehler;Vorschlag\n";
     for (const auto& x : e.Schueler) {
         std::string meldungen;
         for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : " | ") + m;
@@ -434,7 +461,7 @@ std::string CsvBericht(const StufenErgebnis& e) {
           << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(CsvText(meldungen));
         if (!x.Geladen) {
             // The 27 value columns stay empty; the reason goes into the last one.
-            o << std::string(27, ';') << ';' << CsvFeld(CsvText(x.Fehler)) << "\n";
+            o << std::string(27, ';') << ';' << CsvFeld(CsvText(x.Fehler)) << ";\n";
             continue;
         }
         const Abgeleitet& d = x.d;
@@ -452,7 +479,7 @@ std::string CsvBericht(const StufenErgebnis& e) {
         } else {
             o << ";;;;;;";
         }
-        o << ";\n";
+        o << ';' << ';' << (x.Gueltig ? std::string() : CsvFeld(CsvText(VorschlagText(x.Wahlhilfe)))) << "\n";
     }
     return o.str();
 }

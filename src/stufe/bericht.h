@@ -62,7 +62,8 @@ std::string Titel(std::string_view feld);
 // Decimal comma throughout, as the planner shows numbers.
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
 // Numbers as JSON numbers (decimal point); texts UTF-8.
-std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
+// With `wahlhinweise` each student's guidance lists every item of every choice list.
+std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag, bool wahlhinweise = false);
 // One line per student file, ";"-separated, decimal comma, UTF-8.
 std::string CsvBericht(const StufenErgebnis& e);
 

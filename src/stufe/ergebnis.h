@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,25 @@ struct NotenSchaetzung {
     std::string Hinweis;       // why there is no estimate (missing marks, no admissible cut)
 };
 
+// The items of one choice list and what choosing each would add (rule numbers
+// and their messages); the year-group tool lists them on request.
+struct Wahlhinweis {
+    std::string steuer;
+    std::vector<std::string> eintraege;
+    std::vector<std::vector<std::string>> regeln;  // per item
+    std::vector<std::vector<std::string>> meldungen;
+};
+
+// The guidance while choosing, for a loaded course path.
+struct WahlhilfeErgebnis {
+    int offen = 0;                           // open-choice messages of the check (rules 1..11, 15)
+    int konflikte = 0;                       // all its other messages
+    std::optional<bool> vervollstaendigbar;  // nothing: the search reached its bound
+    std::vector<std::string> blockierend;    // rule numbers that block every completion
+    std::optional<std::string> vorschlag;    // the repair proposal for an invalid path
+    std::vector<Wahlhinweis> hinweise;       // only when asked for
+};
+
 struct SchuelerErgebnis {
     std::string Datei;     // file name without directory (UTF-8)
     std::string Nachname;  // from the student list when matched, else from the file name
@@ -39,6 +59,7 @@ struct SchuelerErgebnis {
     std::array<int, 28> Auswahlcode{};   // positions 1..27
     std::string AuswahlcodeText;
     NotenSchaetzung Noten;
+    WahlhilfeErgebnis Wahlhilfe;  // of a loaded file
 };
 
 struct StufenErgebnis {

@@ -123,7 +123,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
         };
     }
 
-    const Auswertungsoptionen ao{o.stichtag, o.form == Ausgabeform::Json ? '.' : ','};
+    const Auswertungsoptionen ao{o.stichtag, o.form == Ausgabeform::Json ? '.' : ',', o.wahlhinweise};
     StufenErgebnis ergebnis = StufeAuswerten(q, ao, beobachter);
     ergebnis.Hinweise = std::move(hinweise);
     const Statistik statistik = StatistikBilden(ergebnis.Schueler);
@@ -134,7 +134,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
             out << TextBericht(ergebnis, statistik, o.stichtag);
             break;
         case Ausgabeform::Json:
-            out << JsonBericht(ergebnis, statistik, o.stichtag);
+            out << JsonBericht(ergebnis, statistik, o.stichtag, o.wahlhinweise);
             break;
         case Ausgabeform::Csv:
             out << CsvBericht(ergebnis);

@@ -240,6 +240,58 @@ TEST_F(Jahrgang, JsonEnthaeltDieWerteDesPlanersUndDieStatistik) {
     EXPECT_EQ(st.at("Abwahlen").at(0).at("Zeitpunkt"), "nach EF.1");
 }
 
+TEST_F(Jahrgang, JsonNenntJeSchuelerDieWahlhilfe) {
+    const Lauf l = Starten({"--json", ef_.string()});
+    const Json j = Json::parse(l.out);
+    const Json& anna = SchuelerNach(j, "Mülle_Anna.abi").at("Wahlhilfe");
+    EXPECT_EQ(anna.at("offen"), 0);
+    EXPECT_EQ(anna.at("Konflikte"), 0);
+    EXPECT_EQ(anna.at("vervollstaendigbar"), true);
+    EXPECT_TRUE(anna.at("blockierendeRegeln").empty());
+    EXPECT_TRUE(anna.at("Vorschlag").is_null());
+    EXPECT_FALSE(anna.contains("Wahlhinweise"));
+
+    // Jonas left the first foreign language empty: one open choice, and filling it repairs the path.
+    const Json& jonas = SchuelerNach(j, "Schmi_Jonas.abi").at("Wahlhilfe");
+    EXPECT_EQ(jonas.at("offen"), 1);
+    EXPECT_EQ(jonas.at("Konflikte"), 0);
+    EXPECT_EQ(jonas.at("vervollstaendigbar"), true);
+    EXPECT_EQ(jonas.at("Vorschlag"), "Mit Englisch (ab 5) als 1. Fremdsprache wäre die Laufbahn gültig.");
+
+    EXPECT_TRUE(SchuelerNach(j, "kaputt.abi").at("Wahlhilfe").is_null());
+}
+
+TEST_F(Jahrgang, WahlhinweiseNennenJedenEintragMitDenRegelnDieErHinzufuegte) {
+    const Lauf l = Starten({"--json", "--wahlhinweise", ef_.string()});
+    const Json j = Json::parse(l.out);
+    const Json& listen = SchuelerNach(j, "Mülle_Anna.abi").at("Wahlhilfe").at("Wahlhinweise");
+    // The same lists and marks as the planner computes for Anna's path.
+    const Referenz r = ReferenzLaden(ef_ / "Mülle_Anna.abi", '.');
+    const WahlhilfeErgebnis w = WahlhilfeAuswerten(r.p, true);
+    ASSERT_EQ(listen.size(), w.hinweise.size());
+    bool nw2Biologie = false;
+    for (std::size_t i = 0; i < listen.size(); ++i) {
+        EXPECT_EQ(listen.at(i).at("Steuer"), w.hinweise[i].steuer);
+        const Json& eintraege = listen.at(i).at("Eintraege");
+        ASSERT_EQ(eintraege.size(), w.hinweise[i].eintraege.size());
+        for (std::size_t k = 0; k < eintraege.size(); ++k) {
+            EXPECT_EQ(eintraege.at(k).at("Text"), w.hinweise[i].eintraege[k]);
+            EXPECT_EQ(eintraege.at(k).at("Regeln").get<std::vector<std::string>>(), w.hinweise[i].regeln[k]);
+            if (w.hinweise[i].steuer == "WahlNW2" && w.hinweise[i].eintraege[k] == "Biologie") {
+                nw2Biologie = true;
+                EXPECT_EQ(eintraege.at(k).at("Regeln"), Json::array({"16"}));
+                EXPECT_EQ(eintraege.at(k).at("Meldungen"),
+                          Json::array({"Die beiden Naturwissenschaften sind nicht verschieden."}));
+            }
+        }
+    }
+    EXPECT_TRUE(nw2Biologie) << "Anna's second science offers biology, her first";
+
+    const Lauf ohneJson = Starten({"--wahlhinweise", ef_.string()});
+    EXPECT_EQ(ohneJson.status, ExitAufruf);
+    EXPECT_NE(ohneJson.err.find("nur zusammen mit --json"), std::string::npos) << ohneJson.err;
+}
+
 TEST_F(Jahrgang, CsvHatJeDateiEineZeileMitGleichvielenSpalten) {
     const Lauf l = Starten({"--csv", ef_.string()});
     EXPECT_EQ(l.status, ExitUngueltig);
@@ -259,6 +311,8 @@ TEST_F(Jahrgang, CsvHatJeDateiEineZeileMitGleichvielenSpalten) {
     for (auto n : spalten) EXPECT_EQ(n, spalten[0]);
     EXPECT_NE(l.out.find("Mülle_Anna.abi;Müller;Anna;ja;ja;ja;"), std::string::npos);
     EXPECT_NE(l.out.find(";2,3;ja;ja;"), std::string::npos);
+    EXPECT_NE(l.out.find(";Fehler;Vorschlag\n"), std::string::npos);
+    EXPECT_NE(l.out.find(";Mit Englisch (ab 5) als 1. Fremdsprache wäre die Laufbahn gültig.\n"), std::string::npos);
 }
 
 TEST_F(Jahrgang, VerzeichnisformenUndRueckgabewerte) {

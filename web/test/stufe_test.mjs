@@ -180,6 +180,9 @@ try {
     // A damaged file is named with its reason; the others are evaluated all the same.
     assert.equal(zeilen[i][spalte("nicht lesbar, weil")], s.geladen ? "" : s.Fehler, `Grund für ${s.Datei}`);
     if (s.geladen) assert.equal(zeilen[i][spalte("Kennung")], s.KennungTyp + s.KennungAbwahl);
+    // The repair proposal of the year-group tool for an invalid path.
+    if (s.geladen && s.Wahlhilfe.Vorschlag) assert.equal(zeilen[i][spalte("Vorschlag")], s.Wahlhilfe.Vorschlag);
+    if (s.gueltig) assert.equal(zeilen[i][spalte("Vorschlag")], "");
   });
   const belegung = await page.$$eval("#StufeBelegungTabelle tbody tr", (tr) =>
     tr.map((r) => Array.from(r.cells).map((c) => c.textContent)),

@@ -46,6 +46,7 @@ const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
   { csv: ["gueltig"], spalte: { titel: "gültig" } },
   { csv: ["Fehler"], spalte: { titel: "nicht lesbar, weil", klasse: "fehler" } },
   { csv: ["Meldungen"], spalte: { titel: "Meldungen", zeilenweise: true, klasse: "meldungen" } },
+  { csv: ["Vorschlag"], spalte: { titel: "Vorschlag", klasse: "vorschlag" } },
   { csv: ["StdEF"], spalte: { titel: "Std. EF", klasse: "zahl" } },
   { csv: ["StdQ1"], spalte: { titel: "Std. Q1", klasse: "zahl" } },
   { csv: ["StdQ2"], spalte: { titel: "Std. Q2", klasse: "zahl" } },
