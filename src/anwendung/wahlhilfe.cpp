@@ -628,14 +628,14 @@ Reparatur ReparaturSuchen(const Planer& p, long grenze) {
 
 // ---- the whole guidance -------------------------------------------------------
 
-Wahlhilfe WahlhilfeErmitteln(const Planer& p) {
+Wahlhilfe WahlhilfeErmitteln(const Planer& p, long grenze) {
     Wahlhilfe w;
     w.gemeldet = GemeldeteRegeln(p);
     w.offen = std::popcount(w.gemeldet & OffeneRegeln());
     w.konflikte = std::popcount(w.gemeldet & ~OffeneRegeln());
     w.listen = EintraegeBewerten(p);
     if (w.gemeldet != 0)
-        w.vollstaendig = VervollstaendigungSuchen(p);
+        w.vollstaendig = VervollstaendigungSuchen(p, grenze);
     else
         w.vollstaendig.ergebnis = Vollstaendigkeit::Ja;
     return w;

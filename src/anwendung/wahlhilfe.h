@@ -88,7 +88,10 @@ inline constexpr std::string_view KeinVorschlagText =
 inline constexpr long kReparaturGrenze = 60000;
 Reparatur ReparaturSuchen(const Planer& p, long grenze = kReparaturGrenze);
 
-// Everything the status needs after one change.
+// Everything the status needs after one change. While the student chooses the
+// search gets a bound that keeps a change quick; a path with many rows still
+// empty then mostly stays undecided (Unbekannt).
+inline constexpr long kLaufendeGrenze = 150;
 struct Wahlhilfe {
     Regelmenge gemeldet = 0;  // as the check window reports
     int offen = 0;
@@ -96,7 +99,7 @@ struct Wahlhilfe {
     std::vector<Listenbefund> listen;
     Vervollstaendigung vollstaendig;
 };
-Wahlhilfe WahlhilfeErmitteln(const Planer& p);
+Wahlhilfe WahlhilfeErmitteln(const Planer& p, long grenze = kLaufendeGrenze);
 // "Laufbahn gültig", or the open choices and conflicts, and when no completion is
 // left the rules that block every one.
 std::string StatusText(const Wahlhilfe& w);
