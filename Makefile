@@ -86,10 +86,12 @@ web-run: web
 test-web: web build
 	node web/test/seite_test.mjs $(BUILD_WEB)/site $(BUILD)
 	node web/test/stufe_test.mjs $(BUILD_WEB)/site $(BUILD)
+	node web/test/mobil_test.mjs $(BUILD_WEB)/site $(BUILD)
 
 bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/stufe_bench.mjs $(BUILD_WEB)/site $(BUILD)
+	node bench/web/mobil_bench.mjs $(BUILD_WEB)/site
 
 # The Debian package, left in this directory: apt install ./kurslotse_*.deb
 deb: deps build

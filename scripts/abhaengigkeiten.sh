@@ -9,7 +9,8 @@ xvfb xauth x11-utils poppler-utils zbar-tools libzbar-dev
 clang clang-format libclang-rt-14-dev nlohmann-json3-dev
 emscripten node-acorn nodejs chromium librsvg2-bin fonttools
 qt6-translations-l10n qt6-qpa-plugins
-dpkg-dev lintian appstream desktop-file-utils shared-mime-info"
+dpkg-dev lintian appstream desktop-file-utils shared-mime-info
+nginx libnginx-mod-http-brotli-static"
 # npm comes with some node builds; Debian ships it apart.
 command -v npm >/dev/null 2>&1 || PAKETE="$PAKETE npm"
 

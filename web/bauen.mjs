@@ -6,8 +6,9 @@ import { build } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { basename, dirname, join, relative, resolve } from "node:path";
+import { basename, dirname, extname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants as zlib, gzipSync } from "node:zlib";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const wurzel = resolve(hier, "..");
@@ -62,17 +63,22 @@ writeFileSync(
     sofort.map((t) => `<link rel="modulepreload" href="${t}">`).join("\n"),
   ),
 );
-// The screen font whole; the sheet's fonts cut down to the Windows-1252 characters,
-// the only ones a name or text on the sheet can hold (the file stores that code page).
+// Every font cut down to the Windows-1252 characters: the only ones a name or
+// text on the sheet can hold (the file stores that code page), and all the
+// planner's own texts use (a first visit on a phone loads a third of the screen font).
 const CP1252 = [
   "U+0020-007E", "U+00A0-00FF", "U+20AC", "U+201A", "U+0192", "U+201E", "U+2026", "U+2020", "U+2021",
   "U+02C6", "U+2030", "U+0160", "U+2039", "U+0152", "U+017D", "U+2018", "U+2019", "U+201C", "U+201D",
   "U+2022", "U+2013", "U+2014", "U+02DC", "U+2122", "U+0161", "U+203A", "U+0153", "U+017E", "U+0178",
 ].join(",");
-copyFileSync(PaketDatei("fonts-wine", "tahoma.ttf"), join(site, "schriften", "tahoma.ttf"));
-for (const d of ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSans-Bold.ttf"]) {
+for (const [paket, d] of [
+  ["fonts-wine", "tahoma.ttf"],
+  ["fonts-liberation2", "LiberationSerif-Regular.ttf"],
+  ["fonts-liberation2", "LiberationSerif-Bold.ttf"],
+  ["fonts-liberation2", "LiberationSans-Bold.ttf"],
+]) {
   execFileSync("pyftsubset", [
-    PaketDatei("fonts-liberation2", d),
+    PaketDatei(paket, d),
     `--unicodes=${CP1252}`,
     "--layout-features=*",
     "--name-IDs=*",
@@ -108,4 +114,43 @@ writeFileSync(
   join(site, "sw.js"),
   readFileSync(join(hier, "statisch/sw.js"), "utf8").replace("__STAND__", stand).replace("__DATEIEN__", liste),
 );
-console.log(`Seite gebaut: ${site} (${dateien.length + 1} Dateien, ${stand})`);
+// The web server snippets (nginx, Apache) for the site where the package puts
+// it, with the page's own Content-Security-Policy as a header (which can also
+// forbid other sites to frame the page, what the page's meta element cannot).
+const csp = /http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))?.[1];
+if (!csp) throw new Error("index.html ohne Content-Security-Policy");
+const serverOrdner = join(dirname(site), "server");
+mkdirSync(serverOrdner, { recursive: true });
+for (const d of ["nginx.conf", "apache.conf"]) {
+  writeFileSync(
+    join(serverOrdner, d),
+    readFileSync(join(hier, "server", d), "utf8")
+      .replaceAll("@CSP@", `${csp}; frame-ancestors 'self'`)
+      .replaceAll("@WURZEL@", "/usr/share/kurslotse-web"),
+  );
+}
+
+// Copies packed once at build time beside every file that packs well (gzip
+// and brotli at their best levels), for a web server that hands a browser the
+// packed copy it accepts instead of packing each answer itself (see README).
+// PNG pictures are packed already.
+const PACKBAR = new Set([".html", ".js", ".mjs", ".css", ".wasm", ".svg", ".txt", ".ttf", ".webmanifest", ".json"]);
+let gepackt = 0;
+for (const d of [...dateien, "sw.js"]) {
+  if (!PACKBAR.has(extname(d))) continue;
+  const p = join(site, d);
+  const roh = readFileSync(p);
+  const gz = gzipSync(roh, { level: 9 });
+  const br = brotliCompressSync(roh, {
+    params: {
+      [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+      [zlib.BROTLI_PARAM_SIZE_HINT]: roh.length,
+      [zlib.BROTLI_PARAM_MODE]: extname(d) === ".ttf" ? zlib.BROTLI_MODE_FONT : zlib.BROTLI_MODE_GENERIC,
+    },
+  });
+  // A packed copy no smaller than the file is of no use to anyone.
+  if (gz.length < roh.length) writeFileSync(`${p}.gz`, gz);
+  if (br.length < roh.length) writeFileSync(`${p}.br`, br);
+  gepackt += br.length < roh.length ? br.length : roh.length;
+}
+console.log(`Seite gebaut: ${site} (${dateien.length + 1} Dateien, ${stand}; mit brotli ${(gepackt / 1e6).toFixed(2)} MB)`);

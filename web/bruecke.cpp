@@ -125,9 +125,17 @@ val BeschreibungJs(const FensterBeschreibung& b) {
         e.set("bild", s.bild);
         e.set("ressource", s.ressource);
         e.set("tabFolge", s.tabFolge);
+        val klein = val::object();
+        klein.set("gruppe", s.klein.gruppe);
+        klein.set("zeile", s.klein.zeile);
+        klein.set("spalte", s.klein.spalte);
+        e.set("klein", klein);
         liste.call<void>("push", e);
     }
     o.set("steuer", liste);
+    val gruppen = val::array();
+    for (const auto& g : b.gruppen) gruppen.call<void>("push", g);
+    o.set("gruppen", gruppen);
     return o;
 }
 

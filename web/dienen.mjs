@@ -29,10 +29,25 @@ export function Dienen(site, port = 0) {
       const datei = normalize(join(wurzel, pfad));
       if (datei !== wurzel && !datei.startsWith(wurzel + sep)) throw new Error("außerhalb");
       if (!(await stat(datei)).isFile()) throw new Error("keine Datei");
-      const inhalt = await readFile(datei);
+      // As a school's server is set up (README): the copy packed at build time
+      // that the browser accepts, under the file's own type.
+      const annehmen = String(anfrage.headers["accept-encoding"] ?? "");
+      let inhalt = null;
+      let packung = null;
+      for (const [art, endung] of [["br", ".br"], ["gzip", ".gz"]]) {
+        if (!new RegExp(`(^|[ ,])${art}($|[ ,;])`).test(annehmen)) continue;
+        inhalt = await readFile(datei + endung).catch(() => null);
+        if (inhalt) {
+          packung = art;
+          break;
+        }
+      }
+      inhalt ??= await readFile(datei);
       antwort.writeHead(200, {
         "Content-Type": ARTEN[extname(datei)] ?? "application/octet-stream",
         "Cache-Control": "no-cache",
+        Vary: "Accept-Encoding",
+        ...(packung ? { "Content-Encoding": packung } : {}),
       });
       antwort.end(inhalt);
     } catch {

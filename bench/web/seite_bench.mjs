@@ -32,7 +32,8 @@ function Alle(d) {
 }
 let roh = 0;
 let gz = 0;
-for (const d of Alle(site)) {
+// (The packed copies beside the files are the same files once more.)
+for (const d of Alle(site).filter((p) => !/\.(gz|br)$/.test(p))) {
   const b = readFileSync(d);
   roh += b.length;
   gz += gzipSync(b, { level: 6 }).length;

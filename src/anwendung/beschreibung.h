@@ -38,6 +38,17 @@ struct Schrift {
     bool fett = false;
 };
 
+// Where a control goes in the page's layout for small touch screens, which
+// stacks a window as cards: the card (empty: not shown there; a panel's
+// controls go with their panel), the line within the card, and the column of
+// that line (0: the whole line; 1..3: one of three equal columns, the grid's
+// EF, Q1 and Q2 for the cells of a row).
+struct KleinPlatz {
+    std::string gruppe;
+    int zeile = 0;
+    int spalte = 0;
+};
+
 struct SteuerBeschreibung {
     std::string name;  // object name; the view state and the event table use the same
     SteuerArt art = SteuerArt::Label;
@@ -62,6 +73,7 @@ struct SteuerBeschreibung {
     std::string bild;                            // picture: "Deko", "Freude", "Trauer"; empty: none
     std::string ressource;                       // text loaded from this resource file ("infos/<name>.txt")
     int tabFolge = 0;                            // position in the tab order (0, 1, ...)
+    KleinPlatz klein;
 };
 
 struct FensterBeschreibung {
@@ -72,6 +84,9 @@ struct FensterBeschreibung {
     std::optional<Farbe> farbe;  // background
     bool modal = false;
     std::vector<SteuerBeschreibung> steuer;  // parents before their children, in tab order
+    // The cards of the small-screen layout from top to bottom; none: the
+    // window's top-level controls one below the other in the order above.
+    std::vector<std::string> gruppen;
 
     const SteuerBeschreibung* Finde(std::string_view n) const {
         for (const auto& s : steuer)

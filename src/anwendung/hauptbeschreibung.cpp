@@ -29,27 +29,47 @@ std::string NameVon(Steuerelement HauptAnsicht::*steuer) { return std::string(Ha
 
 constexpr int kZellenX[3] = {466, 624, 780};
 
+// Places a control in the small-screen layout (see KleinPlatz).
+SteuerBeschreibung& Klein(SteuerBeschreibung& s, std::string gruppe, int zeile, int spalte = 0) {
+    s.klein = {std::move(gruppe), zeile, spalte};
+    return s;
+}
+
+// A grid row's card in the small-screen layout is named after its caption control.
+std::string Karte(const RasterZeile& z) {
+    std::string n = NameVon(z.titelSteuer);
+    return n.substr(0, n.size() - std::string_view("Titel").size());
+}
+
 FensterBeschreibung Bauen() {
     Bauplan b("TForm1", "", 1276, 756, 21);
 
     // Above the grid
-    b.Auswahl("Schwerpunkt", 8, 8, 433, 33, 21);
-    b.Knopf("Button2", 464, 8, 152, 33, "Fächer löschen", 21, "Löscht alle bisher eingegebenen Fächer");
-    b.Knopf("Button1", 624, 8, 176, 33, "Abifächer löschen", 21, "Löscht alle bisher eingegebenen Abiturfächer");
-    b.Knopf("AbiFaecherPruefen", 808, 8, 168, 33, "Laufbahn Prüfen", 21,
-            "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels");
-    b.Knopf("AufraeumenBut", 984, 8, 284, 33, "leere Abiturfächer verbergen", 21,
-            "Blendet nicht gewählte Abiturfächer aus");
-    b.Label("VersionsLab", 8, 47, "", 21);
-    b.Knopf("ScanBut", 1094, 47, 60, 33, "Scan", 21, "Scannt den Barcode der Wahlzettel mit einem Barcodescanner");
-    b.Knopf("Button3", 1160, 47, 108, 33, "Öffnen", 21, "Öffnet eine abgespeicherte Fächerkombination");
-    b.Knopf("Button5", 1160, 82, 108, 33, "Speichern", 21, "Speichert die aktuelle Fächerkombination ab");
+    Klein(b.Auswahl("Schwerpunkt", 8, 8, 433, 33, 21), "Kopf", 0);
+    Klein(b.Knopf("Button2", 464, 8, 152, 33, "Fächer löschen", 21, "Löscht alle bisher eingegebenen Fächer"), "Kopf",
+          1, 1);
+    Klein(b.Knopf("Button1", 624, 8, 176, 33, "Abifächer löschen", 21, "Löscht alle bisher eingegebenen Abiturfächer"),
+          "Kopf", 1, 2);
+    Klein(b.Knopf("AbiFaecherPruefen", 808, 8, 168, 33, "Laufbahn Prüfen", 21,
+                  "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels"),
+          "Kopf", 2);
+    Klein(b.Knopf("AufraeumenBut", 984, 8, 284, 33, "leere Abiturfächer verbergen", 21,
+                  "Blendet nicht gewählte Abiturfächer aus"),
+          "Kopf", 1, 3);
+    Klein(b.Label("VersionsLab", 8, 47, "", 21), "Fuss", 1);
+    Klein(
+        b.Knopf("ScanBut", 1094, 47, 60, 33, "Scan", 21, "Scannt den Barcode der Wahlzettel mit einem Barcodescanner"),
+        "Kopf", 3, 1);
+    Klein(b.Knopf("Button3", 1160, 47, 108, 33, "Öffnen", 21, "Öffnet eine abgespeicherte Fächerkombination"), "Kopf",
+          3, 2);
+    Klein(b.Knopf("Button5", 1160, 82, 108, 33, "Speichern", 21, "Speichert die aktuelle Fächerkombination ab"), "Kopf",
+          3, 3);
 
     // Column headers and the bars between the columns
     b.Label("KlausurLab", 384, 49, "Klausur", 19);
-    b.Label("JgStEFLab", 466, 44, "JgSt EF (11)", 25);
-    b.Label("JgStQ1Lab", 621, 47, "JgSt Q1 (12)", 25);
-    b.Label("JgStQ2Lab", 780, 47, "JgSt Q2 (13)", 25);
+    Klein(b.Label("JgStEFLab", 466, 44, "JgSt EF (11)", 25), "Spalten", 0, 1);
+    Klein(b.Label("JgStQ1Lab", 621, 47, "JgSt Q1 (12)", 25), "Spalten", 0, 2);
+    Klein(b.Label("JgStQ2Lab", 780, 47, "JgSt Q2 (13)", 25), "Spalten", 0, 3);
     b.Label("AbiturfaecherLab", 943, 47, "Abiturfächer", 27);
     const int balkenX[4] = {455, 612, 769, 927};
     for (int i = 0; i < 4; ++i) {
@@ -58,34 +78,39 @@ FensterBeschreibung Bauen() {
 
     // The grid rows
     for (const ZeilenLage& l : kZeilen) {
+        // A row's card: caption and written box, choice, the cells EF to Q2, Abitur field.
         const RasterZeile& z = RasterZeileVon(l.raster);
-        b.Label(NameVon(z.titelSteuer), 24, l.y + 4, std::string(z.titel), 21);
+        const std::string karte = Karte(z);
+        Klein(b.Label(NameVon(z.titelSteuer), 24, l.y + 4, std::string(z.titel), 21), karte, 0);
         // Sport's choice is the substitute subject, chosen in its own panel.
-        if (z.wahl && l.raster != RasterTyp::Sp) b.Auswahl(NameVon(z.wahl), 181, l.y, 197, 33, 21);
+        if (z.wahl && l.raster != RasterTyp::Sp) Klein(b.Auswahl(NameVon(z.wahl), 181, l.y, 197, 33, 21), karte, 1);
         if (z.schriftl) {
-            auto& box = b.Kasten(NameVon(z.schriftl), 384, l.y + 8, 71, 17, "schriftl.", 13);
+            auto& box = Klein(b.Kasten(NameVon(z.schriftl), 384, l.y + 8, 71, 17, "schriftl.", 13), karte, 0);
             if (l.raster == RasterTyp::NW1) box.schriftfarbe = Rot;
         }
         for (std::size_t j = 0; j < 3; ++j)
-            if (z.zellen[j]) b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe);
-        if (z.abi) b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19).farbe = l.farbe;
+            if (z.zellen[j])
+                Klein(b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe), karte, 2,
+                      static_cast<int>(j) + 1);
+        if (z.abi) Klein(b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19), karte, 3).farbe = l.farbe;
     }
     // Sport: the substitute's halves and the button that opens its panel
-    b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv).sichtbar = false;
-    b.Feld("SP2a", 698, 311, 70, 32, 20, true, kInaktiv).sichtbar = false;
-    b.Feld("Sp3a", 854, 311, 70, 32, 20, true, kInaktiv).sichtbar = false;
-    b.Knopf("ErsatzfachBut", 96, 320, 75, 25, "Ersatzfach", 13);
-    b.Liste("ListBox1", 181, 239, 197, 97, 11);
+    Klein(b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 1).sichtbar = false;
+    Klein(b.Feld("SP2a", 698, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 2).sichtbar = false;
+    Klein(b.Feld("Sp3a", 854, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 3).sichtbar = false;
+    Klein(b.Knopf("ErsatzfachBut", 96, 320, 75, 25, "Ersatzfach", 13), "Sp", 1);
+    Klein(b.Liste("ListBox1", 181, 239, 197, 97, 11), "De", 1);
     // Additional courses in Q2
-    b.Feld("ZK13", 780, 500, 145, 32, 20, true, Gelb);
-    b.Feld("ZK23", 780, 539, 145, 32, 20, true, Gelb);
+    Klein(b.Feld("ZK13", 780, 500, 145, 32, 20, true, Gelb), "Wa2", 2, 3);
+    Klein(b.Feld("ZK23", 780, 539, 145, 32, 20, true, Gelb), "VK1", 2, 3);
     // Row VK3 (in-depth course in Q2.2), hidden until chosen
-    b.Label("VK3Titel", 25, 622, std::string(RasterZeileVon(RasterTyp::VK3).titel), 21).sichtbar = false;
-    b.Auswahl("WahlVK30", 181, 620, 197, 33, 21).sichtbar = false;
-    b.Feld("VK33", 844, 620, 81, 33, 20, true, Silber).sichtbar = false;
+    Klein(b.Label("VK3Titel", 25, 622, std::string(RasterZeileVon(RasterTyp::VK3).titel), 21), "VK3", 0).sichtbar =
+        false;
+    Klein(b.Auswahl("WahlVK30", 181, 620, 197, 33, 21), "VK3", 1).sichtbar = false;
+    Klein(b.Feld("VK33", 844, 620, 81, 33, 20, true, Silber), "VK3", 2, 3).sichtbar = false;
 
     // Hours panel
-    b.Tafel("Panel1", 1152, 121, 120, 140);
+    Klein(b.Tafel("Panel1", 1152, 121, 120, 140), "Stunden", 2);
     {
         Bauplan::Auf auf(b, "Panel1");
         b.Label("StundenzahlLab", 8, 4, "Stundenzahl", 16, true);
@@ -98,7 +123,7 @@ FensterBeschreibung Bauen() {
     }
 
     // Info panel
-    b.Tafel("InfoPanel", 1152, 267, 120, 355);
+    Klein(b.Tafel("InfoPanel", 1152, 267, 120, 355), "Infos", 0);
     {
         Bauplan::Auf auf(b, "InfoPanel");
         b.Label("InfosLab", 5, 4, "Infos:", 16, true);
@@ -108,49 +133,50 @@ FensterBeschreibung Bauen() {
             y += 29;
         }
     }
-    b.Bild("Image1", 952, 501, 186, 121, "Deko");
+    Klein(b.Bild("Image1", 952, 501, 186, 121, "Deko"), "Fuss", 4);
 
     // Below the grid
-    b.Label("Offenhaltung1", 624, 500, "", 15);
-    b.Label("Offenhaltung2", 624, 525, "", 15);
-    b.Label("Offenhaltung3", 624, 550, "", 15);
-    b.Label("AbwEFLab", 466, 572, "Abwahl 2. Wahlfa:", 16, false, Gruen).sichtbar = false;
-    b.Auswahl("AbwEFBox", 466, 592, 135, 27, 16).sichtbar = false;
-    b.Label("KlausurwahlLab1", 384, 593, "Klausur-", 15, true);
-    b.Label("KlausurwahlLab2", 384, 611, "wahl für ", 15, true);
-    b.Label("StufentextLabel", 384, 629, "", 15, true);
-    b.Label("StundenzahlLabelEF", 466, 620, "", 13);
-    b.Label("StundenzahlLabelQ1", 624, 620, "", 13);
-    b.Label("StundenzahlLabelQ2", 780, 577, "", 13);
-    b.Label("KurszahlEFLab", 466, 636, "", 13);
-    b.Label("KurszahlQ1Lab", 624, 636, "", 13);
-    b.Label("KurszahlQ2Lab", 780, 594, "", 13);
-    b.Label("StufenLabel", 943, 628, "", 16);
+    Klein(b.Label("Offenhaltung1", 624, 500, "", 15), "Optionen", 7);
+    Klein(b.Label("Offenhaltung2", 624, 525, "", 15), "Optionen", 8);
+    Klein(b.Label("Offenhaltung3", 624, 550, "", 15), "Optionen", 9);
+    Klein(b.Label("AbwEFLab", 466, 572, "Abwahl 2. Wahlfa:", 16, false, Gruen), "Wa2", 4).sichtbar = false;
+    Klein(b.Auswahl("AbwEFBox", 466, 592, 135, 27, 16), "Wa2", 4).sichtbar = false;
+    Klein(b.Label("KlausurwahlLab1", 384, 593, "Klausur-", 15, true), "Optionen", 10);
+    Klein(b.Label("KlausurwahlLab2", 384, 611, "wahl für ", 15, true), "Optionen", 10);
+    Klein(b.Label("StufentextLabel", 384, 629, "", 15, true), "Optionen", 10);
+    Klein(b.Label("StundenzahlLabelEF", 466, 620, "", 13), "Stunden", 0, 1);
+    Klein(b.Label("StundenzahlLabelQ1", 624, 620, "", 13), "Stunden", 0, 2);
+    Klein(b.Label("StundenzahlLabelQ2", 780, 577, "", 13), "Stunden", 0, 3);
+    Klein(b.Label("KurszahlEFLab", 466, 636, "", 13), "Stunden", 1, 1);
+    Klein(b.Label("KurszahlQ1Lab", 624, 636, "", 13), "Stunden", 1, 2);
+    Klein(b.Label("KurszahlQ2Lab", 780, 594, "", 13), "Stunden", 1, 3);
+    Klein(b.Label("StufenLabel", 943, 628, "", 16), "Optionen", 11);
 
-    b.Label("VK10EntLab", 25, 660, "Vertief.ku. in EF:", 21);
-    b.Auswahl("VK10EntBox", 195, 659, 401, 27, 19);
-    b.Label("AbwKMLab", 602, 660, "Abwahl Kun./Mus./Lit.:", 21, false, Gruen);
-    b.Auswahl("AbwKMBox", 820, 659, 150, 27, 19);
-    b.Label("AbwEtLab", 980, 660, "Abwahl Rel./Phil.:", 21, false, Gruen);
-    b.Auswahl("AbwEtBox", 1160, 659, 110, 27, 19);
-    b.Label("PKEntLab", 25, 696, "Projektk./ Wahlf. in Q1:", 21);
-    b.Auswahl("PKEntBox", 245, 696, 150, 27, 19);
-    b.Label("LitJNLab", 404, 696, "künstl. Fa. in Q2:", 21);
-    b.Auswahl("LitJNBox", 569, 696, 150, 27, 19);
-    b.Label("VK12JNLab", 724, 696, "Vertiefungsk. in Q2.2:", 21);
-    b.Auswahl("VK12JNBox", 928, 696, 57, 27, 19);
-    b.Label("AbwWa1Lab", 992, 696, "Abwahl 1. Wahlf.:", 21, false, Gruen);
-    b.Auswahl("AbwWa1Box", 1160, 696, 110, 27, 19);
+    Klein(b.Label("VK10EntLab", 25, 660, "Vertief.ku. in EF:", 21), "Optionen", 0);
+    Klein(b.Auswahl("VK10EntBox", 195, 659, 401, 27, 19), "Optionen", 0);
+    Klein(b.Label("AbwKMLab", 602, 660, "Abwahl Kun./Mus./Lit.:", 21, false, Gruen), "Optionen", 4);
+    Klein(b.Auswahl("AbwKMBox", 820, 659, 150, 27, 19), "Optionen", 4);
+    Klein(b.Label("AbwEtLab", 980, 660, "Abwahl Rel./Phil.:", 21, false, Gruen), "Optionen", 5);
+    Klein(b.Auswahl("AbwEtBox", 1160, 659, 110, 27, 19), "Optionen", 5);
+    Klein(b.Label("PKEntLab", 25, 696, "Projektk./ Wahlf. in Q1:", 21), "Optionen", 1);
+    Klein(b.Auswahl("PKEntBox", 245, 696, 150, 27, 19), "Optionen", 1);
+    Klein(b.Label("LitJNLab", 404, 696, "künstl. Fa. in Q2:", 21), "Optionen", 2);
+    Klein(b.Auswahl("LitJNBox", 569, 696, 150, 27, 19), "Optionen", 2);
+    Klein(b.Label("VK12JNLab", 724, 696, "Vertiefungsk. in Q2.2:", 21), "Optionen", 3);
+    Klein(b.Auswahl("VK12JNBox", 928, 696, 57, 27, 19), "Optionen", 3);
+    Klein(b.Label("AbwWa1Lab", 992, 696, "Abwahl 1. Wahlf.:", 21, false, Gruen), "Optionen", 6);
+    Klein(b.Auswahl("AbwWa1Box", 1160, 696, 110, 27, 19), "Optionen", 6);
 
-    b.Label("KennungsLab", 28, 732, "", 12);
-    b.Label("DatumLab", 466, 733, "", 16);
-    b.Label("LehrerVersionsLab", 602, 733, "", 16);
-    b.Knopf("VorherigerSchuelerBut", 763, 727, 155, 25, "vorheriger Schüler", 16);
-    b.Knopf("NaechsterSchuelerBut", 926, 727, 145, 25, "nächster Schüler", 16);
-    b.Knopf("ImStufenVerzeichnisSuchenBut", 1078, 727, 190, 25, "in Verzeichnis EF suchen", 16).sichtbar = false;
+    Klein(b.Label("KennungsLab", 28, 732, "", 12), "Fuss", 0);
+    Klein(b.Label("DatumLab", 466, 733, "", 16), "Fuss", 2);
+    Klein(b.Label("LehrerVersionsLab", 602, 733, "", 16), "Fuss", 2);
+    Klein(b.Knopf("VorherigerSchuelerBut", 763, 727, 155, 25, "vorheriger Schüler", 16), "Fuss", 3);
+    Klein(b.Knopf("NaechsterSchuelerBut", 926, 727, 145, 25, "nächster Schüler", 16), "Fuss", 3);
+    Klein(b.Knopf("ImStufenVerzeichnisSuchenBut", 1078, 727, 190, 25, "in Verzeichnis EF suchen", 16), "Fuss", 3)
+        .sichtbar = false;
 
-    // Substitute panel (overlays the grid)
-    b.Tafel("ErsatzfachPanel", 145, 234, 256, 270).sichtbar = false;
+    // Substitute panel (overlays the grid; on small screens it opens in sport's card)
+    Klein(b.Tafel("ErsatzfachPanel", 145, 234, 256, 270), "Sp", 4).sichtbar = false;
     {
         Bauplan::Auf auf(b, "ErsatzfachPanel");
         b.Label("ErsatzfachTitelLab", 10, 8, "Ersatzfach für Sport:", 16, true);
@@ -164,7 +190,7 @@ FensterBeschreibung Bauen() {
     }
 
     // Scan panel (overlays the grid; teacher mode)
-    b.Tafel("ScanPanel", 554, 121, 518, 423).sichtbar = false;
+    Klein(b.Tafel("ScanPanel", 554, 121, 518, 423), "Kopf", 4).sichtbar = false;
     {
         Bauplan::Auf auf(b, "ScanPanel");
         b.Label("ScanTitelLab", 16, 12, "Scannen mit dem Barcodescanner:", 19, true);
@@ -181,6 +207,14 @@ FensterBeschreibung Bauen() {
         b.Label("ScanLab", 16, 304, "letzter Scan:", 15);
         b.Label("ScanTextIntLab", 16, 340, "Codefolge", 9);
     }
+
+    // The small-screen layout: commands, the grid row by row under its column
+    // names, the options, the hours and counts (kept in view), infos, the rest.
+    auto& gruppen = b.Fenster().gruppen;
+    gruppen = {"Kopf", "Spalten"};
+    for (const ZeilenLage& l : kZeilen) gruppen.push_back(Karte(RasterZeileVon(l.raster)));
+    gruppen.push_back(Karte(RasterZeileVon(RasterTyp::VK3)));
+    for (const char* g : {"Optionen", "Stunden", "Infos", "Fuss"}) gruppen.emplace_back(g);
     return b.Fertig();
 }
 

@@ -112,6 +112,36 @@ TEST_P(Fenster, TabOrderFollowsTheListAndParentsComeFirst) {
     }
 }
 
+// The main window laid out as cards for small screens: every control an event
+// row names reaches a listed card (itself or through its panel), and no control
+// names a card the window does not list, so nothing the student can use is
+// left out of that layout and no card is left empty.
+TEST(KleineAnsicht, CardsHoldEveryControlThatTakesAnEvent) {
+    const FensterBeschreibung* b = Beschreibung(FensterHaupt);
+    ASSERT_NE(b, nullptr);
+    ASSERT_FALSE(b->gruppen.empty());
+    const std::set<std::string> karten(b->gruppen.begin(), b->gruppen.end());
+    EXPECT_EQ(karten.size(), b->gruppen.size()) << "a card listed twice";
+    std::set<std::string> belegt;
+    for (const auto& s : b->steuer) {
+        if (s.klein.gruppe.empty()) continue;
+        EXPECT_TRUE(s.eltern.empty()) << s.name << ": a panel's control goes with its panel";
+        EXPECT_TRUE(karten.contains(s.klein.gruppe)) << s.name << " on " << s.klein.gruppe;
+        EXPECT_GE(s.klein.spalte, 0) << s.name;
+        EXPECT_LE(s.klein.spalte, 3) << s.name;
+        belegt.insert(s.klein.gruppe);
+    }
+    EXPECT_EQ(belegt, karten);
+    auto karte = [&](const SteuerBeschreibung* s) {
+        while (s && s->klein.gruppe.empty() && !s->eltern.empty()) s = b->Finde(s->eltern);
+        return s ? s->klein.gruppe : std::string();
+    };
+    for (const auto& e : Ereignisse(FensterHaupt)) {
+        if (e.steuer.empty()) continue;
+        EXPECT_FALSE(karte(b->Finde(e.steuer)).empty()) << e.steuer << " has no card";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Alle, Fenster, ::testing::ValuesIn(Fensternamen()),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -66,6 +66,8 @@ export interface SteuerBeschreibung {
   bild: string;
   ressource: string;
   tabFolge: number;
+  // Place in the small-screen layout: card ("" = not shown there), line, column (0 = in the line's flow).
+  klein: { gruppe: string; zeile: number; spalte: number };
 }
 
 export interface FensterBeschreibung {
@@ -77,6 +79,8 @@ export interface FensterBeschreibung {
   farbe: Farbe | null;
   modal: boolean;
   steuer: SteuerBeschreibung[];
+  // The cards of the small-screen layout, top to bottom.
+  gruppen: string[];
 }
 
 export interface Aufruf {

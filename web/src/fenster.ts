@@ -21,6 +21,16 @@ export function FarbeCss(f: Farbe | null | undefined): string | null {
   return `rgb(${f.r},${f.g},${f.b})`;
 }
 
+// Ids in use in the document: a control name two windows share (the check
+// window's and the info centre's "OKButton") keeps it in the window built
+// first; the later one's element gets the window's name in front.
+const vergeben = new Set<string>();
+function FreieId(fenster: string, name: string): string {
+  const id = vergeben.has(name) ? `${fenster}_${name}` : name;
+  vergeben.add(id);
+  return id;
+}
+
 // A control as the page holds it: its outer box (id = control name) and the
 // element that takes input, where that differs.
 interface Element {
@@ -31,6 +41,11 @@ interface Element {
   textTeil?: HTMLElement;
   zuletzt?: Steuer;
   ressource?: string;
+}
+
+export interface Oberstes {
+  b: SteuerBeschreibung;
+  box: HTMLElement;
 }
 
 export class Fenster {
@@ -80,6 +95,17 @@ export class Fenster {
 
   Element(name: string): HTMLElement | undefined {
     return this.elemente.get(name)?.box;
+  }
+
+  // The controls that sit on the window itself (not on a panel), in the
+  // description's order: what a layout places; a panel takes its controls along.
+  Oberste(): Oberstes[] {
+    return [...this.elemente.values()].filter((e) => !e.b.eltern).map((e) => ({ b: e.b, box: e.box }));
+  }
+
+  // Puts the window's own controls back on its surface, as they were built.
+  Zurueckstellen(): void {
+    for (const e of this.Oberste()) this.flaeche.appendChild(e.box);
   }
 
   // Texts kept in resource files (the info centre) come from the site's own copies.
@@ -139,9 +165,40 @@ export class Fenster {
           // Typed text goes to the logic as it is typed, as on the desktop.
           const feld = document.createElement("input");
           feld.type = "text";
-          feld.addEventListener("input", () => this.senden(this.name, s.name, "aenderung", feld.value));
+          feld.addEventListener("input", (ev) => {
+            // Typing completes to the first item that begins with the typed
+            // letters, the rest marked so that the next letter replaces it (as
+            // the boxes of the desktop toolkit the planner was made for do);
+            // the logic gets the completed text. Deleting completes nothing.
+            const getippt = feld.value;
+            if ((ev as InputEvent).inputType === "insertText" && getippt !== "" && feld.selectionEnd === getippt.length) {
+              const klein = getippt.toLocaleLowerCase("de");
+              const treffer = [...liste.options].map((o) => o.text).find((t) => t.toLocaleLowerCase("de").startsWith(klein));
+              if (treffer !== undefined) {
+                feld.value = treffer;
+                feld.setSelectionRange(getippt.length, treffer.length);
+              }
+            }
+            this.senden(this.name, s.name, "aenderung", feld.value);
+          });
           feld.addEventListener("keydown", (ev) => {
-            if (ev.key === "ArrowDown" && ev.altKey) liste.showPicker?.();
+            if (ev.ctrlKey || ev.metaKey || ev.shiftKey) return;
+            if ((ev.key === "ArrowDown" || ev.key === "ArrowUp") && ev.altKey) {
+              ev.preventDefault();
+              Aufklappen(liste);
+            } else if (ev.key === "ArrowDown" || ev.key === "ArrowUp") {
+              // The arrow keys step through the list, as in the desktop's box.
+              ev.preventDefault();
+              const jetzt = e.zuletzt?.index ?? -1;
+              const neu = ev.key === "ArrowDown" ? jetzt + 1 : jetzt - 1;
+              if (neu >= 0 && neu < liste.options.length && neu !== jetzt) {
+                this.senden(this.name, s.name, "auswahl", String(neu));
+              }
+            }
+          });
+          // A tap or click on the text shows the list; typing then picks from it by its letters.
+          feld.addEventListener("click", () => {
+            if (!feld.readOnly && !liste.disabled) Aufklappen(liste);
           });
           liste.tabIndex = -1;
           box.append(feld, liste);
@@ -214,7 +271,8 @@ export class Fenster {
         e.textTeil = box;
       }
     }
-    box.id = s.name;
+    box.id = FreieId(this.name, s.name);
+    box.dataset.steuer = s.name;
     box.classList.add("steuer", `art-${s.art}`);
     const st = box.style;
     st.left = `${s.x}px`;
@@ -251,13 +309,15 @@ export class Fenster {
     const s = e.b;
     const box = e.box;
     box.hidden = !v.sichtbar;
+    const sf = FarbeCss(v.schriftfarbe) ?? FarbeCss(s.schriftfarbe) ?? "";
     if (e.eingabe) e.eingabe.disabled = !v.aktiv;
-    else box.classList.toggle("inaktiv", !v.aktiv);
+    // A disabled caption in a colour of its own keeps it, as on the desktop (the deselection captions).
+    else box.classList.toggle("inaktiv", !v.aktiv && !sf);
     if (e.auswahl) e.auswahl.disabled = !v.aktiv;
     box.title = v.hinweis || s.hinweis;
     box.style.width = v.breite > 0 ? `${v.breite}px` : s.breite > 0 ? `${s.breite}px` : "";
-    box.style.background = FarbeCss(v.farbe) ?? FarbeCss(s.farbe) ?? "";
-    const sf = FarbeCss(v.schriftfarbe) ?? FarbeCss(s.schriftfarbe) ?? "";
+    // The colour only: a picture's image stays.
+    box.style.backgroundColor = FarbeCss(v.farbe) ?? FarbeCss(s.farbe) ?? "";
     box.style.color = sf;
     if (e.eingabe && e.eingabe !== box) e.eingabe.style.color = sf;
 
@@ -327,6 +387,15 @@ export class Fenster {
 // caption it shows until the logic gives it a text, as the desktop windows do.
 function BeschriftungBleibt(s: SteuerBeschreibung, v: Steuer): boolean {
   return v.text === "" && s.text !== "";
+}
+
+// The browser's own list of a choice box, where it can show it on request.
+function Aufklappen(l: HTMLSelectElement): void {
+  try {
+    l.showPicker?.();
+  } catch {
+    // Not allowed without a user gesture or while hidden: the list stays closed.
+  }
 }
 
 function ListeFuellen(l: HTMLSelectElement, eintraege: string[]): void {

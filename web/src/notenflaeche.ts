@@ -22,7 +22,12 @@ function Leinwand(seite: Seite): HTMLCanvasElement | null {
 export function NotenflaecheEinrichten(seite: Seite): void {
   const c = Leinwand(seite);
   if (!c) return;
-  const ort = (e: MouseEvent) => `${Math.round(e.offsetX)},${Math.round(e.offsetY)}`;
+  // In the logic's pixels: the small-screen layout shows the table narrower than it is drawn.
+  const ort = (e: MouseEvent) => {
+    const fx = c.clientWidth > 0 ? c.width / c.clientWidth : 1;
+    const fy = c.clientHeight > 0 ? c.height / c.clientHeight : 1;
+    return `${Math.round(e.offsetX * fx)},${Math.round(e.offsetY * fy)}`;
+  };
   c.addEventListener("mousedown", (e) => seite.senden(NOTENFENSTER, FLAECHE, "maus", ort(e)));
   c.addEventListener("mousemove", (e) => seite.senden(NOTENFENSTER, FLAECHE, "bewegung", ort(e)));
 }

@@ -10,6 +10,7 @@ import { NotenflaecheEinrichten, NotenflaecheZeichnen } from "./notenflaeche";
 import { FrageZeigen, MeldungZeigen } from "./meldung";
 import { IstLehrerseite } from "./stufe/lehrermodus";
 import type { Lehrerseite } from "./stufe/lehrer";
+import { GemerkteAnsicht, KLEIN_UNTER, KleineAnsicht, Umschalter, UmschalterBeschriften, type Ansicht } from "./klein/klein";
 
 export const HAUPT = "TForm1";
 
@@ -29,11 +30,21 @@ export interface Seite {
 // The scale of the whole planner (main window and the windows over it).
 let massstab = 1;
 
+// The scale at which the reference screen fits the browser's window. The
+// window's real size: a phone's browser widens window.innerWidth to a page
+// that is wider than its screen, the root element's client size stays the screen's.
+function Passend(schirm: { breite: number; hoehe: number }): number {
+  const w = document.documentElement.clientWidth || window.innerWidth;
+  const h = document.documentElement.clientHeight || window.innerHeight;
+  return Math.min(w / schirm.breite, h / schirm.hoehe);
+}
+
 // The page stands for the reference screen the logic runs at: the main window
 // at its top left, the other windows where the planner puts them on that
-// screen, and the whole scaled to fit the browser window.
+// screen, and the whole scaled to fit the browser window (whole on screen,
+// never wider than it).
 function Skalieren(buehne: HTMLElement, schirm: { breite: number; hoehe: number }): void {
-  massstab = Math.min(window.innerWidth / schirm.breite, window.innerHeight / schirm.hoehe);
+  massstab = Passend(schirm);
   buehne.style.transform = `scale(${massstab})`;
 }
 
@@ -254,9 +265,33 @@ async function Start(): Promise<void> {
     }),
   );
 
+  // Two layouts of the same controls: the classic window scaled to fit, and
+  // cards for screens where that would be too small to use; the student's
+  // choice of the two is kept, else the screen decides (again on rotation).
   const schirm = k.bildschirm();
-  Skalieren(buehne, schirm);
-  window.addEventListener("resize", () => Skalieren(buehne, schirm));
+  const klein = new KleineAnsicht(haupt);
+  document.body.insertBefore(klein.wurzel, buehne);
+  let ansicht: Ansicht = "klassisch";
+  const umschalter = Umschalter(
+    (a) => Einrichten(a),
+    () => ansicht,
+  );
+  const Einrichten = (a: Ansicht = GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch")) => {
+    ansicht = a;
+    if (a === "klein") {
+      klein.Ein();
+      buehne.style.transform = "";
+    } else {
+      klein.Aus();
+      Skalieren(buehne, schirm);
+    }
+    UmschalterBeschriften(umschalter, a);
+    NotenflaecheZeichnen(seite);
+  };
+  document.body.appendChild(umschalter);
+  Einrichten();
+  window.addEventListener("resize", () => Einrichten());
+  window.visualViewport?.addEventListener("resize", () => Einrichten());
   // Leaving with work no file has: the browser asks first (with its own words).
   window.addEventListener("beforeunload", (ev) => {
     if (!k.geaendert()) return;
@@ -287,7 +322,10 @@ async function Start(): Promise<void> {
 }
 
 Start().catch((e: unknown) => {
+  // The words are the start script's (start.js), which also speaks where this module never runs.
+  const melden = (window as unknown as { kurslotseStartfehler?: (t: string) => void }).kurslotseStartfehler;
   const m = document.getElementById("laden");
-  if (m) m.textContent = `Kurslotse konnte nicht gestartet werden: ${String(e)}`;
+  if (melden) melden(String(e));
+  else if (m) m.textContent = `Kurslotse konnte nicht gestartet werden: ${String(e)}`;
   console.error(e);
 });

@@ -873,7 +873,9 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
     const f = [];
     for (const n of namen) if (!(await caches.match(new URL(n, location.href).href))) f.push(n);
     return f;
-  }, alle(site).filter((n) => n !== "sw.js")); // the browser keeps the worker's own script itself
+    // The browser keeps the worker's own script itself; the packed copies are
+    // never asked for by name (the server hands them out for the files).
+  }, alle(site).filter((n) => n !== "sw.js" && !/\.(gz|br)$/.test(n)));
   assert.deepEqual(fehlen, [], "nicht offline verfügbar");
 
   // Offline: the page loads again, wholly from the kept files.

@@ -1,0 +1,123 @@
+// The planner for touch screens too small for its window: the main window's
+// controls stacked as cards (one per grid row, the commands, the options, the
+// hours and counts kept in view, the infos), the other windows as full-screen
+// sheets. It holds no controls of its own: the very elements the windows built
+// from their descriptions move into the cards the descriptions name, keep
+// their ids and events, and move back for the classic layout. So only one
+// layout is ever in the document.
+
+import type { Fenster } from "../fenster";
+
+export type Ansicht = "klein" | "klassisch";
+
+// Below this share of its design size the classic window is too small to use by touch.
+export const KLEIN_UNTER = 0.75;
+const GEMERKT = "kurslotse-ansicht";
+
+export function GemerkteAnsicht(): Ansicht | null {
+  try {
+    const a = localStorage.getItem(GEMERKT);
+    return a === "klein" || a === "klassisch" ? a : null;
+  } catch {
+    return null;
+  }
+}
+
+function AnsichtMerken(a: Ansicht): void {
+  try {
+    localStorage.setItem(GEMERKT, a);
+  } catch {
+    // Storage refused (private mode): the choice lasts for this visit.
+  }
+}
+
+export class KleineAnsicht {
+  readonly wurzel: HTMLElement;
+  private readonly plaetze = new Map<string, HTMLElement>();
+  private aktiv = false;
+
+  constructor(private readonly haupt: Fenster) {
+    this.wurzel = document.createElement("main");
+    this.wurzel.id = "klein";
+    this.wurzel.hidden = true;
+    const b = haupt.beschreibung;
+    const karten = new Map<string, HTMLElement>();
+    for (const g of b.gruppen) {
+      const karte = document.createElement("section");
+      karte.className = "karte";
+      karte.id = `karte-${g}`;
+      karte.dataset.gruppe = g;
+      karten.set(g, karte);
+      this.wurzel.appendChild(karte);
+    }
+    // Lines in their order, each a flow of controls or three columns (EF, Q1, Q2).
+    const zeilen = new Map<string, HTMLElement>();
+    const oberste = haupt.Oberste().filter((o) => karten.has(o.b.klein.gruppe));
+    const ordnung = [...oberste].sort((x, y) => x.b.klein.zeile - y.b.klein.zeile);
+    for (const o of ordnung) {
+      const { gruppe, zeile } = o.b.klein;
+      const schluessel = `${gruppe}/${zeile}`;
+      if (zeilen.has(schluessel)) continue;
+      const z = document.createElement("div");
+      z.className = "zeile";
+      const spalten = oberste.some((x) => x.b.klein.gruppe === gruppe && x.b.klein.zeile === zeile && x.b.klein.spalte > 0);
+      if (spalten) {
+        z.classList.add("spalten");
+        for (let i = 1; i <= 3; ++i) {
+          const sp = document.createElement("div");
+          sp.className = "spalte";
+          z.appendChild(sp);
+        }
+      }
+      zeilen.set(schluessel, z);
+      karten.get(gruppe)!.appendChild(z);
+    }
+    for (const o of oberste) {
+      const z = zeilen.get(`${o.b.klein.gruppe}/${o.b.klein.zeile}`)!;
+      const sp = o.b.klein.spalte;
+      this.plaetze.set(o.b.name, sp > 0 && z.classList.contains("spalten") ? (z.children[sp - 1] as HTMLElement) : z);
+    }
+  }
+
+  get an(): boolean {
+    return this.aktiv;
+  }
+
+  // Moves the main window's controls into the cards.
+  Ein(): void {
+    if (this.aktiv) return;
+    this.aktiv = true;
+    for (const o of this.haupt.Oberste()) {
+      const platz = this.plaetze.get(o.b.name);
+      if (platz) platz.appendChild(o.box);
+    }
+    this.wurzel.hidden = false;
+    document.body.classList.add("klein");
+  }
+
+  // Puts them back on the classic window.
+  Aus(): void {
+    if (!this.aktiv) return;
+    this.aktiv = false;
+    this.haupt.Zurueckstellen();
+    this.wurzel.hidden = true;
+    document.body.classList.remove("klein");
+  }
+}
+
+// The switch between the two layouts, always visible; the student's choice is kept.
+export function Umschalter(wechseln: (a: Ansicht) => void, jetzt: () => Ansicht): HTMLButtonElement {
+  const k = document.createElement("button");
+  k.type = "button";
+  k.id = "AnsichtWechseln";
+  k.addEventListener("click", () => {
+    const neu: Ansicht = jetzt() === "klein" ? "klassisch" : "klein";
+    AnsichtMerken(neu);
+    wechseln(neu);
+  });
+  return k;
+}
+
+export function UmschalterBeschriften(k: HTMLButtonElement, a: Ansicht): void {
+  k.textContent = a === "klein" ? "Klassische Ansicht" : "Ansicht für kleine Bildschirme";
+}
