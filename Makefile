@@ -87,16 +87,20 @@ test-web: web build
 	node web/test/seite_test.mjs $(BUILD_WEB)/site $(BUILD)
 	node web/test/stufe_test.mjs $(BUILD_WEB)/site $(BUILD)
 	node web/test/mobil_test.mjs $(BUILD_WEB)/site $(BUILD)
+	node web/test/paket_test.mjs $(BUILD_WEB)/site
 
 bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/stufe_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/mobil_bench.mjs $(BUILD_WEB)/site
 
-# The Debian package, left in this directory: apt install ./kurslotse_*.deb
-deb: deps build
+# The Debian packages, left in this directory: apt install ./kurslotse_*.deb
+# (the planner) and ./kurslotse-web_*.deb (the web edition for a school's web server).
+VERSION := $(shell grep -o '^project.Kurslotse VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+deb: deps build web
 	cd $(BUILD) && cpack -G DEB
 	cp $(BUILD)/kurslotse_*.deb .
+	sh scripts/web-paket.sh $(BUILD_WEB)/site $(BUILD_WEB)/server $(VERSION) .
 
 bench: build
 	sh scripts/bench.sh $(BUILD)
@@ -107,4 +111,4 @@ mutanten: deps
 	python3 scripts/mutanten.py --build build-mutanten
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_REL) build-mutanten kurslotse_*.deb
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_REL) build-mutanten kurslotse_*.deb kurslotse-web_*.deb
