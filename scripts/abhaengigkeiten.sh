@@ -6,7 +6,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-svg-dev libgl-dev
 fonts-liberation2 fonts-wine fontconfig
 xvfb xauth x11-utils poppler-utils zbar-tools libzbar-dev
-clang clang-format libclang-rt-14-dev nlohmann-json3-dev
+clang clang-format libclang-rt-14-dev nlohmann-json3-dev coinor-libcbc-dev
 emscripten node-acorn nodejs chromium librsvg2-bin fonttools
 qt6-translations-l10n qt6-qpa-plugins
 dpkg-dev lintian appstream desktop-file-utils shared-mime-info

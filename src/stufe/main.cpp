@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "blockung/programm.h"
+#include "stufe/kurslisten_pdf.h"
 #include "stufe/programm.h"
 #include "stufe/wahlzettel_pdf.h"
 
@@ -36,5 +38,7 @@ int main(int argc, char** argv) {
     localtime_r(&jetzt, &lokal);
     const kl::Datum heute{lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900};
     kl::stufe::PdfZettel pdf;
+    if (kl::blockung::IstBlockungsAufruf(args))
+        return kl::blockung::BlockungProgramm(args, std::cout, std::cerr, kl::stufe::KurslistenSchreiber(pdf));
     return kl::stufe::StufeProgramm(args, heute, std::cout, std::cerr, pdf.Schreiber());
 }

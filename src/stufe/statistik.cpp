@@ -37,13 +37,6 @@ unsigned Q2NachAbwahl(AbwahlTyp abwahl) {
     return Bit(5) | Bit(6);
 }
 
-// One course of the path with the grid row it comes from (-1: none).
-struct Zeilenkurs {
-    int raster = -1;
-    FachTyp fach = FachTyp::leer;
-    Kursbelegung kurs;
-};
-
 void Anhaengen(std::vector<Zeilenkurs>& v, int raster, FachTyp f, unsigned halbjahre) {
     if (f == FachTyp::leer || halbjahre == 0) return;
     v.push_back({raster, f, {Name(f), Rang(f), halbjahre}});
@@ -160,6 +153,10 @@ std::vector<Kursbelegung> KurseDerLaufbahn(const LaufbahnZustand& z, const Abgel
     std::vector<Kursbelegung> v;
     for (auto& k : Zeilenkurse(z, d)) v.push_back(std::move(k.kurs));
     return v;
+}
+
+std::vector<Zeilenkurs> ZeilenkurseDerLaufbahn(const LaufbahnZustand& z, const Abgeleitet& d) {
+    return Zeilenkurse(z, d);
 }
 
 bool LaeuftIn(const Kursbelegung& k, int halbjahr) {

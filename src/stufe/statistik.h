@@ -23,6 +23,16 @@ struct Kursbelegung {
 std::vector<Kursbelegung> KurseDerLaufbahn(const LaufbahnZustand& z, const Abgeleitet& d);
 bool LaeuftIn(const Kursbelegung& k, int halbjahr);
 
+// The same courses with the grid row each comes from (-1: none, such as sport
+// beside its substitute or an additional course) and its subject (`leer` for
+// the instrumental course, which has no catalogue subject).
+struct Zeilenkurs {
+    int raster = -1;
+    FachTyp fach = FachTyp::leer;
+    Kursbelegung kurs;
+};
+std::vector<Zeilenkurs> ZeilenkurseDerLaufbahn(const LaufbahnZustand& z, const Abgeleitet& d);
+
 // Subjects of the written courses in EF (each counted once per student).
 std::vector<std::string> SchriftlicheFaecherEF(const LaufbahnZustand& z);
 

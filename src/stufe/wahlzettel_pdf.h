@@ -21,6 +21,8 @@ public:
     PdfZettel& operator=(const PdfZettel&) = delete;
 
     ZettelSchreiber Schreiber();
+    // Starts the offscreen application when none runs (for other PDF writers of the tool).
+    void AnwendungStarten() { AnwendungSicherstellen(); }
 
 private:
     void AnwendungSicherstellen();

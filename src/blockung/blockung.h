@@ -1,0 +1,129 @@
+// The course blocking as data: the students' choices of one half-year, the
+// courses with their bands, the teacher's settings and rules, and a plan (which
+// course lies in which band, which student sits in which course). Reading the
+// year group, the exchange files, the checker and the solver live beside it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kl::blockung {
+
+// Kind of one choice, as the exchange files write it.
+enum class Wahlart : std::uint8_t { LK1, LK2, GKS, GKM, VTF, PJK, ZK };
+inline constexpr int WahlartAnzahl = 7;
+
+// Kind of a course: a written and an oral basic course sit in the same course.
+enum class Kursart : std::uint8_t { GK, LK, VTF, PJK, ZK };
+inline constexpr int KursartAnzahl = 5;
+
+std::string_view WahlartText(Wahlart a);  // "LK1", "GKS", ...
+std::optional<Wahlart> WahlartAusText(std::string_view t);
+std::string_view KursartText(Kursart a);  // "GK", "LK", ...
+std::optional<Kursart> KursartAusText(std::string_view t);
+Kursart KursartDerWahl(Wahlart a);
+
+struct Wahl {
+    std::string fach;  // short name as in the exchange files ("BI", "D", ...)
+    Wahlart art = Wahlart::GKM;
+};
+
+struct Schueler {
+    std::string schluessel;  // the student file's name without ".abi", or the exchange IdNr
+    std::string nachname, vorname;
+    std::string gebdat = "--";
+    std::vector<Wahl> wahlen;
+};
+
+struct Kurs {
+    std::string fach;
+    Kursart art = Kursart::GK;
+    std::string name;  // "BI-GK1"
+    // Bands the course is pinned to (from the exchange file's "Fixiert" or a rule).
+    std::vector<int> fest;
+    // Bands the course must not lie in.
+    std::vector<int> gesperrt;
+    bool blocken = true;  // false: left out of the blocking (exchange "Blocken" 0)
+};
+
+// The teacher's rules; courses and students are named as in the output
+// (course "BI-GK1", student by key or "Nachname, Vorname"), bands from 1.
+enum class Regelart : std::uint8_t {
+    KursFest,
+    KursGesperrt,
+    FachAllein,
+    FachEinmalProSchiene,
+    KurseZusammen,
+    KurseGetrennt,
+    SchuelerInKurs,
+    SchuelerNichtInKurs,
+    SchuelerZusammen,
+    SchuelerGetrennt,
+    SchuelerIgnorieren,
+    KursgroesseIgnorieren,
+};
+inline constexpr int RegelartAnzahl = 12;
+std::string_view RegelartText(Regelart a);
+std::optional<Regelart> RegelartAusText(std::string_view t);
+
+struct Regel {
+    Regelart art = Regelart::KursFest;
+    std::vector<std::string> kurse;     // course names (one or two)
+    std::string fach;                   // subject short name
+    std::vector<std::string> schueler;  // student keys or "Nachname, Vorname" (one or two)
+    int schiene = 0;                    // 1-based in the settings
+};
+
+struct Einstellungen {
+    std::string halbjahr = "EF.1";
+    int schienen = 12;
+    int maxKursgroesse = 28;
+    int zielKursgroesse = 0;  // 0: parallel courses from the maximum size
+    // Parallel courses per "Fach-Kursart" ("BI-GK") or per subject for its basic courses ("BI").
+    std::vector<std::pair<std::string, int>> kurszahlen;
+    std::vector<Regel> regeln;
+};
+
+// The problem after the rules are resolved to indices (see Aufbereiten).
+struct Problem {
+    std::vector<Schueler> schueler;
+    std::vector<Kurs> kurse;  // sorted by subject and kind; parallel courses next to each other
+    Einstellungen e;
+};
+
+// A plan: the band of every course and the course of every choice.
+struct Plan {
+    std::vector<int> schiene;                // per course, 0-based; -1 none
+    std::vector<std::vector<int>> belegung;  // per student and choice: course index, -1 none
+};
+
+// Group of interchangeable courses: one subject and kind.
+struct Gruppe {
+    std::string fach;
+    Kursart art = Kursart::GK;
+    std::vector<int> kurse;    // indices into Problem::kurse
+    std::vector<int> waehler;  // students choosing it (indices), each once
+};
+std::vector<Gruppe> GruppenBilden(const Problem& p);
+// Index of the group of a choice, -1 when no course of its kind exists.
+int GruppeDerWahl(const std::vector<Gruppe>& g, const Wahl& w);
+
+// "BI-GK1"
+std::string Kursname(std::string_view fach, Kursart art, int nummer);
+
+// Courses for a problem whose students are read but has no courses yet: per group
+// the parallel courses of the settings, else enough for the target (or maximum) size.
+void KurseAnlegen(Problem& p);
+
+// Index of a course by name, -1 when none; a student by key or "Nachname, Vorname".
+int KursIndex(const Problem& p, std::string_view name);
+int SchuelerIndex(const Problem& p, std::string_view name);
+
+// German problems of the rules: unknown course, band out of range, ... (empty: fine).
+std::vector<std::string> RegelnPruefen(const Problem& p);
+// Students the rules leave out.
+std::vector<bool> Ignoriert(const Problem& p);
+
+}  // namespace kl::blockung

@@ -1,0 +1,387 @@
+#include "blockung/loeser.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <coin/CbcEventHandler.hpp>
+#include <coin/CbcModel.hpp>
+#include <coin/CbcSolver.hpp>
+#include <coin/CoinMessageHandler.hpp>
+#include <coin/ClpSolve.hpp>
+#include <coin/CoinPackedMatrix.hpp>
+#include <coin/OsiClpSolverInterface.hpp>
+#include <mutex>
+#include <set>
+
+#include "blockung/modell.h"
+
+namespace kl::blockung {
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+using Index = std::size_t;
+Index I(int i) { return static_cast<Index>(i); }
+
+// What a solver run reports on its way: a solution (column values, may be
+// absent when the solver works on a transformed model) and the bound.
+using Meldung = std::function<void(const std::vector<double>* loesung, double schranke)>;
+
+struct MipLauf {
+    std::vector<double> loesung;  // empty: none found
+    double schranke = 0;
+    bool optimal = false;
+};
+
+class Melder : public CbcEventHandler {
+public:
+    Melder(int spalten, const Meldung* meldung, const std::atomic<bool>* abbruch)
+        : spalten_(spalten), meldung_(meldung), abbruch_(abbruch) {}
+    CbcAction event(CbcEvent e) override {
+        if (abbruch_ != nullptr && abbruch_->load()) return stop;
+        if (meldung_ == nullptr || model_ == nullptr) return noAction;
+        if (e == solution || e == heuristicSolution) {
+            const double* s = model_->bestSolution();
+            if (s != nullptr && model_->getNumCols() == spalten_) {
+                std::vector<double> v(s, s + spalten_);
+                (*meldung_)(&v, model_->getBestPossibleObjValue());
+            } else {
+                (*meldung_)(nullptr, model_->getBestPossibleObjValue());
+            }
+        } else if (e == node || e == treeStatus) {
+            const auto jetzt = Uhr::now();
+            if (jetzt - zuletzt_ > std::chrono::milliseconds(250)) {
+                zuletzt_ = jetzt;
+                (*meldung_)(nullptr, model_->getBestPossibleObjValue());
+            }
+        }
+        return noAction;
+    }
+    CbcEventHandler* clone() const override { return new Melder(*this); }
+
+private:
+    int spalten_;
+    const Meldung* meldung_;
+    const std::atomic<bool>* abbruch_;
+    Uhr::time_point zuletzt_{};
+};
+
+// CBC keeps its command-line driver's settings in static data: one run at a time.
+std::mutex& CbcSperre() {
+    static std::mutex m;
+    return m;
+}
+
+MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<double>* start, const Meldung& meldung,
+                  const std::atomic<bool>* abbruch) {
+    std::lock_guard<std::mutex> sperre(CbcSperre());
+    const int n = mip.Spaltenzahl();
+    CoinPackedMatrix matrix(false, 0, 0);
+    matrix.setDimensions(0, n);
+    std::vector<double> zu, zo;
+    for (const auto& z : mip.zeilen) {
+        matrix.appendRow(static_cast<int>(z.spalten.size()), z.spalten.data(), z.werte.data());
+        zu.push_back(z.unten <= -Unendlich ? -COIN_DBL_MAX : z.unten);
+        zo.push_back(z.oben >= Unendlich ? COIN_DBL_MAX : z.oben);
+    }
+    OsiClpSolverInterface solver;
+    solver.messageHandler()->setLogLevel(0);
+    solver.loadProblem(matrix, mip.unten.data(), mip.oben.data(), mip.kosten.data(), zu.data(), zo.data());
+    for (int j = 0; j < n; ++j)
+        if (mip.ganz[I(j)]) solver.setInteger(j);
+    // The automatic choice of the first relaxation's method may take Clp's
+    // "idiot" crash, whose crossover fails on these models: the dual simplex it is.
+    ClpSolve art;
+    art.setSolveType(ClpSolve::useDual);
+    art.setPresolveType(ClpSolve::presolveOn);
+    solver.setSolveOptions(art);
+    if (start != nullptr)
+        for (int j = 0; j < n; ++j) solver.setColName(j, "c" + std::to_string(j));
+
+    CbcModel model(solver);
+    model.messageHandler()->setLogLevel(0);
+    CbcMain0(model);
+    model.messageHandler()->setLogLevel(0);
+    Melder melder(n, &meldung, abbruch);
+    model.passInEventHandler(&melder);
+    if (start != nullptr) {
+        std::vector<std::pair<std::string, double>> s;
+        for (int j = 0; j < n; ++j) s.emplace_back("c" + std::to_string(j), (*start)[I(j)]);
+        model.setMIPStart(s);
+    }
+    const std::string zeit = std::to_string(std::max(0.1, sekunden));
+    const char* argv[] = {"kurslotse", "-log", "0", "-idiot", "0", "-sec", zeit.c_str(), "-threads", "0", "-solve", "-quit"};
+    CbcMain1(static_cast<int>(std::size(argv)), argv, model);
+
+    MipLauf lauf;
+    lauf.schranke = model.getBestPossibleObjValue();
+    if (model.bestSolution() != nullptr && model.getNumCols() == n)
+        lauf.loesung.assign(model.bestSolution(), model.bestSolution() + n);
+    lauf.optimal = model.isProvenOptimal() && !lauf.loesung.empty();
+    return lauf;
+}
+
+// A plan without search: each course in the next band its rules allow, each
+// student in the course of his group whose band he has free and that is smallest.
+Plan Startplan(const Problem& p) {
+    const int S = p.e.schienen;
+    const auto gruppen = GruppenBilden(p);
+    Plan plan;
+    plan.schiene.assign(p.kurse.size(), -1);
+    std::vector<int> proSchiene(I(S), 0);
+    for (const Gruppe& g : gruppen) {
+        std::set<int> belegt;
+        for (int k : g.kurse) {
+            const Kurs& kurs = p.kurse[I(k)];
+            int wahl = -1;
+            if (!kurs.fest.empty()) wahl = kurs.fest[0];
+            for (int runde = 0; wahl < 0 && runde < 2; ++runde)
+                for (int s = 0; s < S; ++s) {
+                    if (std::count(kurs.gesperrt.begin(), kurs.gesperrt.end(), s)) continue;
+                    if (runde == 0 && belegt.count(s)) continue;
+                    if (wahl < 0 || proSchiene[I(s)] < proSchiene[I(wahl)]) wahl = s;
+                }
+            if (wahl < 0) wahl = 0;
+            plan.schiene[I(k)] = wahl;
+            belegt.insert(wahl);
+            ++proSchiene[I(wahl)];
+        }
+    }
+    const auto ignoriert = Ignoriert(p);
+    std::vector<int> groesse(p.kurse.size(), 0);
+    plan.belegung.resize(p.schueler.size());
+    for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+        const auto& wahlen = p.schueler[i].wahlen;
+        plan.belegung[i].assign(wahlen.size(), -1);
+        if (ignoriert[i]) continue;
+        std::set<int> frei;
+        for (int s = 0; s < S; ++s) frei.insert(s);
+        for (std::size_t w = 0; w < wahlen.size(); ++w) {
+            const int g = GruppeDerWahl(gruppen, wahlen[w]);
+            if (g < 0) continue;
+            int beste = -1;
+            for (int k : gruppen[I(g)].kurse) {
+                const bool f = frei.count(plan.schiene[I(k)]) > 0;
+                const bool bf = beste >= 0 && frei.count(plan.schiene[I(beste)]) > 0;
+                if (beste < 0 || (f && !bf) || (f == bf && groesse[I(k)] < groesse[I(beste)])) beste = k;
+            }
+            plan.belegung[i][w] = beste;
+            ++groesse[I(beste)];
+            frei.erase(plan.schiene[I(beste)]);
+        }
+    }
+    return plan;
+}
+
+bool Besser(const Pruefbericht& a, const Pruefbericht& b) {
+    if (a.Zulaessig() != b.Zulaessig()) return a.Zulaessig();
+    if (a.kollisionszahl != b.kollisionszahl) return a.kollisionszahl < b.kollisionszahl;
+    return a.streuung < b.streuung;
+}
+
+std::string Name(const Schueler& s) { return s.nachname + ", " + s.vorname; }
+
+}  // namespace
+
+int StreuungsUntergrenze(const Problem& p) {
+    const auto gruppen = GruppenBilden(p);
+    const auto ignoriert = Ignoriert(p);
+    const auto ohne = GroesseIgnoriert(p);
+    int summe = 0;
+    for (const Gruppe& g : gruppen) {
+        int kurse = 0;
+        for (int k : g.kurse) kurse += ohne[I(k)] ? 0 : 1;
+        int waehler = 0;
+        for (int s : g.waehler) waehler += ignoriert[I(s)] ? 0 : 1;
+        if (kurse > 0 && kurse == static_cast<int>(g.kurse.size()) && waehler % kurse != 0) ++summe;
+    }
+    return summe;
+}
+
+Vorpruefung Vorpruefen(const Problem& p) {
+    Vorpruefung v;
+    const int S = p.e.schienen;
+    const auto gruppen = GruppenBilden(p);
+    const auto ignoriert = Ignoriert(p);
+    const auto ohne = GroesseIgnoriert(p);
+    for (const auto& f : RegelnPruefen(p)) v.fehler += (v.fehler.empty() ? "" : "\n") + f;
+    if (!v.fehler.empty()) return v;
+
+    // Bands that subjects alone in their band take from everyone else.
+    std::set<std::string> allein, einmal;
+    for (const Regel& r : p.e.regeln) {
+        if (r.art == Regelart::FachAllein) allein.insert(r.fach);
+        if (r.art == Regelart::FachEinmalProSchiene) einmal.insert(r.fach);
+    }
+    int alleinSchienen = 0;
+    for (const auto& f : allein) {
+        int kurse = 0;
+        for (const Gruppe& g : gruppen)
+            if (g.fach == f) kurse += static_cast<int>(g.kurse.size());
+        alleinSchienen += einmal.count(f) ? kurse : std::min(kurse, 1);
+    }
+    for (const auto& f : einmal) {
+        int kurse = 0;
+        for (const Gruppe& g : gruppen)
+            if (g.fach == f) kurse += static_cast<int>(g.kurse.size());
+        if (kurse > S)
+            v.fehler += (v.fehler.empty() ? "" : "\n") + f + " hat " + std::to_string(kurse) +
+                        " Kurse, die nicht in einer Schiene liegen dürfen, aber es gibt nur " + std::to_string(S) +
+                        " Schienen.";
+    }
+    if (alleinSchienen > S) {
+        std::string namen;
+        for (const auto& f : allein) namen += (namen.empty() ? "" : ", ") + f;
+        v.fehler += (v.fehler.empty() ? "" : "\n") + std::string("Die Fächer ") + namen +
+                    " sollen allein in einer Schiene stehen und brauchen dafür " + std::to_string(alleinSchienen) +
+                    " Schienen; es gibt nur " + std::to_string(S) + ".";
+    }
+    for (const Gruppe& g : gruppen) {
+        int waehler = 0, plaetze = 0;
+        for (int s : g.waehler) waehler += ignoriert[I(s)] ? 0 : 1;
+        bool offen = false;
+        for (int k : g.kurse) {
+            plaetze += p.e.maxKursgroesse;
+            offen = offen || ohne[I(k)];
+        }
+        if (!offen && waehler > plaetze)
+            v.fehler += (v.fehler.empty() ? "" : "\n") + g.fach + "-" + std::string(KursartText(g.art)) + ": " +
+                        std::to_string(waehler) + " Schüler passen nicht in " + std::to_string(g.kurse.size()) +
+                        " Kurs(e) zu höchstens " + std::to_string(p.e.maxKursgroesse) + ".";
+    }
+    for (const Kurs& k : p.kurse) {
+        for (int f : k.fest)
+            if (f < 0 || f >= S || std::count(k.gesperrt.begin(), k.gesperrt.end(), f))
+                v.fehler += (v.fehler.empty() ? "" : "\n") + std::string("Der Kurs ") + k.name +
+                            " ist in einer Schiene fixiert, die es nicht gibt oder die für ihn gesperrt ist.";
+        std::set<int> fest(k.fest.begin(), k.fest.end());
+        if (fest.size() > 1)
+            v.fehler += (v.fehler.empty() ? "" : "\n") + std::string("Der Kurs ") + k.name +
+                        " ist in mehreren Schienen fixiert.";
+    }
+    if (!v.fehler.empty()) return v;
+
+    // Collisions no plan avoids.
+    for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+        if (ignoriert[i]) continue;
+        std::set<int> gs;
+        int inAllein = 0;
+        for (const Wahl& w : p.schueler[i].wahlen) {
+            const int g = GruppeDerWahl(gruppen, w);
+            if (g < 0 || !gs.insert(g).second) continue;
+            if (allein.count(gruppen[I(g)].fach)) ++inAllein;
+        }
+        const int zahl = static_cast<int>(gs.size());
+        if (zahl > S) {
+            v.gruende.push_back(Name(p.schueler[i]) + " hat " + std::to_string(zahl) + " Kurse, aber es gibt nur " +
+                                std::to_string(S) + " Schienen.");
+            v.kollisionen += zahl - S;
+            continue;
+        }
+        const int uebrig = zahl - inAllein;
+        const int frei = S - alleinSchienen;
+        if (!allein.empty() && uebrig > frei) {
+            v.gruende.push_back(
+                Name(p.schueler[i]) + " hat " + std::to_string(uebrig) +
+                " Kurse neben den Fächern, die allein in einer Schiene stehen, aber dafür bleiben nur " +
+                std::to_string(frei) + " Schienen.");
+            v.kollisionen += uebrig - frei;
+        }
+    }
+    return v;
+}
+
+Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
+    const auto anfang = Uhr::now();
+    auto sekunden = [&] { return std::chrono::duration<double>(Uhr::now() - anfang).count(); };
+    Ergebnis e;
+    const Vorpruefung vor = Vorpruefen(p);
+    e.gruende = vor.gruende;
+    e.kollisionsSchranke = vor.kollisionen;
+    e.streuungsSchranke = StreuungsUntergrenze(p);
+    if (!vor.fehler.empty()) {
+        e.fehler = vor.fehler;
+        return e;
+    }
+
+    Blockungsmodell m = ModellBauen(p);
+    const double W = m.kollisionsGewicht;
+    std::optional<Plan> bester;
+    Pruefbericht besterBericht;
+    auto annehmen = [&](Plan plan) {
+        Pruefbericht b = Pruefen(p, plan);
+        if (bester && !Besser(b, besterBericht)) return false;
+        if (b.Zulaessig() && b.kollisionszahl == 0 && e.zeitErsterKollisionsfrei < 0)
+            e.zeitErsterKollisionsfrei = sekunden();
+        bester = std::move(plan);
+        besterBericht = std::move(b);
+        return true;
+    };
+    auto melden = [&] {
+        if (!o.meldung) return;
+        Fortschritt f;
+        f.sekunden = sekunden();
+        f.kollisionsSchranke = e.kollisionsSchranke;
+        f.streuungsSchranke = e.streuungsSchranke;
+        if (bester) {
+            f.kollisionen = besterBericht.kollisionszahl;
+            f.streuung = besterBericht.streuung;
+            f.plan = &*bester;
+        }
+        o.meldung(f);
+    };
+    auto schrankeNehmen = [&](double schranke) {
+        // objective = W x collisions + spread, spread < W: fewer than ceil(bound / W) collisions
+        // would leave the objective below the bound.
+        if (!std::isfinite(schranke) || schranke > 1e20) return;
+        const int k = std::max(0, static_cast<int>(std::ceil(schranke / W - 1e-6)) - 1);
+        e.kollisionsSchranke = std::max(e.kollisionsSchranke, k);
+    };
+    Meldung meldung = [&](const std::vector<double>* loesung, double schranke) {
+        schrankeNehmen(schranke);
+        if (loesung != nullptr) annehmen(PlanLesen(p, m, *loesung));
+        melden();
+    };
+
+    const Plan start = Startplan(p);
+    annehmen(start);
+    melden();
+    std::vector<double> startWerte = WerteAusPlan(p, m, start);
+    const bool startGut = besterBericht.Zulaessig();
+
+    // Most of the time for the layout, the rest for the exact assignment.
+    const double zeitA = o.zeit * 0.7;
+    MipLauf a = CbcLoesen(m.mip, zeitA, startGut ? &startWerte : nullptr, meldung, o.abbruch);
+    schrankeNehmen(a.schranke);
+    if (!a.loesung.empty()) annehmen(PlanLesen(p, m, a.loesung));
+    e.abgebrochen = o.abbruch != nullptr && o.abbruch->load();
+    if (a.optimal && bester) {
+        e.optimal = true;
+        e.kollisionsSchranke = std::max(e.kollisionsSchranke, besterBericht.kollisionszahl);
+        if (besterBericht.kollisionszahl == 0) e.streuungsSchranke = besterBericht.streuung;
+    }
+    const double rest = o.zeit - sekunden();
+    if (!e.optimal && !e.abgebrochen && bester && besterBericht.Zulaessig() && rest > 0.2) {
+        Blockungsmodell fest = m;
+        LayoutFixieren(fest, *bester);
+        std::vector<double> w = WerteAusPlan(p, fest, *bester);
+        Meldung meldungB = [&](const std::vector<double>* loesung, double) {
+            if (loesung != nullptr) annehmen(PlanLesen(p, fest, *loesung));
+            melden();
+        };
+        MipLauf b = CbcLoesen(fest.mip, rest, &w, meldungB, o.abbruch);
+        if (!b.loesung.empty()) annehmen(PlanLesen(p, fest, b.loesung));
+        e.abgebrochen = o.abbruch != nullptr && o.abbruch->load();
+    }
+    if (bester) {
+        e.plan = bester;
+        e.bericht = besterBericht;
+    }
+    if (e.plan && e.bericht.kollisionszahl > 0 && e.gruende.empty() && e.kollisionsSchranke > 0)
+        e.gruende.push_back("Der Löser hat bewiesen, dass jeder Plan mindestens " +
+                            std::to_string(e.kollisionsSchranke) + " Kollision(en) hat.");
+    e.zeitGesamt = sekunden();
+    melden();
+    return e;
+}
+
+}  // namespace kl::blockung
