@@ -6,19 +6,23 @@
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
 #include <coin/CbcSolver.hpp>
-#include <coin/CoinMessageHandler.hpp>
 #include <coin/ClpSolve.hpp>
+#include <coin/CoinMessageHandler.hpp>
 #include <coin/CoinPackedMatrix.hpp>
 #include <coin/OsiClpSolverInterface.hpp>
 #include <mutex>
 #include <set>
 
 #include "blockung/modell.h"
+#include "blockung/schienensuche.h"
 
 namespace kl::blockung {
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+// Up to this size the whole model (layout and placement at once) is solved:
+// small enough for the solver to prove the optimum in a moment.
+constexpr int kGanzesModellSpalten = 4000;
 using Index = std::size_t;
 Index I(int i) { return static_cast<Index>(i); }
 
@@ -34,10 +38,12 @@ struct MipLauf {
 
 class Melder : public CbcEventHandler {
 public:
-    Melder(int spalten, const Meldung* meldung, const std::atomic<bool>* abbruch)
-        : spalten_(spalten), meldung_(meldung), abbruch_(abbruch) {}
+    Melder(int spalten, const Meldung* meldung, const std::atomic<bool>* abbruch, Uhr::time_point ende)
+        : spalten_(spalten), meldung_(meldung), abbruch_(abbruch), ende_(ende) {}
     CbcAction event(CbcEvent e) override {
         if (abbruch_ != nullptr && abbruch_->load()) return stop;
+        // The solver's own limit is not looked at during the root node's work.
+        if (Uhr::now() > ende_) return stop;
         if (meldung_ == nullptr || model_ == nullptr) return noAction;
         if (e == solution || e == heuristicSolution) {
             const double* s = model_->bestSolution();
@@ -62,6 +68,7 @@ private:
     int spalten_;
     const Meldung* meldung_;
     const std::atomic<bool>* abbruch_;
+    Uhr::time_point ende_;
     Uhr::time_point zuletzt_{};
 };
 
@@ -101,7 +108,8 @@ MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
     model.messageHandler()->setLogLevel(0);
     CbcMain0(model);
     model.messageHandler()->setLogLevel(0);
-    Melder melder(n, &meldung, abbruch);
+    Melder melder(n, &meldung, abbruch,
+                  Uhr::now() + std::chrono::milliseconds(static_cast<long long>(std::max(0.1, sekunden) * 1000)));
     model.passInEventHandler(&melder);
     if (start != nullptr) {
         std::vector<std::pair<std::string, double>> s;
@@ -109,7 +117,8 @@ MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
         model.setMIPStart(s);
     }
     const std::string zeit = std::to_string(std::max(0.1, sekunden));
-    const char* argv[] = {"kurslotse", "-log", "0", "-idiot", "0", "-sec", zeit.c_str(), "-threads", "0", "-solve", "-quit"};
+    const char* argv[] = {"kurslotse",  "-log",     "0", "-idiot", "0",    "-sec",
+                          zeit.c_str(), "-threads", "0", "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, model);
 
     MipLauf lauf;
@@ -345,22 +354,31 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
     const Plan start = Startplan(p);
     annehmen(start);
     melden();
-    std::vector<double> startWerte = WerteAusPlan(p, m, start);
-    const bool startGut = besterBericht.Zulaessig();
+    auto rest = [&] { return o.zeit - sekunden(); };
+    auto halt = [&] { return o.abbruch != nullptr && o.abbruch->load(); };
 
-    // Most of the time for the layout, the rest for the exact assignment.
-    const double zeitA = o.zeit * 0.7;
-    MipLauf a = CbcLoesen(m.mip, zeitA, startGut ? &startWerte : nullptr, meldung, o.abbruch);
-    schrankeNehmen(a.schranke);
-    if (!a.loesung.empty()) annehmen(PlanLesen(p, m, a.loesung));
-    e.abgebrochen = o.abbruch != nullptr && o.abbruch->load();
-    if (a.optimal && bester) {
-        e.optimal = true;
-        e.kollisionsSchranke = std::max(e.kollisionsSchranke, besterBericht.kollisionszahl);
-        if (besterBericht.kollisionszahl == 0) e.streuungsSchranke = besterBericht.streuung;
+    // 1. Layout search (about half the time; it ends early without collisions).
+    const Plan gesucht = SchienenSuchen(p, start, o.zeit * 0.5, o.abbruch, [&](const Plan& plan) {
+        if (annehmen(plan)) melden();
+    });
+    annehmen(gesucht);
+    melden();
+
+    // 2. Small problems: the whole model, warm-started, which also proves the optimum.
+    const bool klein = m.mip.Spaltenzahl() <= kGanzesModellSpalten;
+    if (klein && !halt() && rest() > 0.1) {
+        std::vector<double> w = WerteAusPlan(p, m, *bester);
+        MipLauf a = CbcLoesen(m.mip, rest() * 0.7, besterBericht.Zulaessig() ? &w : nullptr, meldung, o.abbruch);
+        schrankeNehmen(a.schranke);
+        if (!a.loesung.empty()) annehmen(PlanLesen(p, m, a.loesung));
+        if (a.optimal && bester) {
+            e.optimal = true;
+            e.kollisionsSchranke = std::max(e.kollisionsSchranke, besterBericht.kollisionszahl);
+            if (besterBericht.kollisionszahl == 0) e.streuungsSchranke = besterBericht.streuung;
+        }
     }
-    const double rest = o.zeit - sekunden();
-    if (!e.optimal && !e.abgebrochen && bester && besterBericht.Zulaessig() && rest > 0.2) {
+    // 3. The exact placement of the students for the best layout.
+    if (!e.optimal && !halt() && bester && rest() > 0.1) {
         Blockungsmodell fest = m;
         LayoutFixieren(fest, *bester);
         std::vector<double> w = WerteAusPlan(p, fest, *bester);
@@ -368,10 +386,10 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
             if (loesung != nullptr) annehmen(PlanLesen(p, fest, *loesung));
             melden();
         };
-        MipLauf b = CbcLoesen(fest.mip, rest, &w, meldungB, o.abbruch);
+        MipLauf b = CbcLoesen(fest.mip, rest(), besterBericht.Zulaessig() ? &w : nullptr, meldungB, o.abbruch);
         if (!b.loesung.empty()) annehmen(PlanLesen(p, fest, b.loesung));
-        e.abgebrochen = o.abbruch != nullptr && o.abbruch->load();
     }
+    e.abgebrochen = halt();
     if (bester) {
         e.plan = bester;
         e.bericht = besterBericht;

@@ -46,15 +46,15 @@ inline bool ZufallsLaufbahn(Planer& p, kl::test::Zufall& r, bool mitLKs) {
     waehlen("WahlEt", {"kath. Religion", "evan. Religion", "evan. Religion", "Philosophie"});
     waehlen("WahlKM", {"Kunst", "Kunst", "Musik"});
     if (r.Wurf(40)) TextAendern(p, "PKEntBox", "Pro.ku. + Wa.fa.");
-    const Liste wahlfaecher{"Biologie", "Chemie",     "Physik",      "Informatik", "Französisch (ab 7)",
-                            "Latein (ab 7)", "Geschichte", "Sozialwiss.", "Erdkunde",   "Kunst",
-                            "Musik"};
+    const Liste wahlfaecher{"Biologie",           "Chemie",        "Physik",     "Informatik",
+                            "Französisch (ab 7)", "Latein (ab 7)", "Geschichte", "Sozialwiss.",
+                            "Erdkunde",           "Kunst",         "Musik"};
     waehlen("WahlWa1", {"Biologie", "Chemie", "Physik", "Informatik", "Französisch (ab 7)", "Latein (ab 7)",
                         "Geschichte", "Sozialwiss.", "Erdkunde"});
     waehlen("WahlWa2", wahlfaecher);
     waehlen("WahlVK10", {"VK Deutsch", "VK Mathem.", "VK Englisch"});
-    waehlen("WahlPK", {"Schüler experi.", "Schülerfirma", "Künstl. Gestalten", "Lerntraining", "Podcast",
-                       "Theater und Lit."});
+    waehlen("WahlPK",
+            {"Schüler experi.", "Schülerfirma", "Künstl. Gestalten", "Lerntraining", "Podcast", "Theater und Lit."});
     if (TextAendern(p, "VK12JNBox", "ja")) waehlen("WahlVK30", {"VK Deutsch", "VK Mathem.", "VK Englisch"});
     // A science and a social science are written in EF; the others sometimes.
     for (const char* haken : {"NW1BoxSchriftl", "GWBoxSchriftl"}) Markieren(p, haken, true);
@@ -102,7 +102,8 @@ inline std::optional<std::string> JahrgangErzeugen(const std::filesystem::path& 
         if (auto f = SatzSchreiben(SatzBilden(p.z), dir / (p.z.Nachname + "_Vorname.abi"))) return f;
     }
     if (geschrieben < anzahl)
-        return "Nur " + std::to_string(geschrieben) + " gültige Laufbahnen erzeugt statt " + std::to_string(anzahl) + ".";
+        return "Nur " + std::to_string(geschrieben) + " gültige Laufbahnen erzeugt statt " + std::to_string(anzahl) +
+               ".";
     return std::nullopt;
 }
 

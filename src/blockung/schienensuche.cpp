@@ -1,0 +1,309 @@
+#include "blockung/schienensuche.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "blockung/pruefer.h"
+
+namespace kl::blockung {
+namespace {
+
+using Index = std::size_t;
+Index I(int i) { return static_cast<Index>(i); }
+using Maske = std::uint64_t;
+
+// Maximum matching of a student's groups to distinct bands (Kuhn), with the band of each group.
+struct Zuordnung {
+    const std::vector<Maske>* baender = nullptr;  // per group: bands holding one of its courses
+    std::vector<int> bandVon;                     // per band: position in `gruppen`, -1 free
+    std::vector<int> gruppen;
+    Maske besucht = 0;
+
+    bool Versuch(int j) {
+        Maske m = (*baender)[I(gruppen[I(j)])] & ~besucht;
+        while (m) {
+            const int s = __builtin_ctzll(m);
+            m &= m - 1;
+            besucht |= Maske{1} << s;
+            if (bandVon[I(s)] < 0 || Versuch(bandVon[I(s)])) {
+                bandVon[I(s)] = j;
+                return true;
+            }
+        }
+        return false;
+    }
+    int Groesse(int S) {
+        bandVon.assign(I(S), -1);
+        int n = 0;
+        for (int j = 0; j < static_cast<int>(gruppen.size()); ++j) {
+            besucht = 0;
+            n += Versuch(j) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+// Splitmix: a small generator with the same numbers everywhere.
+struct Zufall {
+    std::uint64_t s;
+    std::uint64_t Naechste() {
+        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Bis(int n) { return n <= 0 ? 0 : static_cast<int>(Naechste() % static_cast<std::uint64_t>(n)); }
+    double Eins() { return static_cast<double>(Naechste() >> 11) * (1.0 / 9007199254740992.0); }
+};
+
+}  // namespace
+
+Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const std::atomic<bool>* abbruch,
+                    const std::function<void(const Plan&)>& verbessert) {
+    using Uhr = std::chrono::steady_clock;
+    const auto ende = Uhr::now() + std::chrono::milliseconds(static_cast<long long>(sekunden * 1000));
+    const int S = std::min(p.e.schienen, 64);
+    const int K = static_cast<int>(p.kurse.size());
+    const auto gruppen = GruppenBilden(p);
+    const int G = static_cast<int>(gruppen.size());
+    std::vector<int> gruppeVon(I(K), -1);
+    for (int g = 0; g < G; ++g)
+        for (int k : gruppen[I(g)].kurse) gruppeVon[I(k)] = g;
+
+    // Bands each course may take.
+    std::vector<Maske> erlaubt(I(K), 0);
+    for (int k = 0; k < K; ++k) {
+        const Kurs& kurs = p.kurse[I(k)];
+        Maske m = S >= 64 ? ~Maske{0} : (Maske{1} << S) - 1;
+        for (int s : kurs.gesperrt)
+            if (s >= 0 && s < S) m &= ~(Maske{1} << s);
+        if (!kurs.fest.empty() && kurs.fest[0] >= 0 && kurs.fest[0] < S) m = Maske{1} << kurs.fest[0];
+        erlaubt[I(k)] = m;
+    }
+    struct Paar {
+        int a, b;
+        bool zusammen;
+    };
+    std::vector<Paar> paare;
+    std::set<std::string> allein, einmal;
+    for (const Regel& r : p.e.regeln) {
+        std::vector<int> ks;
+        for (const auto& n : r.kurse) ks.push_back(KursIndex(p, n));
+        if (std::count(ks.begin(), ks.end(), -1)) continue;
+        switch (r.art) {
+            case Regelart::KursFest:
+                if (r.schiene >= 1 && r.schiene <= S) erlaubt[I(ks[0])] = Maske{1} << (r.schiene - 1);
+                break;
+            case Regelart::KursGesperrt:
+                if (r.schiene >= 1 && r.schiene <= S) erlaubt[I(ks[0])] &= ~(Maske{1} << (r.schiene - 1));
+                break;
+            case Regelart::KurseZusammen:
+            case Regelart::KurseGetrennt:
+                paare.push_back({ks[0], ks[1], r.art == Regelart::KurseZusammen});
+                break;
+            case Regelart::FachAllein:
+                allein.insert(r.fach);
+                break;
+            case Regelart::FachEinmalProSchiene:
+                einmal.insert(r.fach);
+                break;
+            case Regelart::SchuelerInKurs:
+            case Regelart::SchuelerNichtInKurs:
+            case Regelart::SchuelerZusammen:
+            case Regelart::SchuelerGetrennt:
+            case Regelart::SchuelerIgnorieren:
+            case Regelart::KursgroesseIgnorieren:
+                break;  // the placement's, not the layout's
+        }
+    }
+
+    const auto ignoriert = Ignoriert(p);
+    std::vector<std::vector<int>> gruppenDes(p.schueler.size());
+    std::vector<std::vector<int>> schuelerDer(I(G));
+    for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+        if (ignoriert[i]) continue;
+        for (const Wahl& w : p.schueler[i].wahlen) {
+            const int g = GruppeDerWahl(gruppen, w);
+            if (g < 0 || std::count(gruppenDes[i].begin(), gruppenDes[i].end(), g)) continue;
+            gruppenDes[i].push_back(g);
+            schuelerDer[I(g)].push_back(static_cast<int>(i));
+        }
+    }
+
+    std::vector<int> band(I(K), 0);
+    for (int k = 0; k < K; ++k) {
+        int s = k < static_cast<int>(start.schiene.size()) ? start.schiene[I(k)] : 0;
+        if (s < 0 || s >= S || !(erlaubt[I(k)] >> s & 1)) s = erlaubt[I(k)] ? __builtin_ctzll(erlaubt[I(k)]) : 0;
+        band[I(k)] = s;
+    }
+    std::vector<std::vector<int>> anzahl(I(G), std::vector<int>(I(S), 0));
+    std::vector<Maske> baender(I(G), 0);
+    auto neuZaehlen = [&](int g) {
+        baender[I(g)] = 0;
+        for (int s = 0; s < S; ++s)
+            if (anzahl[I(g)][I(s)] > 0) baender[I(g)] |= Maske{1} << s;
+    };
+    for (int k = 0; k < K; ++k)
+        if (gruppeVon[I(k)] >= 0) ++anzahl[I(gruppeVon[I(k)])][I(band[I(k)])];
+    for (int g = 0; g < G; ++g) neuZaehlen(g);
+
+    Zuordnung z;
+    z.baender = &baender;
+    auto schuelerKosten = [&](int i) {
+        z.gruppen = gruppenDes[I(i)];
+        return static_cast<int>(z.gruppen.size()) - z.Groesse(S);
+    };
+    constexpr int kRegelGewicht = 1000;
+    auto regelKosten = [&] {
+        int v = 0;
+        for (const Paar& q : paare) v += (band[I(q.a)] == band[I(q.b)]) != q.zusammen ? 1 : 0;
+        if (!allein.empty() || !einmal.empty()) {
+            for (int s = 0; s < S; ++s) {
+                std::set<std::string> faecher;
+                std::vector<int> jeFach;
+                for (int k = 0; k < K; ++k)
+                    if (band[I(k)] == s && p.kurse[I(k)].blocken) faecher.insert(p.kurse[I(k)].fach);
+                for (const auto& f : faecher)
+                    if (allein.count(f) && faecher.size() > 1) ++v;
+                for (const auto& f : einmal) {
+                    int n = 0;
+                    for (int k = 0; k < K; ++k) n += band[I(k)] == s && p.kurse[I(k)].fach == f ? 1 : 0;
+                    v += std::max(0, n - 1);
+                }
+            }
+        }
+        return v * kRegelGewicht;
+    };
+    std::vector<int> kosten(p.schueler.size(), 0);
+    int gesamt = 0;
+    for (std::size_t i = 0; i < p.schueler.size(); ++i) gesamt += kosten[i] = schuelerKosten(static_cast<int>(i));
+    int regeln = regelKosten();
+
+    auto planBauen = [&] {
+        Plan plan;
+        plan.schiene.assign(I(K), -1);
+        for (int k = 0; k < K; ++k)
+            if (gruppeVon[I(k)] >= 0) plan.schiene[I(k)] = band[I(k)];
+        std::vector<int> groesse(I(K), 0);
+        plan.belegung.resize(p.schueler.size());
+        for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+            plan.belegung[i].assign(p.schueler[i].wahlen.size(), -1);
+            if (ignoriert[i]) continue;
+            z.gruppen = gruppenDes[i];
+            z.Groesse(S);
+            std::vector<int> bandDer(gruppenDes[i].size(), -1);
+            for (int s = 0; s < S; ++s)
+                if (z.bandVon[I(s)] >= 0) bandDer[I(z.bandVon[I(s)])] = s;
+            for (std::size_t w = 0; w < p.schueler[i].wahlen.size(); ++w) {
+                const int g = GruppeDerWahl(gruppen, p.schueler[i].wahlen[w]);
+                if (g < 0) continue;
+                const auto pos = std::find(gruppenDes[i].begin(), gruppenDes[i].end(), g) - gruppenDes[i].begin();
+                const int s = bandDer[static_cast<Index>(pos)];
+                int beste = -1;
+                for (int k : gruppen[I(g)].kurse) {
+                    const bool passt = s < 0 || band[I(k)] == s;
+                    if (passt && (beste < 0 || groesse[I(k)] < groesse[I(beste)])) beste = k;
+                }
+                plan.belegung[i][w] = beste;
+                if (beste >= 0) ++groesse[I(beste)];
+            }
+        }
+        return plan;
+    };
+
+    int bestWert = gesamt + regeln;
+    std::vector<int> bestBand = band;
+    if (verbessert) verbessert(planBauen());
+
+    std::vector<int> beweglich;
+    for (int k = 0; k < K; ++k)
+        if (gruppeVon[I(k)] >= 0 && __builtin_popcountll(erlaubt[I(k)]) > 1) beweglich.push_back(k);
+    Zufall r{0x5eed};
+    const double dauer = std::max(0.05, sekunden);
+    const auto anfang = Uhr::now();
+    double temperatur = 1.0;
+    std::vector<char> markiert(p.schueler.size(), 0);
+    std::vector<int> betroffen;
+    // Without progress for this many steps the layout is as good as the search gets.
+    const long geduld = std::max<long>(50000, 2000L * K);
+    long zuletztBesser = 0;
+    for (long schritt = 0; bestWert > 0 && !beweglich.empty() && schritt - zuletztBesser < geduld; ++schritt) {
+        if ((schritt & 63) == 0) {
+            const auto jetzt = Uhr::now();
+            if (jetzt > ende || (abbruch != nullptr && abbruch->load())) break;
+            const double anteil = std::chrono::duration<double>(jetzt - anfang).count() / dauer;
+            temperatur = 0.6 * std::pow(0.02, std::min(1.0, anteil));
+        }
+        const int k1 = beweglich[I(r.Bis(static_cast<int>(beweglich.size())))];
+        const int alt1 = band[I(k1)];
+        Maske ziele = erlaubt[I(k1)] & ~(Maske{1} << alt1);
+        if (!ziele) continue;
+        int neu = 0;
+        for (int n = r.Bis(__builtin_popcountll(ziele)); n >= 0; --n) {
+            neu = __builtin_ctzll(ziele);
+            ziele &= ziele - 1;
+        }
+        // Half the moves swap with a course of the target band that may take the old band.
+        int k2 = -1;
+        if (r.Bis(2) == 0) {
+            std::vector<int> dort;
+            for (int k : beweglich)
+                if (band[I(k)] == neu && (erlaubt[I(k)] >> alt1 & 1) && gruppeVon[I(k)] != gruppeVon[I(k1)])
+                    dort.push_back(k);
+            if (!dort.empty()) k2 = dort[I(r.Bis(static_cast<int>(dort.size())))];
+        }
+        auto setzen = [&](int k, int s) {
+            const int g = gruppeVon[I(k)];
+            --anzahl[I(g)][I(band[I(k)])];
+            ++anzahl[I(g)][I(s)];
+            band[I(k)] = s;
+            neuZaehlen(g);
+        };
+        setzen(k1, neu);
+        if (k2 >= 0) setzen(k2, alt1);
+        betroffen.clear();
+        for (int g : {gruppeVon[I(k1)], k2 >= 0 ? gruppeVon[I(k2)] : -1}) {
+            if (g < 0) continue;
+            for (int i : schuelerDer[I(g)])
+                if (!markiert[I(i)]) markiert[I(i)] = 1, betroffen.push_back(i);
+        }
+        int delta = 0;
+        std::vector<int> neueKosten(betroffen.size());
+        for (std::size_t j = 0; j < betroffen.size(); ++j) {
+            neueKosten[j] = schuelerKosten(betroffen[j]);
+            delta += neueKosten[j] - kosten[I(betroffen[j])];
+        }
+        for (int i : betroffen) markiert[I(i)] = 0;
+        const int neueRegeln = (paare.empty() && allein.empty() && einmal.empty()) ? 0 : regelKosten();
+        delta += neueRegeln - regeln;
+        if (delta <= 0 || r.Eins() < std::exp(-delta / temperatur)) {
+            for (std::size_t j = 0; j < betroffen.size(); ++j) kosten[I(betroffen[j])] = neueKosten[j];
+            gesamt += delta - (neueRegeln - regeln);
+            regeln = neueRegeln;
+            if (gesamt + regeln < bestWert) {
+                bestWert = gesamt + regeln;
+                bestBand = band;
+                zuletztBesser = schritt;
+                if (verbessert) verbessert(planBauen());
+            }
+        } else {
+            if (k2 >= 0) setzen(k2, neu);
+            setzen(k1, alt1);
+        }
+    }
+    // Back to the best layout.
+    for (int k = 0; k < K; ++k)
+        if (gruppeVon[I(k)] >= 0 && band[I(k)] != bestBand[I(k)]) {
+            const int g = gruppeVon[I(k)];
+            --anzahl[I(g)][I(band[I(k)])];
+            ++anzahl[I(g)][I(bestBand[I(k)])];
+            band[I(k)] = bestBand[I(k)];
+        }
+    for (int g = 0; g < G; ++g) neuZaehlen(g);
+    return planBauen();
+}
+
+}  // namespace kl::blockung

@@ -1,0 +1,21 @@
+// The layout search over the bands: a band for every course so that as few
+// students as possible are left without a collision-free placement (each
+// student's subjects matched to distinct bands that hold a course of them),
+// by local search with moves and swaps of courses. The exact placement of the
+// students for the best layout is the solver's (loeser.h).
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "blockung/blockung.h"
+
+namespace kl::blockung {
+
+// A plan with the best layout found and the students placed by the matching
+// (to the emptiest course of the matched band). `verbessert` is called with
+// every better plan; the search ends at no collisions, at the time or on `abbruch`.
+Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const std::atomic<bool>* abbruch,
+                    const std::function<void(const Plan&)>& verbessert);
+
+}  // namespace kl::blockung
