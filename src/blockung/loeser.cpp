@@ -312,8 +312,14 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
         return e;
     }
 
-    Blockungsmodell m = ModellBauen(p);
-    const double W = m.kollisionsGewicht;
+    // The whole model only where it is small; otherwise its placement part alone is built later.
+    long spalten = 0;
+    for (const Schueler& x : p.schueler) spalten += static_cast<long>(x.wahlen.size()) * p.e.schienen;
+    spalten += 2L * static_cast<long>(p.kurse.size()) * p.e.schienen;
+    const bool klein = spalten <= kGanzesModellSpalten;
+    Blockungsmodell m = klein ? ModellBauen(p) : Blockungsmodell{};
+    double W = m.kollisionsGewicht;
+    for (const Schueler& x : p.schueler) W += klein ? 0 : static_cast<double>(x.wahlen.size());
     std::optional<Plan> bester;
     Pruefbericht besterBericht;
     auto annehmen = [&](Plan plan) {
@@ -358,14 +364,17 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
     auto halt = [&] { return o.abbruch != nullptr && o.abbruch->load(); };
 
     // 1. Layout search (about half the time; it ends early without collisions).
-    const Plan gesucht = SchienenSuchen(p, start, o.zeit * 0.5, o.abbruch, [&](const Plan& plan) {
-        if (annehmen(plan)) melden();
+    // (Most of the time on large problems, where the placement is left to balancing.)
+    Plan gesucht = SchienenSuchen(p, start, o.zeit * (klein ? 0.4 : 0.75), o.abbruch, [&](const Plan& plan) {
+        Plan ausgeglichen = plan;
+        Ausgleichen(p, ausgeglichen, 200);
+        if (annehmen(std::move(ausgeglichen))) melden();
     });
+    Ausgleichen(p, gesucht);
     annehmen(gesucht);
     melden();
 
     // 2. Small problems: the whole model, warm-started, which also proves the optimum.
-    const bool klein = m.mip.Spaltenzahl() <= kGanzesModellSpalten;
     if (klein && !halt() && rest() > 0.1) {
         std::vector<double> w = WerteAusPlan(p, m, *bester);
         MipLauf a = CbcLoesen(m.mip, rest() * 0.7, besterBericht.Zulaessig() ? &w : nullptr, meldung, o.abbruch);
@@ -379,8 +388,14 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
     }
     // 3. The exact placement of the students for the best layout.
     if (!e.optimal && !halt() && bester && rest() > 0.1) {
-        Blockungsmodell fest = m;
-        LayoutFixieren(fest, *bester);
+        // The layout as pins: the model then only holds the bands each group really has.
+        Problem q = p;
+        for (std::size_t k = 0; k < q.kurse.size(); ++k) {
+            q.kurse[k].gesperrt.clear();
+            q.kurse[k].fest.clear();
+            if (bester->schiene[k] >= 0) q.kurse[k].fest.push_back(bester->schiene[k]);
+        }
+        const Blockungsmodell fest = ModellBauen(q);
         std::vector<double> w = WerteAusPlan(p, fest, *bester);
         Meldung meldungB = [&](const std::vector<double>* loesung, double) {
             if (loesung != nullptr) annehmen(PlanLesen(p, fest, *loesung));

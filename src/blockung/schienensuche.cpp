@@ -21,12 +21,14 @@ struct Zuordnung {
     std::vector<int> bandVon;                     // per band: position in `gruppen`, -1 free
     std::vector<int> gruppen;
     Maske besucht = 0;
+    int versatz = 0;  // the band the search starts from: students spread over the bands
+    int schienen = 64;
 
     bool Versuch(int j) {
-        Maske m = (*baender)[I(gruppen[I(j)])] & ~besucht;
-        while (m) {
-            const int s = __builtin_ctzll(m);
-            m &= m - 1;
+        const Maske m = (*baender)[I(gruppen[I(j)])] & ~besucht;
+        for (int n = 0; n < schienen; ++n) {
+            const int s = (n + versatz) % schienen;
+            if (!(m >> s & 1)) continue;
             besucht |= Maske{1} << s;
             if (bandVon[I(s)] < 0 || Versuch(bandVon[I(s)])) {
                 bandVon[I(s)] = j;
@@ -36,6 +38,7 @@ struct Zuordnung {
         return false;
     }
     int Groesse(int S) {
+        schienen = S;
         bandVon.assign(I(S), -1);
         int n = 0;
         for (int j = 0; j < static_cast<int>(gruppen.size()); ++j) {
@@ -158,6 +161,9 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
     };
     constexpr int kRegelGewicht = 1000;
     auto regelKosten = [&] {
+        int doppelt = 0;
+        for (int g = 0; g < G; ++g)
+            for (int s = 0; s < S; ++s) doppelt += std::max(0, anzahl[I(g)][I(s)] - 1);
         int v = 0;
         for (const Paar& q : paare) v += (band[I(q.a)] == band[I(q.b)]) != q.zusammen ? 1 : 0;
         if (!allein.empty() || !einmal.empty()) {
@@ -175,7 +181,7 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
                 }
             }
         }
-        return v * kRegelGewicht;
+        return v * kRegelGewicht + doppelt;
     };
     std::vector<int> kosten(p.schueler.size(), 0);
     int gesamt = 0;
@@ -193,7 +199,9 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
             plan.belegung[i].assign(p.schueler[i].wahlen.size(), -1);
             if (ignoriert[i]) continue;
             z.gruppen = gruppenDes[i];
+            z.versatz = static_cast<int>(i * 7) % std::max(S, 1);
             z.Groesse(S);
+            z.versatz = 0;
             std::vector<int> bandDer(gruppenDes[i].size(), -1);
             for (int s = 0; s < S; ++s)
                 if (z.bandVon[I(s)] >= 0) bandDer[I(z.bandVon[I(s)])] = s;
@@ -225,13 +233,14 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
     const double dauer = std::max(0.05, sekunden);
     const auto anfang = Uhr::now();
     double temperatur = 1.0;
+    auto gemeldet = Uhr::now();
     std::vector<char> markiert(p.schueler.size(), 0);
     std::vector<int> betroffen;
     // Without progress for this many steps the layout is as good as the search gets.
     const long geduld = std::max<long>(50000, 2000L * K);
     long zuletztBesser = 0;
     for (long schritt = 0; bestWert > 0 && !beweglich.empty() && schritt - zuletztBesser < geduld; ++schritt) {
-        if ((schritt & 63) == 0) {
+        {
             const auto jetzt = Uhr::now();
             if (jetzt > ende || (abbruch != nullptr && abbruch->load())) break;
             const double anteil = std::chrono::duration<double>(jetzt - anfang).count() / dauer;
@@ -277,7 +286,7 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
             delta += neueKosten[j] - kosten[I(betroffen[j])];
         }
         for (int i : betroffen) markiert[I(i)] = 0;
-        const int neueRegeln = (paare.empty() && allein.empty() && einmal.empty()) ? 0 : regelKosten();
+        const int neueRegeln = regelKosten();
         delta += neueRegeln - regeln;
         if (delta <= 0 || r.Eins() < std::exp(-delta / temperatur)) {
             for (std::size_t j = 0; j < betroffen.size(); ++j) kosten[I(betroffen[j])] = neueKosten[j];
@@ -287,7 +296,12 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
                 bestWert = gesamt + regeln;
                 bestBand = band;
                 zuletztBesser = schritt;
-                if (verbessert) verbessert(planBauen());
+                // Reported at most every half second: building and checking a plan costs more than a step.
+                const auto jetzt = Uhr::now();
+                if (verbessert && jetzt - gemeldet > std::chrono::milliseconds(500)) {
+                    gemeldet = jetzt;
+                    verbessert(planBauen());
+                }
             }
         } else {
             if (k2 >= 0) setzen(k2, neu);
@@ -304,6 +318,90 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
         }
     for (int g = 0; g < G; ++g) neuZaehlen(g);
     return planBauen();
+}
+
+}  // namespace kl::blockung
+
+namespace kl::blockung {
+
+void Ausgleichen(const Problem& p, Plan& plan, int runden) {
+    const int S = p.e.schienen;
+    const auto gruppen = GruppenBilden(p);
+    const auto ohne = GroesseIgnoriert(p);
+    std::vector<char> fest(p.schueler.size(), 0);
+    for (const Regel& r : p.e.regeln)
+        if (r.art == Regelart::SchuelerInKurs || r.art == Regelart::SchuelerNichtInKurs ||
+            r.art == Regelart::SchuelerZusammen || r.art == Regelart::SchuelerGetrennt)
+            for (const auto& n : r.schueler)
+                if (const int s = SchuelerIndex(p, n); s >= 0) fest[I(s)] = 1;
+    std::vector<int> gruppeVon(p.kurse.size(), -1);
+    for (int g = 0; g < static_cast<int>(gruppen.size()); ++g)
+        for (int k : gruppen[I(g)].kurse) gruppeVon[I(k)] = g;
+    std::vector<int> groesse(p.kurse.size(), 0);
+    std::vector<std::vector<int>> proSchiene(p.schueler.size(), std::vector<int>(I(S), 0));
+    std::vector<std::vector<std::pair<int, int>>> inKurs(p.kurse.size());  // (student, choice)
+    for (std::size_t i = 0; i < plan.belegung.size(); ++i)
+        for (std::size_t w = 0; w < plan.belegung[i].size(); ++w) {
+            const int k = plan.belegung[i][w];
+            if (k < 0) continue;
+            ++groesse[I(k)];
+            const int s = plan.schiene[I(k)];
+            if (s >= 0 && s < S) ++proSchiene[i][I(s)];
+            inKurs[I(k)].push_back({static_cast<int>(i), static_cast<int>(w)});
+        }
+    auto verschieben = [&](int i, int w, int von, int nach) {
+        plan.belegung[I(i)][I(w)] = nach;
+        --groesse[I(von)];
+        ++groesse[I(nach)];
+        --proSchiene[I(i)][I(plan.schiene[I(von)])];
+        ++proSchiene[I(i)][I(plan.schiene[I(nach)])];
+        auto& alt = inKurs[I(von)];
+        alt.erase(std::find(alt.begin(), alt.end(), std::make_pair(i, w)));
+        inKurs[I(nach)].push_back({i, w});
+    };
+    const int grenze = p.e.maxKursgroesse;
+    // Out of collisions, into a free band with room.
+    for (std::size_t i = 0; i < plan.belegung.size(); ++i) {
+        if (fest[i]) continue;
+        for (std::size_t w = 0; w < plan.belegung[i].size(); ++w) {
+            const int k = plan.belegung[i][w];
+            if (k < 0 || proSchiene[i][I(plan.schiene[I(k)])] < 2) continue;
+            for (int k2 : gruppen[I(gruppeVon[I(k)])].kurse) {
+                const int s2 = plan.schiene[I(k2)];
+                if (k2 == k || s2 < 0 || proSchiene[i][I(s2)] > 0) continue;
+                if (!ohne[I(k2)] && groesse[I(k2)] >= grenze) continue;
+                verschieben(static_cast<int>(i), static_cast<int>(w), k, k2);
+                break;
+            }
+        }
+    }
+    // Sizes: from the largest course to a smaller one whose band the student has free.
+    for (int runde = 0; runde < runden; ++runde) {
+        bool bewegt = false;
+        for (const Gruppe& g : gruppen) {
+            if (g.kurse.size() < 2) continue;
+            int gross = -1;
+            for (int k : g.kurse)
+                if (!ohne[I(k)] && (gross < 0 || groesse[I(k)] > groesse[I(gross)])) gross = k;
+            if (gross < 0) continue;
+            std::vector<int> kleiner;
+            for (int k : g.kurse)
+                if (!ohne[I(k)] && groesse[I(k)] + 1 < groesse[I(gross)]) kleiner.push_back(k);
+            std::sort(kleiner.begin(), kleiner.end(), [&](int a, int b) { return groesse[I(a)] < groesse[I(b)]; });
+            for (int ziel : kleiner) {
+                const int s2 = plan.schiene[I(ziel)];
+                const bool gleicheSchiene = s2 == plan.schiene[I(gross)];
+                for (auto [i, w] : inKurs[I(gross)]) {
+                    if (fest[I(i)] || (!gleicheSchiene && proSchiene[I(i)][I(s2)] > 0)) continue;
+                    verschieben(i, w, gross, ziel);
+                    bewegt = true;
+                    break;
+                }
+                if (bewegt) break;
+            }
+        }
+        if (!bewegt) break;
+    }
 }
 
 }  // namespace kl::blockung

@@ -19,3 +19,13 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
                     const std::function<void(const Plan&)>& verbessert);
 
 }  // namespace kl::blockung
+
+namespace kl::blockung {
+
+// Moves students to another course of the same subject and kind in a band they
+// have free: first out of collisions, then from the largest to the smallest
+// course, until sizes are within one or nothing moves. Students named by a rule
+// stay where they are.
+void Ausgleichen(const Problem& p, Plan& plan, int runden = 3000);
+
+}  // namespace kl::blockung
