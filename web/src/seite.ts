@@ -132,8 +132,11 @@ async function Start(): Promise<void> {
     ressourcen: Promise.resolve(),
   };
 
+  // The small-screen layout, once the windows are built (below).
+  let klein: KleineAnsicht | null = null;
   const nachEreignis = (a: Antwort) => {
     for (const f of seite.fenster.values()) f.Aktualisieren(k);
+    klein?.LeereVerbergen();
     for (const [name, r] of seite.rahmen) {
       const offen = k.sichtbar(name);
       if (offen && r.hidden) {
@@ -269,8 +272,9 @@ async function Start(): Promise<void> {
   // cards for screens where that would be too small to use; the student's
   // choice of the two is kept, else the screen decides (again on rotation).
   const schirm = k.bildschirm();
-  const klein = new KleineAnsicht(haupt);
-  document.body.insertBefore(klein.wurzel, buehne);
+  const karten = new KleineAnsicht(haupt);
+  klein = karten;
+  document.body.insertBefore(karten.wurzel, buehne);
   let ansicht: Ansicht = "klassisch";
   const umschalter = Umschalter(
     (a) => Einrichten(a),
@@ -279,10 +283,10 @@ async function Start(): Promise<void> {
   const Einrichten = (a: Ansicht = GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch")) => {
     ansicht = a;
     if (a === "klein") {
-      klein.Ein();
+      karten.Ein();
       buehne.style.transform = "";
     } else {
-      klein.Aus();
+      karten.Aus();
       Skalieren(buehne, schirm);
     }
     UmschalterBeschriften(umschalter, a);

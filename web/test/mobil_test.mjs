@@ -41,7 +41,8 @@ const GROESSEN_ALLE = [
   { name: "tablet-quer", width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, klein: false },
   { name: "laptop", width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, klein: false },
 ];
-const GROESSEN = process.env.KL_PROBE ? GROESSEN_ALLE.filter((g) => g.name === process.env.KL_PROBE) : GROESSEN_ALLE;
+// KURSLOTSE_GROESSE=telefon-quer runs that size alone (when looking into one).
+const GROESSEN = process.env.KURSLOTSE_GROESSE ? GROESSEN_ALLE.filter((g) => g.name === process.env.KURSLOTSE_GROESSE) : GROESSEN_ALLE;
 
 // The day the pages run on, fixed so that the pictures and the desktop's check agree.
 const TAG = [13, 12, 2026];
@@ -62,10 +63,13 @@ async function Fall(name, f) {
 const arbeit = mkdtempSync(join(tmpdir(), "kurslotse-mobil-"));
 const server = await Dienen(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await puppeteer.launch({
+// A browser of its own for each page: its own storage (the remembered layout),
+// downloads and keyboard focus, nothing left over from the size before.
+const BrowserStarten = () =>
+  puppeteer.launch({
   executablePath: CHROMIUM,
   headless: true,
-  userDataDir: join(arbeit, "profil"),
+  userDataDir: mkdtempSync(join(arbeit, "profil-")),
   args: [
     "--no-sandbox",
     "--disable-gpu",
@@ -76,12 +80,13 @@ const browser = await puppeteer.launch({
     "--no-first-run",
     "--hide-scrollbars",
   ],
-});
+  });
 const konsole = [];
 
 async function NeueSeite(g) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const browser = await BrowserStarten();
+  const context = { close: () => browser.close() };
+  const page = await browser.newPage();
   await page.setViewport({ width: g.width, height: g.height, deviceScaleFactor: g.deviceScaleFactor, isMobile: g.isMobile, hasTouch: true });
   await page.evaluateOnNewDocument((tag) => {
     // As a browser without the File System Access API: saving is a download.
@@ -104,10 +109,8 @@ async function NeueSeite(g) {
   page.on("pageerror", (e) => konsole.push(`${g.name}: ${e}`));
   page.on("dialog", (d) => void d.accept());
   const ablage = mkdtempSync(join(arbeit, "download-"));
-  // Each page in a context of its own (its own storage: the remembered layout), downloads into its own folder.
   const cdp = await browser.target().createCDPSession();
-  const ablegen = (ordner) =>
-    cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ordner, browserContextId: context.id, eventsEnabled: true });
+  const ablegen = (ordner) => cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ordner, eventsEnabled: true });
   await ablegen(ablage);
   await page.goto(origin + "/", { waitUntil: "load" });
   await page.waitForSelector("body.bereit", { timeout: 30000 });
@@ -355,7 +358,8 @@ for (const g of GROESSEN) {
     await Waehlen(page, "AlternativPKCombo", alternativen.at(-1));
     for (const [feld, name] of [["VornameEdit", "Jana"], ["NachnameEdit", "Beispiel"]]) {
       await Tippen(page, `#${feld}`);
-      await page.keyboard.type(name, { delay: 20 });
+      // A phone's keyboard hands the page text, not key presses.
+      for (const c of name) await page.keyboard.sendCharacter(c);
       const drin = await page.evaluate(() => document.activeElement?.id);
       assert.equal(await Text(page, feld), name, `${feld}: getippt in ${drin}`);
     }
@@ -423,7 +427,7 @@ for (const g of GROESSEN) {
 }
 
 await Fall("Die Wahl der Ansicht bleibt, der Knopf wechselt sie; nach dem Drehen keine Drift", async () => {
-  const g = GROESSEN[0];
+  const g = GROESSEN_ALLE[0];
   const { page, context } = await NeueSeite(g);
   assert.equal(await page.evaluate(() => document.body.classList.contains("klein")), true);
   await Tippen(page, "#AnsichtWechseln");
@@ -460,8 +464,9 @@ await Fall("Die Wahl der Ansicht bleibt, der Knopf wechselt sie; nach dem Drehen
 });
 
 await Fall("Als Datei geöffnet oder ohne Server: eine deutsche Erklärung statt ewigen Ladens", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const browser = await BrowserStarten();
+  const context = { close: () => browser.close() };
+  const page = await browser.newPage();
   await page.goto(`file://${join(site, "index.html")}`, { waitUntil: "load" });
   await page.waitForFunction(() => document.getElementById("laden")?.classList.contains("fehler"), { timeout: 10000 });
   assert.match(await page.$eval("#laden", (e) => e.textContent), /nur über einen Webserver/);
@@ -484,7 +489,6 @@ await Fall("Keine Konsolenfehler", async () => {
   );
 });
 
-await browser.close();
 server.close();
 rmSync(arbeit, { recursive: true, force: true });
 if (fehler.length > 0) {

@@ -93,6 +93,19 @@ export class KleineAnsicht {
     }
     this.wurzel.hidden = false;
     document.body.classList.add("klein");
+    document.documentElement.classList.add("klein");
+    this.LeereVerbergen();
+  }
+
+  // Cards and lines with nothing visible take no room (row VK3 until it is
+  // chosen, the teacher's lines outside teacher mode). Asked after each event:
+  // a style rule that looks into the cards would cost every change of the page.
+  LeereVerbergen(): void {
+    if (!this.aktiv) return;
+    for (const teil of this.wurzel.querySelectorAll<HTMLElement>(".karte, .zeile")) {
+      const leer = !teil.querySelector(".steuer:not([hidden])");
+      if (teil.classList.contains("leer") !== leer) teil.classList.toggle("leer", leer);
+    }
   }
 
   // Puts them back on the classic window.
@@ -102,6 +115,7 @@ export class KleineAnsicht {
     this.haupt.Zurueckstellen();
     this.wurzel.hidden = true;
     document.body.classList.remove("klein");
+    document.documentElement.classList.remove("klein");
   }
 }
 
