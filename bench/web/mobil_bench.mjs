@@ -82,6 +82,8 @@ for (let r = 0; r < RUNDEN; ++r) {
     executablePath: process.env.KL_CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     userDataDir: profil,
+    // The throttled page is slow to answer while it keeps the site for offline use.
+    protocolTimeout: 600000,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
   });
   const { page, bytes } = await Seite(browser);
@@ -91,11 +93,12 @@ for (let r = 0; r < RUNDEN; ++r) {
   malen.push(eins.malen);
   uebertragen.push(bytes());
   // The service worker keeps the site once it has it all; then the second visit.
-  await page.evaluate(async () => {
-    const reg = await navigator.serviceWorker?.ready;
-    for (let i = 0; i < 600 && !navigator.serviceWorker?.controller; ++i) await new Promise((f) => setTimeout(f, 100));
-    return Boolean(reg);
+  const bewacht = await page.evaluate(async () => {
+    const bis = Date.now() + 120000;
+    while (!navigator.serviceWorker?.controller && Date.now() < bis) await new Promise((f) => setTimeout(f, 100));
+    return Boolean(navigator.serviceWorker?.controller);
   });
+  if (!bewacht) console.error("Der Service Worker hat die Seite nicht übernommen; zweiter Besuch ohne ihn.");
   const zwei = await Besuch(page);
   zweiter.push(zwei.bereit);
   stufenZweiter.push(zwei.stufen);
