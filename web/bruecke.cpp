@@ -177,6 +177,20 @@ public:
     }
     void FensterSchliessen(std::string_view f) override { sichtbar_.erase(std::string(f)); }
     void FokusSetzen(std::string_view f, std::string_view s) override { fokus_ = {std::string(f), std::string(s)}; }
+    // The browser's local storage, through the page (which catches a storage
+    // the browser refuses): the scanner's layout stays chosen on this device.
+    std::optional<std::string> EinstellungLesen(std::string_view schluessel) override {
+        const val speicher = val::global("kurslotseEinstellungen");
+        if (speicher.isUndefined() || speicher.isNull()) return std::nullopt;
+        const val wert = speicher.call<val>("lesen", std::string(schluessel));
+        if (!wert.isString()) return std::nullopt;
+        return wert.as<std::string>();
+    }
+    void EinstellungSchreiben(std::string_view schluessel, std::string_view wert) override {
+        const val speicher = val::global("kurslotseEinstellungen");
+        if (speicher.isUndefined() || speicher.isNull()) return;
+        speicher.call<void>("schreiben", std::string(schluessel), std::string(wert));
+    }
 
     void Melden(std::string_view titel, std::string_view text) {
         val m = val::object();

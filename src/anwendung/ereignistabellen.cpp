@@ -58,11 +58,20 @@ void DateiSpeichern(K& k) {
 void ScanFokus(K& k) { k.a->dienste.FokusSetzen(FensterHaupt, "ScanEdit"); }
 void ScanOeffnen(K& k) {
     if (!k.a) return;
+    // The layout chosen in an earlier run, kept by the platform.
+    if (const auto wert = k.a->dienste.EinstellungLesen(ScanBelegungEinstellung)) ScanBelegungLesen(k.a->stufe, *wert);
     ScanButClick(k.p, k.a->stufe);
     ScanFokus(k);
 }
 void ScanText(K& k) {
     if (k.a) Fehler(k, FensterHaupt, ScanEditChange(k.p, k.a->stufe));
+}
+void ScanBelegungWaehlen(K& k) {
+    if (!k.a) return;
+    const auto fehler = ScanBelegungBoxChange(k.p, k.a->stufe);
+    k.a->dienste.EinstellungSchreiben(ScanBelegungEinstellung, ScanBelegungWert(k.a->stufe));
+    Fehler(k, FensterHaupt, fehler);
+    ScanFokus(k);
 }
 void ScanTextLoeschen(K& k) {
     if (!k.a) return;
@@ -173,6 +182,7 @@ constexpr Ereigniszeile<K> kHaupt[] = {
     {"SpeichernCheckBox", A::Markierung, SpeichernKasten},
     {"NachScanZurueckCheckBox", A::Markierung, ZurueckKasten},
     {"ScanEdit", A::Aenderung, ScanText},
+    {"ScanBelegungBox", A::Aenderung, ScanBelegungWaehlen},
     {"Button6", A::Klick, ScanTextLoeschen},
     {"Button7", A::Klick, ScanSchliessen},
 };

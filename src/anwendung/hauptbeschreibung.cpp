@@ -1,6 +1,7 @@
 #include "anwendung/anwendung.h"
 #include "anwendung/bauplan.h"
 #include "core/raster.h"
+#include "files/scan.h"
 
 namespace kl {
 namespace {
@@ -206,6 +207,12 @@ FensterBeschreibung Bauen() {
         b.Label("SpeicherNameLab", 16, 276, "letzter Speichername:", 15);
         b.Label("ScanLab", 16, 304, "letzter Scan:", 15);
         b.Label("ScanTextIntLab", 16, 340, "Codefolge", 9);
+        // Settles which keyboard layout the scanner types with when a scan fits several.
+        b.Label("ScanBelegungLab", 16, 388, "Tastaturbelegung des Scanners:", 15);
+        auto& belegung = b.Auswahl("ScanBelegungBox", 230, 384, 272, 27, 15);
+        belegung.editierbar = false;
+        belegung.eintraege = ScanBelegungEintraege();
+        belegung.text = belegung.eintraege.front();
     }
 
     // The small-screen layout: commands, the grid row by row under its column

@@ -239,6 +239,110 @@ int NamenZeichen(int wert) {
     return wert;
 }
 
+std::string_view ScanBelegungName(ScanBelegung b) {
+    switch (b) {
+        case ScanBelegung::UsAufDeutsch:
+            return "US-Scanner an deutscher Tastatur";
+        case ScanBelegung::WieTastatur:
+            return "Scanner wie Tastatur (gleiche Belegung)";
+    }
+    return {};
+}
+
+Auswahlcode ScanWerte(std::string_view text, ScanBelegung b) {
+    Auswahlcode code{};
+    for (int i = 1; i <= AuswahlcodeLaenge; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        const int zeichen = k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+        int v = zeichen - 32;
+        switch (b) {
+            case ScanBelegung::UsAufDeutsch:
+                v = LayoutKorrektur(v);
+                break;
+            case ScanBelegung::WieTastatur:
+                // The bars carry only the printable ASCII characters; anything
+                // else cannot have been typed from them.
+                if (zeichen < 32 || zeichen > 126) {
+                    v = -1;
+                } else if (i <= 16) {
+                    v = v == 92 ? 29 : v == 93 ? 11 : v == 94 ? 64 : v;
+                } else if (v == 94) {
+                    v = 64;
+                }
+                break;
+        }
+        if (i >= 17 && v >= 0) v = NamenZeichen(v);
+        code[static_cast<std::size_t>(i)] = v;
+    }
+    return code;
+}
+
+namespace {
+
+// The name entry's alphabet (Windows-1252): letters, the accented letters it
+// admits, blank, hyphen; "*" pads short names.
+bool NamenBuchstabe(int code) {
+    if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return true;
+    static constexpr std::array<int, 17> kAkzente{0xC4, 0xD6, 0xDC, 0xDF, 0xE0, 0xE1, 0xE4, 0xE8, 0xE9,
+                                                  0xEC, 0xED, 0xF2, 0xF3, 0xF6, 0xF9, 0xFA, 0xFC};
+    return std::find(kAkzente.begin(), kAkzente.end(), code) != kAkzente.end();
+}
+
+std::optional<std::string> NamePruefen(const Auswahlcode& c, int anfang, const char* welcher) {
+    for (int i = anfang; i < anfang + 5; ++i) {
+        const int code = c[static_cast<std::size_t>(i)] + 32;
+        const bool erlaubt = NamenBuchstabe(code) || (i > anfang && (code == ' ' || code == '-' || code == '*'));
+        if (erlaubt) continue;
+        const bool zeigbar = (code > 32 && code < 127) || (code >= 0xA0 && code <= 0xFF);
+        const std::string zeichen = zeigbar ? "\"" + Cp1252NachUtf8(std::string(1, static_cast<char>(code))) + "\""
+                                            : "den Wert " + std::to_string(code - 32);
+        return std::string("Der ") + welcher + " enthält an Stelle " + std::to_string(i - anfang + 1) + " " + zeichen +
+               ", das ist kein Buchstabe eines Namens.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> AuswahlcodePruefen(const Auswahlcode& c) {
+    const auto ausserhalb = [&](int stelle) {
+        return "Der Wert " + std::to_string(c[static_cast<std::size_t>(stelle)]) + " an Stelle " +
+               std::to_string(stelle) + " liegt außerhalb seiner Tabelle.";
+    };
+    if (c[27] != AuswahlcodeEndmarke)
+        return "Die Endmarke ist " + std::to_string(c[27]) + " statt " + std::to_string(AuswahlcodeEndmarke) + ".";
+    for (int i = 1; i <= 26; ++i)
+        if (c[static_cast<std::size_t>(i)] < 0 || c[static_cast<std::size_t>(i)] > 255) return ausserhalb(i);
+    // The options first: the tables of the rows depend on them.
+    const int v14 = c[14], v15 = c[15];
+    if (v14 > 63) return ausserhalb(14);
+    if (v15 > 63 || (v15 / 4) % 4 > 2) return ausserhalb(15);
+    const int vk10 = v15 % 4;
+    const bool mitPK = (v15 / 4) % 4 != 2;  // p = 2 is the elective without a project course
+    const bool vk12 = Bit(v14, 1);
+    const auto fach = [](int v, int rest, int tabelle) { return v % 6 < rest && v / 6 < tabelle; };
+    constexpr int kFach = static_cast<int>(kFachCode.size());
+    constexpr int kVK = static_cast<int>(kVKCode.size());
+    constexpr int kPK = static_cast<int>(kPKCode.size());
+    if (!fach(c[1], static_cast<int>(kSprachCode.size()), kFach)) return ausserhalb(1);
+    if (!fach(c[2], static_cast<int>(kNWCode.size()), kFach)) return ausserhalb(2);
+    if (!fach(c[3], 4, vk10 == 3 ? kVK : kFach)) return ausserhalb(3);
+    if (!fach(c[4], static_cast<int>(kGWCode.size()), vk10 == 0 ? 1 : vk10 == 1 ? kFach : kVK)) return ausserhalb(4);
+    if (c[5] % 4 >= static_cast<int>(kEtCode.size()) || c[5] / 8 >= (mitPK ? kPK : 1)) return ausserhalb(5);
+    const int v6 = c[6], lk = v6 / 44, pk = v6 / 4 - 11 * lk;
+    if (lk > 1 || pk >= (mitPK ? kPK : 1) || (!vk12 && v6 % 4 != 0)) return ausserhalb(6);
+    for (const int i : {7, 8, 11, 13})
+        if (c[static_cast<std::size_t>(i)] > 63) return ausserhalb(i);
+    for (const int i : {9, 10})
+        if (c[static_cast<std::size_t>(i)] > 63 || (c[static_cast<std::size_t>(i)] & 0x18) != 0) return ausserhalb(i);
+    // German and mathematics are always written: both bits are set on every sheet.
+    if (c[12] > 63 || (c[12] & 0x24) != 0x24) return ausserhalb(12);
+    if (c[16] > 48) return ausserhalb(16);
+    if (auto f = NamePruefen(c, 17, "Nachname")) return f;
+    if (auto f = NamePruefen(c, 22, "Vorname")) return f;
+    return std::nullopt;
+}
+
 std::string DecodiereScan(LaufbahnZustand& z, const Auswahlcode& c) {
     // 1. Options first: the row rules depend on them.
     const int v14 = c[14];

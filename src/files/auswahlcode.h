@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,25 @@ int TransportWert(int position, int wert);
 int LayoutKorrektur(int wert);
 // Positions 17..26: unfolds the spare values back to the accented letters (Windows-1252 code - 32).
 int NamenZeichen(int wert);
+
+// How the scanner's keystrokes reach the program. The school's set-up is a
+// scanner in US mode on a PC with the German layout; a scanner whose layout
+// equals the PC's (US on US, German on German) delivers the printed characters
+// themselves.
+enum class ScanBelegung : std::uint8_t { UsAufDeutsch = 0, WieTastatur = 1 };
+inline constexpr int ScanBelegungAnzahl = 2;
+// "US-Scanner an deutscher Tastatur", "Scanner wie Tastatur (gleiche Belegung)"
+std::string_view ScanBelegungName(ScanBelegung b);
+
+// The 27 values of a scanned text (Windows-1252, 27 bytes) under a layout,
+// with the transport mapping undone and the names' letters unfolded. Under the
+// school's layout this is LayoutKorrektur and NamenZeichen.
+Auswahlcode ScanWerte(std::string_view cp1252, ScanBelegung b);
+// Whether the values can come from a printed sheet: every value within the
+// table or the bits its position holds (the options first, as the decoder
+// reads them), the end mark, and names of the letters the name entry admits,
+// beginning with a letter. German reason otherwise.
+std::optional<std::string> AuswahlcodePruefen(const Auswahlcode& code);
 
 // Decodes 27 corrected values into the state (options, rows, Abitur fields, names).
 // Returns the save name: last name + "_" + first name (padding removed), UTF-8.

@@ -51,6 +51,16 @@ public:
     // Shows a window (not modal) and brings it to the front; closes one.
     virtual void FensterZeigen(std::string_view fenster) { (void)fenster; }
     virtual void FensterSchliessen(std::string_view fenster) { (void)fenster; }
+    // A small setting kept on this computer or in this browser between runs
+    // (the scanner's keyboard layout); none when it was never written.
+    virtual std::optional<std::string> EinstellungLesen(std::string_view schluessel) {
+        (void)schluessel;
+        return std::nullopt;
+    }
+    virtual void EinstellungSchreiben(std::string_view schluessel, std::string_view wert) {
+        (void)schluessel;
+        (void)wert;
+    }
     // Puts the keyboard focus into a control, if it is visible.
     virtual void FokusSetzen(std::string_view fenster, std::string_view steuer) {
         (void)fenster;

@@ -1,19 +1,42 @@
 #include "scan.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "files/abidatei.h"
 #include "files/auswahlcode.h"
+#include "files/ersetzen.h"
 #include "files/stufe.h"
 #include "files/zeichensatz.h"
 
 namespace kl {
 namespace fs = std::filesystem;
 
+std::string ScanVerzeichnisText(const StufenDaten& s, int stufe) {
+    // Where the automatic save really writes, not a share it never uses.
+    return PfadUtf8(s.Stufenverzeichnis / StufenKurzname(stufe));
+}
+
 namespace {
-std::string ErsteZeichen(const std::string& utf8, std::size_t n) { return AufZeichenKuerzen(utf8, n); }
+constexpr std::array<std::string_view, ScanBelegungAnzahl> kBelegungWert{"us-auf-deutsch", "wie-tastatur"};
 }  // namespace
 
-std::string ScanVerzeichnisText(const Installation& inst, int stufe) {
-    return "\\\\" + inst.ScanServer + "\\Abitur\\AbiScan\\" + StufenKurzname(stufe);
+std::string ScanBelegungWert(const StufenDaten& s) {
+    if (!s.ScanBelegungWahl) return "automatisch";
+    return std::string(kBelegungWert[static_cast<std::size_t>(*s.ScanBelegungWahl)]);
+}
+
+void ScanBelegungLesen(StufenDaten& s, std::string_view wert) {
+    s.ScanBelegungWahl.reset();
+    for (std::size_t i = 0; i < kBelegungWert.size(); ++i)
+        if (kBelegungWert[i] == wert) s.ScanBelegungWahl = static_cast<ScanBelegung>(i);
+}
+
+std::vector<std::string> ScanBelegungEintraege() {
+    std::vector<std::string> e{"Belegung automatisch erkennen"};
+    for (int b = 0; b < ScanBelegungAnzahl; ++b) e.emplace_back(ScanBelegungName(static_cast<ScanBelegung>(b)));
+    return e;
 }
 
 std::optional<std::string> DateinameBereinigen(std::string_view utf8) {
@@ -33,7 +56,8 @@ std::optional<std::string> DateinameBereinigen(std::string_view utf8) {
 void ScanButClick(Planer& p, StufenDaten& s) {
     p.v.ScanPanel.sichtbar = true;
     p.v.ScanPanel.farbe = farben::InaktiverTitel;
-    p.v.ScanVerzeichnisLab.text = "Scanverzeichnis: " + ScanVerzeichnisText(s.einstellungen, p.a.Stufe);
+    p.v.ScanVerzeichnisLab.text = "Scanverzeichnis: " + ScanVerzeichnisText(s, p.a.Stufe);
+    p.v.ScanBelegungBox.Waehle(s.ScanBelegungWahl ? 1 + static_cast<int>(*s.ScanBelegungWahl) : 0);
     p.v.ScanSchuelerLab.text = "Bisher gescannte Schüler der Stufe: " + std::to_string(s.StufenSchuelerZahl());
     p.v.ScanZahlLab.text = "In dieser Sitzung gescannte Wahlzettel: " + std::to_string(s.ScanZaehler);
     p.v.SpeicherNameLab.text = "letzter Speichername:";
@@ -49,22 +73,114 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
     // 2.
     s.ScanText = Utf8NachCp1252(p.v.ScanEdit.text);
     p.v.ScanEdit.text.clear();
+    return ScanAuswerten(p, s);
+}
+
+namespace {
+
+struct Lesung {
+    ScanBelegung belegung;
+    Auswahlcode code;
+    std::optional<std::string> fehler;
+};
+
+// "Anna Mülle": the names a code carries, for telling two readings apart.
+std::string CodeNamen(const Auswahlcode& code) {
+    LaufbahnZustand z;
+    DecodiereScan(z, code);
+    return z.Vorname + " " + z.Nachname;
+}
+
+std::string Anfuehrung(const std::string& t) { return "\u201E" + t + "\u201C"; }
+
+// The student a course-path file belongs to, by the names in its record; none
+// when it holds no whole record (or cannot be read): then it is nobody's file
+// that could safely be replaced.
+std::optional<std::pair<std::string, std::string>> DateiInhaber(const fs::path& pfad) {
+    std::error_code ec;
+    const auto art = fs::symlink_status(pfad, ec);
+    if (!fs::is_regular_file(art)) return std::nullopt;
+    const KleineDatei inhalt = KleineDateiLesen(pfad, AbiDateiGroesse * 64);
+    const auto* bytes = std::get_if<std::string>(&inhalt);
+    if (!bytes) return std::nullopt;
+    const auto satz =
+        LetzterSatz(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!satz) return std::nullopt;
+    LaufbahnZustand z;
+    SatzUebernehmen(*satz, z);
+    return std::pair{z.Nachname, z.Vorname};
+}
+
+// Whether anything stands at `pfad`, a dangling link too; what cannot be
+// looked at counts as taken.
+bool Belegt(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() != fs::file_type::not_found;
+}
+
+bool FreiOderEigen(const fs::path& pfad, const std::string& nachname, const std::string& vorname) {
+    if (!Belegt(pfad)) return true;
+    const auto inhaber = DateiInhaber(pfad);
+    return inhaber && inhaber->first == nachname && inhaber->second == vorname;
+}
+
+}  // namespace
+
+std::optional<std::string> ScanAuswerten(Planer& p, StufenDaten& s) {
     const std::string scanAnzeige = Cp1252NachUtf8(s.ScanText);
-    // 3.
-    Auswahlcode code{};
-    for (int i = 1; i <= AuswahlcodeLaenge; ++i) {
-        const int empfangen = static_cast<unsigned char>(s.ScanText[static_cast<std::size_t>(i - 1)]) - 32;
-        int v = LayoutKorrektur(empfangen);
-        if (i >= 17) v = NamenZeichen(v);
-        code[static_cast<std::size_t>(i)] = v;
+    s.ScanOffen = false;
+    // 3. The school's layout first; its values are the ones shown when nothing fits.
+    std::vector<Lesung> lesungen;
+    for (int b = 0; b < ScanBelegungAnzahl; ++b) {
+        const auto belegung = static_cast<ScanBelegung>(b);
+        const Auswahlcode code = ScanWerte(s.ScanText, belegung);
+        lesungen.push_back({belegung, code, AuswahlcodePruefen(code)});
     }
-    p.v.ScanTextIntLab.text = AuswahlcodeText(code);
+    const Lesung& schule = lesungen.front();
+    p.v.ScanTextIntLab.text = AuswahlcodeText(schule.code);
     // 4.
-    if (code[27] != AuswahlcodeEndmarke) {
-        p.v.ScanLab.text = "Fehlscan ! " + scanAnzeige + ": " + std::to_string(code[27]);
+    if (schule.code[27] != AuswahlcodeEndmarke) {
+        p.v.ScanLab.text = "Fehlscan ! " + scanAnzeige + ": " + std::to_string(schule.code[27]);
         p.v.ScanPanel.farbe = farben::Rot;
         return std::nullopt;
     }
+    // Only a reading whose every value can stand on a sheet is taken: a scanner
+    // typing with another layout than expected would otherwise save another
+    // student's choices. The teacher's choice of the layout settles which one.
+    std::vector<const Lesung*> gueltig;
+    for (const Lesung& l : lesungen) {
+        if (s.ScanBelegungWahl && l.belegung != *s.ScanBelegungWahl) continue;
+        if (l.fehler) continue;
+        bool schonDa = false;
+        for (const Lesung* g : gueltig) schonDa = schonDa || g->code == l.code;
+        if (!schonDa) gueltig.push_back(&l);
+    }
+    if (gueltig.empty()) {
+        const Lesung& gewaehlt = s.ScanBelegungWahl ? lesungen[static_cast<std::size_t>(*s.ScanBelegungWahl)] : schule;
+        std::string text = "Fehlscan ! " + scanAnzeige + ": " + *gewaehlt.fehler;
+        for (const Lesung& l : lesungen)
+            if (!l.fehler)
+                text += " Mit der Tastaturbelegung " + Anfuehrung(std::string(ScanBelegungName(l.belegung))) +
+                        " wäre der Scan lesbar.";
+        p.v.ScanLab.text = text;
+        p.v.ScanTextIntLab.text = AuswahlcodeText(gewaehlt.code);
+        p.v.ScanPanel.farbe = farben::Rot;
+        return std::nullopt;
+    }
+    if (gueltig.size() > 1) {
+        std::string text =
+            "Achtung ! " + scanAnzeige + ": Der Scan ergibt mit mehreren Tastaturbelegungen verschiedene Wahlzettel (";
+        for (std::size_t i = 0; i < gueltig.size(); ++i)
+            text += (i > 0 ? ", " : "") + Anfuehrung(CodeNamen(gueltig[i]->code)) + " mit " +
+                    Anfuehrung(std::string(ScanBelegungName(gueltig[i]->belegung)));
+        text += "). Nichts wurde gespeichert: Bitte die Tastaturbelegung des Scanners wählen.";
+        p.v.ScanLab.text = text;
+        p.v.ScanPanel.farbe = farben::Gelb;
+        s.ScanOffen = true;
+        return std::nullopt;
+    }
+    const Auswahlcode& code = gueltig.front()->code;
+    p.v.ScanTextIntLab.text = AuswahlcodeText(code);
     // 5.
     p.v.ScanLab.text = "Letzter Scan: " + scanAnzeige;
     p.v.ScanPanel.farbe = farben::Lime;
@@ -73,9 +189,20 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
     // 6.
     s.Speichername = AufZeichenKuerzen(DecodiereScan(p.z, code), 50);
     p.v.SpeicherNameLab.text = "Speichername: " + s.Speichername;
-    // 7. Name completion from the list; the last matching entry wins.
+    // 7. Name completion from the list; the last matching entry wins. Several
+    // different students that fit the five letters cannot be told apart: then
+    // the names stay as scanned.
+    std::vector<std::string> passend;
+    for (const auto& e : s.Namensliste) {
+        if (p.z.Vorname.empty() || p.z.Nachname.empty()) break;
+        if (e.Vorname.starts_with(p.z.Vorname) && e.Nachname.starts_with(p.z.Nachname)) {
+            const std::string name = e.Vorname + " " + e.Nachname;
+            if (std::find(passend.begin(), passend.end(), name) == passend.end()) passend.push_back(name);
+        }
+    }
+    const bool mehrdeutig = passend.size() > 1;
     int listenNr = 0;
-    for (std::size_t i = 0; i < s.Namensliste.size(); ++i) {
+    for (std::size_t i = 0; i < s.Namensliste.size() && !mehrdeutig; ++i) {
         const auto& e = s.Namensliste[i];
         if (p.z.Vorname.empty() || p.z.Nachname.empty()) continue;
         if (e.Vorname.starts_with(p.z.Vorname) && e.Nachname.starts_with(p.z.Nachname)) {
@@ -87,27 +214,64 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
     // 8.
     s.AktDateiName =
         listenNr > 0 ? p.z.Vorname + " " + p.z.Nachname + " Abi " + p.a.AbiJahrgang : s.Speichername + ".abi";
-    // 9.
+    // The file the sheet goes to: never one that holds another student's course
+    // path (two students may share five letters of the last name and the first name).
+    const fs::path ordner = s.Stufenverzeichnis / StufenKurzname(p.a.Stufe);
+    std::optional<std::string> dateiname = DateinameBereinigen(s.Speichername + ".abi");
+    std::string hinweis;
+    const auto vorhanden = [&](const std::string& name) { return Belegt(ordner / Utf8Pfad(name)); };
+    const std::string ueblich = dateiname.value_or("");
+    if (dateiname && (mehrdeutig ? vorhanden(*dateiname)
+                                 : !FreiOderEigen(ordner / Utf8Pfad(*dateiname), p.z.Nachname, p.z.Vorname))) {
+        // A student nobody could identify gets a file of their own, every time.
+        const std::string stamm = mehrdeutig ? s.Speichername : p.z.Nachname + "_" + p.z.Vorname;
+        const auto belegt = [&](const std::string& name) {
+            if (mehrdeutig) return vorhanden(name);
+            return name == ueblich || !FreiOderEigen(ordner / Utf8Pfad(name), p.z.Nachname, p.z.Vorname);
+        };
+        auto kandidat = DateinameBereinigen(stamm + ".abi");
+        for (int n = 2; kandidat && belegt(*kandidat) && n < 100000; ++n)
+            kandidat = DateinameBereinigen(stamm + " (" + std::to_string(n) + ").abi");
+        dateiname = kandidat;
+        if (!mehrdeutig)
+            hinweis = Anfuehrung(ueblich) + " gehört einem anderen Schüler, daher " +
+                      Anfuehrung(dateiname.value_or("")) + ".";
+    }
+    if (mehrdeutig) {
+        hinweis = "Mehrere Schüler der Liste passen (";
+        for (std::size_t i = 0; i < passend.size(); ++i) hinweis += (i > 0 ? ", " : "") + passend[i];
+        hinweis += "), daher " + Anfuehrung(dateiname.value_or("")) + "; bitte von Hand zuordnen.";
+    }
+    if (dateiname && dateiname->size() > 4) s.Speichername = dateiname->substr(0, dateiname->size() - 4);
+    p.v.SpeicherNameLab.text = "Speichername: " + s.Speichername + (hinweis.empty() ? "" : " - " + hinweis);
+    const bool speichern = p.v.SpeichernCheckBox.markiert;
+    // 9. The table lists files: a student enters it only with the file saved,
+    // and an entry of the same names stands for this scan only when it names
+    // the same file (two students nobody could tell apart have two files).
     int gefunden = 0;
     for (std::size_t i = 0; i < s.StufenSchueler.size(); ++i) {
-        if (s.StufenSchueler[i].Vorname == p.z.Vorname && s.StufenSchueler[i].Nachname == p.z.Nachname) {
+        if (s.StufenSchueler[i].Vorname == p.z.Vorname && s.StufenSchueler[i].Nachname == p.z.Nachname &&
+            (!dateiname || s.StufenSchueler[i].Dateiname == *dateiname)) {
             gefunden = static_cast<int>(i) + 1;
             break;
         }
     }
+    const int vorher = s.AktSchueler;
+    bool neuerEintrag = false;
     if (gefunden > 0) {
         s.AktSchueler = gefunden;
+    } else if (!speichern) {
+        s.AktSchueler = 0;
     } else if (s.StufenSchuelerZahl() < StufenSchuelerMax) {
         StufenSchuelerEintrag e;
         e.Nachname = p.z.Nachname;
         e.Vorname = p.z.Vorname;
         e.ListenNr = listenNr;
         e.InListe = listenNr > 0 ? 1 : 0;
-        const auto name =
-            DateinameBereinigen(ErsteZeichen(p.z.Nachname, 5) + "_" + ErsteZeichen(p.z.Vorname, 5) + ".abi");
-        e.Dateiname = name.value_or("_.abi");
+        e.Dateiname = dateiname.value_or("_.abi");
         s.StufenSchueler.push_back(std::move(e));
         s.AktSchueler = s.StufenSchuelerZahl();
+        neuerEintrag = true;
     }
     // 10.
     p.v.ScanSchuelerLab.text = "Bisher gescannte Schüler der Stufe: " + std::to_string(s.StufenSchuelerZahl());
@@ -115,14 +279,34 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s) {
     p.z.NotenBerechnet = 0;
     DarstellenNachLaden(p, s);
     // 12. The file name comes from the scanned characters: it must stay inside the year-level directory.
-    if (p.v.SpeichernCheckBox.markiert) {
-        const auto name = DateinameBereinigen(s.Speichername + ".abi");
-        if (!name) return "Der Speichername \"" + s.Speichername + "\" ist kein gültiger Dateiname.";
-        const fs::path ziel = s.Stufenverzeichnis / StufenKurzname(p.a.Stufe) / Utf8Pfad(*name);
-        if (auto fehler = DateiSpeichern(p, ziel)) return fehler;
+    std::optional<std::string> fehler;
+    if (speichern) {
+        if (!dateiname) {
+            fehler = "Der Speichername \"" + s.Speichername + "\" ist kein gültiger Dateiname.";
+        } else {
+            fehler = DateiSpeichern(p, ordner / Utf8Pfad(*dateiname));
+        }
+        if (fehler && neuerEintrag) {
+            s.StufenSchueler.pop_back();
+            s.AktSchueler = vorher;
+            p.v.ScanSchuelerLab.text = "Bisher gescannte Schüler der Stufe: " + std::to_string(s.StufenSchuelerZahl());
+        }
+        if (fehler) return fehler;
     }
     // 13.
     if (p.v.NachScanZurueckCheckBox.markiert) p.v.ScanPanel.sichtbar = false;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScanBelegungBoxChange(Planer& p, StufenDaten& s) {
+    const int i = p.v.ScanBelegungBox.index;
+    if (i >= 1 && i <= ScanBelegungAnzahl) {
+        s.ScanBelegungWahl = static_cast<ScanBelegung>(i - 1);
+    } else {
+        s.ScanBelegungWahl.reset();
+    }
+    // The scan that waited for this choice is read with it now.
+    if (s.ScanOffen) return ScanAuswerten(p, s);
     return std::nullopt;
 }
 

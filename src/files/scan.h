@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/planer.h"
 #include "files/stufendaten.h"
@@ -18,6 +19,22 @@ void ScanButClick(Planer& p, StufenDaten& s);
 // Every change of ScanEdit (p.v.ScanEdit.text, UTF-8 as typed). Acts when the text
 // has exactly 27 characters. Returns a German message when the automatic save fails.
 std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s);
+// Steps 3 on of a complete scan (s.ScanText): read under the layouts (the
+// chosen one only, once chosen), refused as "Fehlscan" when no reading can
+// come from a sheet, held back with a warning when several readings differ
+// (s.ScanOffen), else decoded, completed from the list, shown and saved into
+// a file that holds no other student's course path.
+std::optional<std::string> ScanAuswerten(Planer& p, StufenDaten& s);
+// The scanner's keyboard layout (ScanBelegungBox: 0 recognise, 1.. a layout of
+// ScanBelegung); a scan waiting for the choice is read with it at once.
+std::optional<std::string> ScanBelegungBoxChange(Planer& p, StufenDaten& s);
+// The choice as a setting kept between runs ("automatisch", "us-auf-deutsch",
+// "wie-tastatur"); an unknown value means "automatisch".
+inline constexpr std::string_view ScanBelegungEinstellung = "Scanbelegung";
+std::string ScanBelegungWert(const StufenDaten& s);
+void ScanBelegungLesen(StufenDaten& s, std::string_view wert);
+// The items of ScanBelegungBox, "Belegung automatisch erkennen" first.
+std::vector<std::string> ScanBelegungEintraege();
 // "Scantext löschen" (Button6): empties ScanEdit (the window gives it the focus).
 void ScanTextLoeschenButClick(Planer& p);
 // "Scanfenster schließen" (Button7).
@@ -26,8 +43,8 @@ void ScanOKClick(Planer& p);
 inline void SpeichernCheckBoxClick(Planer&) {}
 inline void NachScannZurueckChecked(Planer&) {}
 
-// "\\<host>\Abitur\AbiScan\EF": the school's scan share (informative only).
-std::string ScanVerzeichnisText(const Installation& inst, int stufe);
+// The folder scans are saved into (the year level's directory), for the panel.
+std::string ScanVerzeichnisText(const StufenDaten& s, int stufe);
 
 // A file name made from outside input (scanned names): characters a file name
 // cannot hold or that would leave the directory ("/", "\", ":", control

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/zustand.h"
+#include "files/auswahlcode.h"
 
 namespace kl {
 
@@ -30,12 +32,6 @@ struct StufenSchuelerEintrag {
     std::uint8_t InListe = 0;   // 1 exactly when ListenNr > 0
 };
 
-// Settings of the installation; the defaults are those of the school's own set-up.
-struct Installation {
-    // Host of the school's scan share, shown in the scan panel (informative only).
-    std::string ScanServer = "schulserver";
-};
-
 struct StufenDaten {
     // The directory the program runs in (the main window's hidden directory list);
     // set by the program shell, never read from the process by the logic.
@@ -54,8 +50,10 @@ struct StufenDaten {
     std::string ScanText;  // last complete scan, Windows-1252 bytes
     int ScanZaehler = 0;
     std::string Speichername;  // UTF-8
-
-    Installation einstellungen;
+    // The scanner's keyboard layout as the teacher chose it; none: recognised per scan.
+    std::optional<ScanBelegung> ScanBelegungWahl;
+    // The last scan fits several layouts differently and waits for the choice.
+    bool ScanOffen = false;
 
     int NamenslisteZahl() const { return static_cast<int>(Namensliste.size()); }
     int StufenSchuelerZahl() const { return static_cast<int>(StufenSchueler.size()); }

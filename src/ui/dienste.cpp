@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <utility>
 
 #include "anwendung/rahmen.h"
@@ -132,6 +133,20 @@ void QtDienste::FokusSetzen(std::string_view fenster, std::string_view steuer) {
     QWidget* f = Fenster(fenster);
     if (!f) return;
     if (QWidget* w = f->findChild<QWidget*>(Q(steuer)); w && w->isVisible()) w->setFocus();
+}
+
+std::optional<std::string> QtDienste::EinstellungLesen(std::string_view schluessel) {
+    const QSettings einstellungen(QStringLiteral("Kurslotse"), QStringLiteral("Kurslotse"));
+    const QVariant wert =
+        einstellungen.value(QString::fromUtf8(schluessel.data(), static_cast<qsizetype>(schluessel.size())));
+    if (!wert.isValid()) return std::nullopt;
+    return wert.toString().toStdString();
+}
+
+void QtDienste::EinstellungSchreiben(std::string_view schluessel, std::string_view wert) {
+    QSettings einstellungen(QStringLiteral("Kurslotse"), QStringLiteral("Kurslotse"));
+    einstellungen.setValue(QString::fromUtf8(schluessel.data(), static_cast<qsizetype>(schluessel.size())),
+                           QString::fromUtf8(wert.data(), static_cast<qsizetype>(wert.size())));
 }
 
 }  // namespace kl::ui

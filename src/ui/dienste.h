@@ -28,6 +28,9 @@ public:
     void FensterZeigen(std::string_view fenster) override;
     void FensterSchliessen(std::string_view fenster) override;
     void FokusSetzen(std::string_view fenster, std::string_view steuer) override;
+    // QSettings of the user ("Kurslotse"): kept between runs on this computer.
+    std::optional<std::string> EinstellungLesen(std::string_view schluessel) override;
+    void EinstellungSchreiben(std::string_view schluessel, std::string_view wert) override;
 
 private:
     QWidget* Fenster(std::string_view name) const;

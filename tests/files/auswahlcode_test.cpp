@@ -5,6 +5,9 @@
 
 #include <random>
 
+#include "files/zeichensatz.h"
+#include "gemeinsam/tastatur.h"
+
 namespace kl {
 namespace {
 
@@ -197,7 +200,77 @@ TEST_P(Rundweg, DekodiertDieKodiertenFelder) {
     EXPECT_EQ(d.Nachname, AufZeichenKuerzen(z.Nachname, 5));
     EXPECT_EQ(d.Vorname, AufZeichenKuerzen(z.Vorname, 5));
     EXPECT_EQ(d.Noten[1][2], 13) << "marks are not in the code";
+
+    // A sheet of this state with names the name entry admits is never refused
+    // as a misscan, and reads back under each layout the scanner may type with.
+    LaufbahnZustand bogen = z;
+    bogen.Nachname = "Zürn-Yldiz";
+    bogen.Vorname = "Jean Luc";
+    const Auswahlcode gedruckt = AuswahlcodeBilden(bogen);
+    EXPECT_EQ(AuswahlcodePruefen(gedruckt), std::nullopt);
+    std::string zeichen;
+    for (int i = 1; i <= 27; ++i)
+        zeichen += static_cast<char>(32 + TransportWert(i, gedruckt[static_cast<std::size_t>(i)]));
+    std::string usAufDeutsch;
+    for (const char ch : zeichen) usAufDeutsch += Utf8NachCp1252(test::UsAufDeutsch(ch));
+    EXPECT_EQ(ScanWerte(usAufDeutsch, ScanBelegung::UsAufDeutsch), gedruckt);
+    EXPECT_EQ(ScanWerte(zeichen, ScanBelegung::WieTastatur), gedruckt);
 }
+
+// What can stand on no sheet: each row just outside its table or bits, beside
+// the nearest value that can.
+struct Unmoeglich {
+    const char* name;
+    int stelle, wert, moeglich;
+};
+class UnmoeglicherWert : public ::testing::TestWithParam<Unmoeglich> {};
+TEST_P(UnmoeglicherWert, IstEinFehlscan) {
+    LaufbahnZustand z;
+    z.Fach(R::FS1) = F::E5;
+    z.Fach(R::NW1) = F::Bi;
+    z.Fach(R::NW2) = F::Ph;
+    z.Fach(R::GW) = F::Ge;
+    z.Fach(R::Et) = F::kR;
+    z.Fach(R::KM) = F::Ku;
+    z.Nachname = "Muster";
+    z.Vorname = "Max";
+    z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
+    z.VK10Art = VK10ArtTyp::EinVK;
+    z.PKArt = PKArtTyp::Projektkurs;
+    z.VK12Ja = VK12Typ::Nein;
+    z.ZweiteFSSek1 = ZweiteFSTyp{};
+    Auswahlcode c = AuswahlcodeBilden(z);
+    const auto& f = GetParam();
+    c[static_cast<std::size_t>(f.stelle)] = f.moeglich;
+    EXPECT_EQ(AuswahlcodePruefen(c), std::nullopt);
+    c[static_cast<std::size_t>(f.stelle)] = f.wert;
+    const auto grund = AuswahlcodePruefen(c);
+    ASSERT_TRUE(grund);
+    if (f.stelle < 17) EXPECT_NE(grund->find("an Stelle " + std::to_string(f.stelle)), std::string::npos) << *grund;
+}
+// z above: science focus, option 2 (one in-depth course), project course and elective, no VK in Q2.2.
+const Unmoeglich kUnmoeglich[] = {
+    {"Sprache4", 1, 4, 3},
+    {"SportFachJenseits", 1, 90, 84},
+    {"NWJenseits", 2, 5, 3},
+    {"GWDrei", 4, 3, 2},
+    {"VKJenseits", 4, 30, 24},
+    {"EtDrei", 5, 3, 2},
+    {"PKJenseits", 5, 64, 56},
+    {"VK3OhneQ22", 6, 1, 0},
+    {"LKFlagZwei", 6, 88, 44},
+    {"AbiBit3", 9, 8, 4},
+    {"MaNichtSchriftlich", 12, 32, 36},
+    {"OptionenJenseits", 14, 64, 63},
+    {"PKArtDrei", 15, 14, 6},
+    {"ErsatzfachJenseits", 16, 49, 48},
+    {"EndmarkeC", 27, 35, 34},
+    {"NachnameMitPunkt", 17, '.' - 32, 'M' - 32},
+    {"VornameMitZiffer", 23, '7' - 32, 'a' - 32},
+    {"VornameBeginntMitBlank", 22, ' ' - 32, 'M' - 32},
+};
+INSTANTIATE_TEST_SUITE_P(Werte, UnmoeglicherWert, ::testing::ValuesIn(kUnmoeglich),
+                         [](const auto& i) { return std::string(i.param.name); });
 INSTANTIATE_TEST_SUITE_P(Code, Rundweg, ::testing::ValuesIn(kRundfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 

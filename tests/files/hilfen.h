@@ -1,7 +1,7 @@
 // Helpers of the file tests: a temporary directory that cleans up after itself,
 // a scripted stand-in for the windows' dialogs, whole-file access, the barcode
-// read back from rendered rectangles with zbar, and a US keyboard layout typed
-// on a German one.
+// read back from rendered rectangles with zbar (the keyboard layouts are in
+// gemeinsam/tastatur.h).
 #pragma once
 
 #include <zbar.h>
@@ -19,6 +19,7 @@
 
 #include "files/fenster.h"
 #include "gemeinsam/aufzeichnende_flaeche.h"
+#include "gemeinsam/tastatur.h"
 
 namespace kl::test {
 
@@ -110,77 +111,6 @@ inline std::vector<std::string> ZbarLesen(const AufzeichnendeFlaeche& f) {
     zbar_image_destroy(img);
     zbar_image_scanner_destroy(scanner);
     return texte;
-}
-
-// What a computer with a German keyboard layout receives when a scanner types
-// `c` as a US keyboard would (same physical key), as UTF-8.
-inline std::string UsAufDeutsch(char c) {
-    switch (c) {
-        case 'y':
-            return "z";
-        case 'z':
-            return "y";
-        case 'Y':
-            return "Z";
-        case 'Z':
-            return "Y";
-        case '`':
-            return "^";
-        case '~':
-            return "°";
-        case '-':
-            return "ß";
-        case '_':
-            return "?";
-        case '=':
-            return "´";
-        case '+':
-            return "`";
-        case '@':
-            return "\"";
-        case '#':
-            return "§";
-        case '^':
-            return "&";
-        case '&':
-            return "/";
-        case '*':
-            return "(";
-        case '(':
-            return ")";
-        case ')':
-            return "=";
-        case '[':
-            return "ü";
-        case '{':
-            return "Ü";
-        case ']':
-            return "+";
-        case '}':
-            return "*";
-        case '\\':
-            return "#";
-        case '|':
-            return "'";
-        case ';':
-            return "ö";
-        case ':':
-            return "Ö";
-        case '\'':
-            return "ä";
-        case '"':
-            return "Ä";
-        case '/':
-            return "-";
-        case '?':
-            return "_";
-        case '<':
-            return ";";
-        case '>':
-            return ":";
-        default:
-            return std::string(1, c);
-    }
 }
 
 }  // namespace kl::test

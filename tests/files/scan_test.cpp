@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/start.h"
 #include "files/abidatei.h"
 #include "files/auswahlcode.h"
@@ -160,11 +162,11 @@ TEST(Scan, FalscheEndmarkeIstEinFehlscan) {
 
 TEST(Scan, NamenWerdenAusDerListeErgaenzt) {
     ScanUmgebung u;
-    u.s.Namensliste = {{"Jäzykowski", "Yusuf-Can"}, {"Jäzyk", "Yu"}, {"Jäzykiewicz", "Yusufa"}};
+    u.s.Namensliste = {{"Jäzykowski", "Yusuf-Can"}, {"Jäzyk", "Yu"}};
     u.p.a.AbiJahrgang = "2028";
     ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
-    // Later entries are compared with the completed names: entries 2 and 3 would have
-    // matched the scanned "Jäzyk"/"Yusuf", but not "Jäzykowski"/"Yusuf-Can".
+    // Entry 2's first name is shorter than the scanned one: only entry 1 fits.
+    // (Several fitting students are not completed at all: see FremdeDatei.)
     EXPECT_EQ(u.p.z.Nachname, "Jäzykowski");
     EXPECT_EQ(u.p.z.Vorname, "Yusuf-Can");
     EXPECT_EQ(u.s.AktDateiName, "Yusuf-Can Jäzykowski Abi 2028");
@@ -175,29 +177,27 @@ TEST(Scan, NamenWerdenAusDerListeErgaenzt) {
     EXPECT_TRUE(fs::exists(u.t.pfad / "EF" / Utf8Pfad("Jäzyk_Yusuf.abi")));
 }
 
-// A forged barcode controls the characters of the save name: the file must stay
-// in the year-level directory.
-TEST(Scan, GefaelschterBogenSchreibtNichtAusserhalbDesVerzeichnisses) {
+// A forged barcode controls the characters of the save name: names that are
+// no names (path separators, dots) are refused as a misscan, nothing is written.
+TEST(Scan, GefaelschterBogenSchreibtNichts) {
     struct Fall {
         const char* nachname;
         const char* vorname;
-        const char* datei;
     };
-    // Nor may it be hidden: a name that would begin with a dot begins with "_".
     for (const Fall f :
-         {Fall{"../..", "x", "___.._x.abi"}, Fall{"..", "..", "___...abi"}, Fall{"a/b", "c\\d", "a_b_c_d.abi"},
-          Fall{"\\", "/", "___.abi"}, Fall{".prof", "x", "_prof_x.abi"}}) {
+         {Fall{"../..", "x"}, Fall{"..", ".."}, Fall{"a/b", "c\\d"}, Fall{"\\", "/"}, Fall{".prof", "x"}}) {
         LaufbahnZustand z = Bogen();
         z.Nachname = f.nachname;
         z.Vorname = f.vorname;
         ScanUmgebung u;
+        const LaufbahnZustand vorher = u.p.z;
         ASSERT_FALSE(u.Tippen(GetippteZeichen(z))) << f.nachname;
-        EXPECT_EQ(u.p.z.Nachname, f.nachname) << "the decoded name itself is kept";
-        std::vector<std::string> dateien;
-        for (const auto& e : fs::recursive_directory_iterator(u.t.pfad))
-            if (e.is_regular_file()) dateien.push_back(fs::relative(e.path(), u.t.pfad).string());
-        ASSERT_EQ(dateien.size(), 1u) << f.nachname;
-        EXPECT_EQ(dateien[0], std::string("EF/") + f.datei);
+        EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Rot) << f.nachname;
+        EXPECT_EQ(u.p.v.ScanLab.text.rfind("Fehlscan ! ", 0), 0u) << u.p.v.ScanLab.text;
+        EXPECT_NE(u.p.v.ScanLab.text.find("kein Buchstabe eines Namens"), std::string::npos) << u.p.v.ScanLab.text;
+        EXPECT_EQ(u.p.z.Nachname, vorher.Nachname);
+        EXPECT_EQ(u.s.ScanZaehler, 0);
+        EXPECT_TRUE(fs::is_empty(u.t.pfad / "EF")) << f.nachname;
     }
 }
 
@@ -221,7 +221,9 @@ TEST(Scan, FehlgeschlagenesSpeichernWirdGemeldetUndDasPanelBleibtOffen) {
     ASSERT_TRUE(fehler);
     EXPECT_NE(fehler->find("konnte nicht gespeichert werden"), std::string::npos) << *fehler;
     EXPECT_EQ(u.p.z.Nachname, "Jäzyk");
-    EXPECT_EQ(u.s.StufenSchuelerZahl(), 1);
+    // The chooser lists files: an entry without its file could not be opened.
+    EXPECT_EQ(u.s.StufenSchuelerZahl(), 0);
+    EXPECT_EQ(u.s.AktSchueler, 0);
     EXPECT_TRUE(u.p.v.ScanPanel.sichtbar);
 }
 
@@ -232,6 +234,10 @@ TEST(Scan, OhneAutomatischesSpeichernUndMitRueckkehr) {
     ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
     EXPECT_TRUE(fs::is_empty(u.t.pfad / "EF"));
     EXPECT_FALSE(u.p.v.ScanPanel.sichtbar);
+    // Nothing was saved, so the chooser offers nothing it could not open.
+    EXPECT_EQ(u.s.StufenSchuelerZahl(), 0);
+    EXPECT_EQ(u.s.AktSchueler, 0);
+    EXPECT_EQ(u.p.z.Nachname, "Jäzyk");
 }
 
 TEST(Scan, VolleTabelleNimmtKeinenWeiterenSchuelerAuf) {
@@ -243,16 +249,17 @@ TEST(Scan, VolleTabelleNimmtKeinenWeiterenSchuelerAuf) {
     EXPECT_EQ(u.s.AktSchueler, 17);
 }
 
-TEST(Scan, PanelOeffnenZeigtDieEinstellungDesServers) {
+TEST(Scan, PanelOeffnenZeigtDasVerzeichnisDerDateien) {
     Planer p;
     StufenDaten s;
-    s.einstellungen.ScanServer = "server7";
+    s.Stufenverzeichnis = "/schule/abitur 2028";
     s.ScanZaehler = 4;
     s.StufenSchueler.resize(3);
     ScanButClick(p, s);
     EXPECT_TRUE(p.v.ScanPanel.sichtbar);
     EXPECT_EQ(p.v.ScanPanel.farbe, farben::InaktiverTitel);
-    EXPECT_EQ(p.v.ScanVerzeichnisLab.text, "Scanverzeichnis: \\\\server7\\Abitur\\AbiScan\\EF");
+    // Where the automatic save writes, not a share it never uses.
+    EXPECT_EQ(p.v.ScanVerzeichnisLab.text, "Scanverzeichnis: /schule/abitur 2028/EF");
     EXPECT_EQ(p.v.ScanSchuelerLab.text, "Bisher gescannte Schüler der Stufe: 3");
     EXPECT_EQ(p.v.ScanZahlLab.text, "In dieser Sitzung gescannte Wahlzettel: 4");
     EXPECT_EQ(p.v.SpeicherNameLab.text, "letzter Speichername:");
@@ -262,6 +269,109 @@ TEST(Scan, PanelOeffnenZeigtDieEinstellungDesServers) {
     ScanOKClick(p);
     EXPECT_FALSE(p.v.ScanPanel.sichtbar);
 }
+
+// Two students may share five letters of the last name and the first name:
+// a scan never replaces the file of another student.
+struct Vorhanden {
+    const char* datei;
+    const char* nachname;  // names in the file's record; nullptr: 10 bytes, no record
+    const char* vorname;
+};
+struct FremdeDateiFall {
+    const char* name;
+    std::vector<NamenslistenEintrag> liste;
+    std::vector<Vorhanden> vorhanden;
+    int scans;                // the same sheet, scanned this often
+    const char* gespeichert;  // the file the last scan wrote
+    const char* hinweis;      // in SpeicherNameLab ("" for none)
+    const char* nachname;     // as decoded and completed
+};
+void PrintTo(const FremdeDateiFall& f, std::ostream* os) { *os << f.name; }
+
+class FremdeDatei : public testing::TestWithParam<FremdeDateiFall> {};
+
+TEST_P(FremdeDatei, WirdNieErsetzt) {
+    const FremdeDateiFall& f = GetParam();
+    LaufbahnZustand z = Bogen();
+    z.Nachname = "Müller";
+    z.Vorname = "Anna";
+    const auto zeichen = GetippteZeichen(z);
+    ScanUmgebung u;
+    u.s.Namensliste = f.liste;
+    std::map<std::string, std::vector<std::uint8_t>> vorher;
+    for (const auto& v : f.vorhanden) {
+        const fs::path pfad = u.t.pfad / "EF" / Utf8Pfad(v.datei);
+        if (v.nachname) {
+            LaufbahnZustand fremd = Bogen();
+            fremd.Nachname = v.nachname;
+            fremd.Vorname = v.vorname;
+            fremd.Fach(R::GW) = F::Erd;
+            ASSERT_FALSE(SatzSchreiben(SatzBilden(fremd), pfad));
+        } else {
+            test::DateiSchreiben(pfad, std::string(10, 'x'));
+        }
+        vorher[v.datei] = test::DateiInhalt(pfad);
+    }
+    for (int i = 0; i < f.scans; ++i) ASSERT_FALSE(u.Tippen(zeichen));
+    EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Lime);
+    EXPECT_EQ(u.p.z.Nachname, f.nachname);
+    const fs::path ziel = u.t.pfad / "EF" / Utf8Pfad(f.gespeichert);
+    ASSERT_TRUE(fs::exists(ziel)) << u.p.v.SpeicherNameLab.text;
+    LaufbahnZustand gelesen;
+    SatzUebernehmen(*LetzterSatz(test::DateiInhalt(ziel)), gelesen);
+    EXPECT_EQ(gelesen.Fach(R::GW), F::Ge) << "the scanned sheet is in " << f.gespeichert;
+    for (const auto& v : f.vorhanden)
+        if (v.datei != std::string(f.gespeichert) || !v.nachname || v.nachname != std::string(f.nachname))
+            EXPECT_EQ(test::DateiInhalt(u.t.pfad / "EF" / Utf8Pfad(v.datei)), vorher[v.datei]) << v.datei;
+    if (*f.hinweis) {
+        EXPECT_NE(u.p.v.SpeicherNameLab.text.find(f.hinweis), std::string::npos) << u.p.v.SpeicherNameLab.text;
+    } else {
+        EXPECT_EQ(u.p.v.SpeicherNameLab.text,
+                  "Speichername: " + std::string(f.gespeichert).substr(0, std::string(f.gespeichert).size() - 4));
+    }
+    // The chooser's entry opens the file the sheet went to.
+    ASSERT_GE(u.s.AktSchueler, 1);
+    EXPECT_EQ(u.s.StufenSchueler[static_cast<std::size_t>(u.s.AktSchueler - 1)].Dateiname, f.gespeichert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FremdeDatei,
+    testing::Values(FremdeDateiFall{"EigeneDateiWirdErsetzt",
+                                    {{"Müller", "Anna"}},
+                                    {{"Mülle_Anna.abi", "Müller", "Anna"}},
+                                    1,
+                                    "Mülle_Anna.abi",
+                                    "",
+                                    "Müller"},
+                    FremdeDateiFall{"GleichesKuerzelAndererSchueler",
+                                    {{"Müller", "Anna"}},
+                                    {{"Mülle_Anna.abi", "Müllerova", "Anna"}},
+                                    1,
+                                    "Müller_Anna.abi",
+                                    "gehört einem anderen Schüler",
+                                    "Müller"},
+                    FremdeDateiFall{"AuchDerVolleNameIstBelegt",
+                                    {{"Müller", "Anna"}},
+                                    {{"Mülle_Anna.abi", "Müllerova", "Anna"}, {"Müller_Anna.abi", "Müllerin", "Anna"}},
+                                    1,
+                                    "Müller_Anna (2).abi",
+                                    "gehört einem anderen Schüler",
+                                    "Müller"},
+                    FremdeDateiFall{"DateiOhneSatz",
+                                    {},
+                                    {{"Mülle_Anna.abi", nullptr, nullptr}},
+                                    1,
+                                    "Mülle_Anna (2).abi",
+                                    "gehört einem anderen Schüler",
+                                    "Mülle"},
+                    FremdeDateiFall{"MehrereListeneintraegePassen",
+                                    {{"Müllerova", "Anna"}, {"Müller", "Anna"}},
+                                    {},
+                                    2,
+                                    "Mülle_Anna (2).abi",
+                                    "Mehrere Schüler der Liste passen (Anna Müllerova, Anna Müller)",
+                                    "Mülle"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace kl

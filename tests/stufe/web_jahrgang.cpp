@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
             p.v.ScanEdit.text += c;
             if (auto f = ScanEditChange(p, s)) return Fehler(*f);
         }
+        if (p.v.ScanPanel.farbe != farben::Lime) return Fehler("Scan nicht angenommen: " + p.v.ScanLab.text);
         j["scans"].push_back({{"zeichen", zeichen}, {"datei", s.Speichername + ".abi"}});
     }
 

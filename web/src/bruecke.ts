@@ -162,7 +162,27 @@ export interface Modul extends Stufenmodul {
 
 export let modul: Modul | null = null;
 
+// Small settings of the logic (the scanner's keyboard layout) kept in this
+// browser; a storage the browser refuses (private mode, blocked) keeps nothing.
+const einstellungen = {
+  lesen(schluessel: string): string | null {
+    try {
+      return window.localStorage.getItem(`kurslotse.${schluessel}`);
+    } catch {
+      return null;
+    }
+  },
+  schreiben(schluessel: string, wert: string): void {
+    try {
+      window.localStorage.setItem(`kurslotse.${schluessel}`, wert);
+    } catch {
+      // nothing kept
+    }
+  },
+};
+
 export async function Laden(heute: Date): Promise<Kurslotse> {
+  (globalThis as unknown as { kurslotseEinstellungen: typeof einstellungen }).kurslotseEinstellungen = einstellungen;
   // The module and its wasm file lie beside the page; nothing comes from elsewhere.
   const url = new URL("./kurslotse.mjs", document.baseURI).href;
   const fabrik = (await import(/* webpackIgnore: true */ url)).default as (o: object) => Promise<Modul>;
