@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/darstellen.h"
+#include "core/katalog.h"
 #include "core/raster.h"
 #include "files/ersetzen.h"
 #include "files/zeichensatz.h"
@@ -237,6 +238,79 @@ std::optional<AbiDateiSatz> LetzterSatz(std::span<const std::uint8_t> inhalt) {
     return s;
 }
 
+namespace {
+std::string Feldfehler(const std::string& feld, long long wert) {
+    return "Das Feld " + feld + " hat den unmöglichen Wert " + std::to_string(wert) + ".";
+}
+}  // namespace
+
+std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
+    namespace o = abisatz;
+    for (int r = 0; r < RasterTypAnzahl; ++r) {
+        const int f = s[o::RasterFach + static_cast<std::size_t>(r)];
+        if (f >= FachTypAnzahl)
+            return Feldfehler("RasterFach[" + std::string(RasterTitel(static_cast<RasterTyp>(r))) + "]", f);
+    }
+    for (int i = 0; i < AbiFeldAnzahl; ++i) {
+        const auto w = LiesI32(s, o::AbiWahl + 4 * static_cast<std::size_t>(i));
+        if (w < 0 || w > 4) return Feldfehler("AbiWahl[" + std::to_string(i) + "]", w);
+    }
+    struct Byte {
+        const char* name;
+        std::size_t stelle;
+        int max;
+    };
+    static constexpr Byte kBytes[] = {
+        {"SchwerpunktArt", o::SchwerpunktArt, 1},
+        {"AlternativPK", o::AlternativPK, FachTypAnzahl - 1},
+        {"KMErsatzQ2", o::KMErsatzQ2, 3},
+        {"VK12Ja", o::VK12Ja, 1},
+        {"AbwahlEF", o::AbwahlEF, 1},
+        {"ErsatzfachAktiv", o::ErsatzfachAktiv, 1},
+        {"ZweiteFSSek1", o::ZweiteFSSek1, 3},
+        {"AbwahlWa1", o::AbwahlWa1, 3},
+        {"AbwahlEt", o::AbwahlEt, 3},
+        {"AbwahlKM", o::AbwahlKM, 3},
+        {"PKArt", o::PKArt, 2},
+        {"VK10Art", o::VK10Art, 3},
+        {"NotenBerechnet", o::NotenBerechnet, 1},
+        {"PruefungBestanden", o::PruefungBestanden, 1},
+        {"ZulassungErreicht", o::ZulassungErreicht, 1},
+        {"Länge des Nachnamens", o::Nachname, static_cast<int>(o::NameLaenge)},
+        {"Länge des Vornamens", o::Vorname, static_cast<int>(o::NameLaenge)},
+    };
+    for (const auto& b : kBytes)
+        if (s[b.stelle] > b.max) return Feldfehler(b.name, s[b.stelle]);
+    for (std::size_t i = 0; i < 13; ++i)
+        if (s[o::Schriftlich + i] > 1)
+            return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
+    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i) {
+        const auto n = LiesI32(s, o::Noten + 4 * i);
+        if (n < -1 || n > 15)
+            return Feldfehler(
+                "Noten[" + std::to_string(i / NotenEintraege + 1) + "][" + std::to_string(i % NotenEintraege + 1) + "]",
+                n);
+    }
+    const auto kurse = LiesI32(s, o::NotenKursZahl);
+    if (kurse < 0 || kurse > NotenEintraege) return Feldfehler("NotenKursZahl", kurse);
+    for (std::size_t i = 0; i < NotenEintraege; ++i) {
+        if (s[o::NotenFachArt + i] >= FachArtTypAnzahl)
+            return Feldfehler("NotenFachArt[" + std::to_string(i + 1) + "]", s[o::NotenFachArt + i]);
+        if (s[o::NotenKursName + (o::KursNameLaenge + 1) * i] > o::KursNameLaenge)
+            return Feldfehler("Länge von NotenKursName[" + std::to_string(i + 1) + "]",
+                              s[o::NotenKursName + (o::KursNameLaenge + 1) * i]);
+    }
+    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i)
+        if (s[o::NotenZaehlArt + i] >= ZählartTypAnzahl)
+            return Feldfehler("NotenZaehlArt[" + std::to_string(i / NotenEintraege + 1) + "][" +
+                                  std::to_string(i % NotenEintraege + 1) + "]",
+                              s[o::NotenZaehlArt + i]);
+    const long double note = ExtendedDekodieren(std::span<const std::uint8_t, 10>(s.data() + o::AbiNote, 10));
+    if (!std::isfinite(static_cast<double>(note)) || note < 0 || note > 10)
+        return "Das Feld AbiNote enthält keine mögliche Note.";
+    return std::nullopt;
+}
+
 void LadeKorrekturen(LaufbahnZustand& z) {
     if (z.ErsatzfachVon < 1 || z.ErsatzfachVon > 6) z.ErsatzfachVon = 1;
     if (z.ErsatzfachBis < 1 || z.ErsatzfachBis > 6) z.ErsatzfachBis = 6;
@@ -275,6 +349,13 @@ std::optional<std::string> DateiSpeichern(Planer& p, const fs::path& dateiname) 
     return fehler;
 }
 
+std::optional<std::string> AbiDateiZuGross(const std::string& name, std::uintmax_t groesse) {
+    if (groesse <= AbiDateiBytesMax) return std::nullopt;
+    return "Die Datei \"" + name + "\" wird nicht geladen: Sie ist mit " + std::to_string(groesse) +
+           " Bytes viel zu groß für eine Laufbahndatei (eine Laufbahn umfasst " + std::to_string(AbiDateiGroesse) +
+           " Bytes).";
+}
+
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const fs::path& pfad) {
     // Opening a pipe would wait for a writer, a device would never end.
     std::error_code ec;
@@ -284,22 +365,40 @@ std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const 
     errno = 0;
     std::FILE* f = Oeffnen(pfad, "rb");
     if (f == nullptr) return Meldung("geöffnet", pfad, Systemgrund(errno ? errno : ENOENT));
+    // Only the last whole record counts: it is read alone, however long the file.
+    const auto groesse = fs::is_regular_file(art) ? fs::file_size(pfad, ec) : 0;
+    if (const auto zuGross = ec ? std::nullopt : AbiDateiZuGross(PfadText(pfad), groesse)) {
+        std::fclose(f);
+        return zuGross;
+    }
     std::optional<AbiDateiSatz> letzter;
-    AbiDateiSatz puffer{};
     int fehler = 0;
-    for (;;) {
-        const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), f);
-        if (n == puffer.size()) {
+    const std::uintmax_t saetze = ec ? 0 : groesse / AbiDateiGroesse;
+    if (saetze > 0) {
+        AbiDateiSatz puffer{};
+        const auto anfang = static_cast<long>((saetze - 1) * AbiDateiGroesse);
+        if (std::fseek(f, anfang, SEEK_SET) != 0) {
+            fehler = errno ? errno : EIO;
+        } else if (std::fread(puffer.data(), 1, puffer.size(), f) == puffer.size()) {
             letzter = puffer;
-            continue;
+        } else {
+            fehler = std::ferror(f) ? (errno ? errno : EIO) : EIO;
         }
-        if (std::ferror(f)) fehler = errno ? errno : EIO;
-        break;
+    } else if (ec) {
+        fehler = ec.value();
+    } else if (fs::is_directory(art)) {
+        fehler = EISDIR;
     }
     std::fclose(f);
     // A read error leaves the state as it was: nothing half-read is taken over.
     if (fehler != 0) return Meldung("gelesen", pfad, Systemgrund(fehler));
     SatzLaden(p, s, letzter ? &*letzter : nullptr);
+    // Loaded as stored, but the teacher hears what the year-group tool would say of it.
+    if (letzter) {
+        if (const auto schaden = SatzPruefen(*letzter))
+            return "Die Datei \"" + PfadText(pfad) + "\" ist beschädigt: " + *schaden +
+                   " Sie wurde trotzdem geladen; die Angaben können unsinnig sein.";
+    }
     return std::nullopt;
 }
 

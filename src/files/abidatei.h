@@ -73,6 +73,15 @@ AbiDateiSatz SatzBilden(const LaufbahnZustand& z);
 void SatzUebernehmen(const AbiDateiSatz& satz, LaufbahnZustand& z);
 // The last whole record of a file's content; none when it is shorter than one record.
 std::optional<AbiDateiSatz> LetzterSatz(std::span<const std::uint8_t> inhalt);
+// Plausibility of a record beyond its length: every enumeration, flag, mark and
+// text length within its range. German reason when a field is out of range.
+std::optional<std::string> SatzPruefen(const AbiDateiSatz& satz);
+// A file holds one record; anything this large is no course-path file and is
+// not read at all (older files may hold a few records, the last one counts).
+inline constexpr std::uintmax_t AbiDateiBytesMax = 1u << 20;
+// German refusal of a course-path file (`name` as shown) of `groesse` bytes
+// beyond AbiDateiBytesMax; none for a size that may be read.
+std::optional<std::string> AbiDateiZuGross(const std::string& name, std::uintmax_t groesse);
 // Repairs after loading: substitute half-years into 1..6, I1 -> I0 in FS1, FS2, Wa1, Wa2, VK1.
 void LadeKorrekturen(LaufbahnZustand& z);
 
@@ -88,9 +97,11 @@ std::optional<std::string> DateiSpeichern(Planer& p, const std::filesystem::path
 // Writes a record atomically (temporary file in the same directory, then rename).
 std::optional<std::string> SatzSchreiben(const AbiDateiSatz& satz, const std::filesystem::path& dateiname);
 
-// Reads the file (the last whole record counts; a shorter file changes nothing),
-// applies the load repairs and rebuilds the main window. On an I/O error the
-// state and the window stay untouched and a German message is returned.
+// Reads the file (the last whole record counts, read alone; a shorter file
+// changes nothing), applies the load repairs and rebuilds the main window. On
+// an I/O error or a file beyond AbiDateiBytesMax the state and the window stay
+// untouched and a German message is returned; a record with fields out of
+// range is loaded and a German warning returned.
 std::optional<std::string> SchuelerLaden(Planer& p, const StufenDaten& s, const std::filesystem::path& pfad);
 
 // The part of loading after the read: takes the record over (none: the state stays,

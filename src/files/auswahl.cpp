@@ -1,5 +1,7 @@
 #include "auswahl.h"
 
+#include "files/zeichensatz.h"
+
 namespace kl {
 namespace fs = std::filesystem;
 
@@ -32,7 +34,7 @@ void AuswahlOnActivate(AuswahlAnsicht& v, const Planer& p, StufenDaten& s) {
     v.StufenLab.text = "Stufe " + kurz + ", " + std::to_string(s.StufenSchuelerZahl()) + " Schüler/innen gefunden";
     v.StufenverzeichnisLab.text = "Stufenverzeichnis: " + Text(s.Stufenverzeichnis / kurz);
     for (const auto& e : s.StufenSchueler) {
-        const std::string name = e.Vorname + " " + e.Nachname;
+        const std::string name = RichtungSichtbar(e.Vorname + " " + e.Nachname);
         if (e.ListenNr < 1) {
             v.NichtErkanntBox.eintraege.push_back(name);
             v.NichtErkanntBox.sichtbar = true;
@@ -46,7 +48,7 @@ void AuswahlOnActivate(AuswahlAnsicht& v, const Planer& p, StufenDaten& s) {
         s.AktSchueler = 0;
     } else {
         v.SchuelerCombo.index = 0;
-        v.SchuelerCombo.text = s.StufenSchueler[0].Vorname + " " + s.StufenSchueler[0].Nachname;
+        v.SchuelerCombo.text = RichtungSichtbar(s.StufenSchueler[0].Vorname + " " + s.StufenSchueler[0].Nachname);
         s.AktSchueler = 1;
     }
 }
@@ -56,9 +58,9 @@ void SchuelerComboClick(AuswahlAnsicht& v, const Planer& p, StufenDaten& s) {
     if (i < 0 || i >= s.StufenSchuelerZahl()) return;
     s.AktSchueler = i + 1;
     const auto& e = s.StufenSchueler[static_cast<std::size_t>(i)];
-    v.ListBox1.eintraege.push_back(std::to_string(s.AktSchueler) + " " + e.Vorname + " " + e.Nachname + " als " +
-                                   e.Dateiname);
-    v.ListBox1.eintraege.push_back(StufenKurzname(p.a.Stufe) + kTrenner + e.Dateiname);
+    v.ListBox1.eintraege.push_back(
+        RichtungSichtbar(std::to_string(s.AktSchueler) + " " + e.Vorname + " " + e.Nachname + " als " + e.Dateiname));
+    v.ListBox1.eintraege.push_back(RichtungSichtbar(StufenKurzname(p.a.Stufe) + kTrenner + e.Dateiname));
 }
 
 void OeffnenButClick(AuswahlAnsicht& v, Planer& p, StufenDaten& s) {

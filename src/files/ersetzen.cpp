@@ -1,6 +1,7 @@
 #include "files/ersetzen.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -73,6 +74,32 @@ fs::path TemporaererName(const fs::path& ziel) {
 
 }  // namespace
 
+bool EigeneZwischendatei(const std::string& name) {
+    if (name.size() != 32 || name.rfind(".kl-", 0) != 0 || name.compare(28, 4, ".tmp") != 0) return false;
+    for (std::size_t i = 4; i < 28; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+int VerwaisteZwischendateienEntfernen(const fs::path& verzeichnis, std::chrono::seconds alter) {
+    int entfernt = 0;
+    std::error_code ec;
+    const auto jetzt = fs::file_time_type::clock::now();
+    fs::directory_iterator it(verzeichnis.empty() ? fs::path(".") : verzeichnis, ec);
+    for (const fs::directory_iterator ende; !ec && it != ende; it.increment(ec)) {
+        std::error_code ec2;
+        if (!EigeneZwischendatei(it->path().filename().string())) continue;
+        // Only plain files of our own pattern, and only those no writer can still be busy with.
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), ec2))) continue;
+        const auto zeit = fs::last_write_time(it->path(), ec2);
+        if (ec2 || jetzt - zeit < alter) continue;
+        if (fs::remove(it->path(), ec2)) ++entfernt;
+    }
+    return entfernt;
+}
+
 #ifdef _WIN32
 
 std::optional<std::string> DateiErsetzen(const fs::path& ziel, std::string_view inhalt) {
@@ -114,6 +141,8 @@ KleineDatei KleineDateiLesen(const fs::path& pfad, std::size_t hoechstens) {
 #else
 
 std::optional<std::string> DateiErsetzen(const fs::path& ziel, std::string_view inhalt) {
+    // What a killed save left behind would otherwise stay for ever.
+    VerwaisteZwischendateienEntfernen(ziel.parent_path());
     fs::path tmp;
     int fd = -1;
     // A clash with another writer's name is as unlikely as it is harmless: try again.

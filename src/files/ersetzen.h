@@ -3,6 +3,7 @@
 // something that is not a regular file.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,17 @@ std::string FehlerGrund(int fehler);
 // the size on disk, the close), and only then renamed over `ziel`. On failure
 // the temporary file is removed, `ziel` stays as it was and the reason of the
 // first failure comes back as text.
+// Before writing, stale temporary files of this pattern in the same
+// directory (left by a save that was killed) are removed.
 std::optional<std::string> DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt);
+
+// ".kl-" + 24 hexadecimal digits + ".tmp": the temporary files DateiErsetzen writes.
+bool EigeneZwischendatei(const std::string& name);
+// Removes the regular files of that pattern in `verzeichnis` whose last change
+// is at least `alter` ago (a writer still at work is never disturbed); links
+// and every other name stay. Returns how many were removed.
+int VerwaisteZwischendateienEntfernen(const std::filesystem::path& verzeichnis,
+                                      std::chrono::seconds alter = std::chrono::minutes(10));
 
 // How reading a small side file went.
 struct KleineDateiFehlt {};  // there is no such file (not an error for an optional file)

@@ -45,7 +45,7 @@ Startwunsch StartargumenteLesen(const std::vector<std::string>& argumente, const
     const fs::file_status st = fs::status(pfad, ec);
     if (ec || !fs::exists(st))
         return Fehler("Die Datei oder das Verzeichnis \"" + text + "\" gibt es nicht. Der Planer startet ohne Datei.");
-    if (fs::is_directory(st)) return {StartArt::Verzeichnis, pfad, std::nullopt};
+    if (fs::is_directory(st)) return {StartArt::Verzeichnis, Stufenverzeichnis(pfad, 0), std::nullopt};
     if (!fs::is_regular_file(st)) return Fehler("\"" + text + "\" ist keine Datei. Der Planer startet ohne Datei.");
     // The same test as the open command makes after reading: a file shorter
     // than one record holds no planning. Checked here so that the user hears it.
@@ -56,8 +56,22 @@ Startwunsch StartargumenteLesen(const std::vector<std::string>& argumente, const
     return {StartArt::Datei, pfad, std::nullopt};
 }
 
-std::optional<std::string> LehrerverzeichnisPruefen(const fs::path& verzeichnis, int stufe) {
+fs::path Stufenverzeichnis(const fs::path& verzeichnis, int stufe) {
     std::error_code ec;
+    if (fs::is_regular_file(NamenslistenPfad(verzeichnis, stufe), ec)) return verzeichnis;
+    // The year level's folder itself, as the year-group tool and the page take it.
+    fs::path normal = verzeichnis.lexically_normal();
+    if (!normal.has_filename()) normal = normal.parent_path();  // "…/EF/"
+    const fs::path oben = normal.parent_path();
+    if (normal.filename() == StufenKurzname(stufe) && !oben.empty() &&
+        fs::is_regular_file(NamenslistenPfad(oben, stufe), ec))
+        return oben;
+    return verzeichnis;
+}
+
+std::optional<std::string> LehrerverzeichnisPruefen(fs::path& verzeichnis, int stufe) {
+    std::error_code ec;
+    verzeichnis = Stufenverzeichnis(verzeichnis, stufe);
     if (fs::is_regular_file(NamenslistenPfad(verzeichnis, stufe), ec)) return std::nullopt;
     const std::string k = StufenKurzname(stufe);
     return "Im Verzeichnis \"" + PfadUtf8(verzeichnis) + "\" liegt keine Schülerliste \"" + k + "/Schüler " + k +

@@ -41,9 +41,13 @@ std::string StartHilfe();
 Startwunsch StartargumenteLesen(const std::vector<std::string>& argumente,
                                 const std::filesystem::path& arbeitsverzeichnis);
 
-// A directory chosen for teacher mode: whether it holds a year group's student
-// list; if not, a German hint that the planner starts in student mode.
-std::optional<std::string> LehrerverzeichnisPruefen(const std::filesystem::path& verzeichnis, int stufe);
+// The year-group directory for a chosen one: itself, or the directory above
+// when the year level's folder ("EF", holding the list) itself was chosen.
+std::filesystem::path Stufenverzeichnis(const std::filesystem::path& verzeichnis, int stufe);
+// A directory chosen for teacher mode becomes the year-group directory (the
+// one above when "EF" itself was chosen); whether it holds the student list;
+// if not, a German hint that the planner starts in student mode.
+std::optional<std::string> LehrerverzeichnisPruefen(std::filesystem::path& verzeichnis, int stufe);
 
 // Makes the next activation of the main window open the file (student mode,
 // no year group read). Call after the main window's start-up sequence.

@@ -8,6 +8,7 @@
 
 #include "files/abidatei.h"
 #include "files/ersetzen.h"
+#include "files/scan.h"
 #include "files/zeichensatz.h"
 
 namespace kl {
@@ -37,14 +38,6 @@ bool IstAbiDatei(const fs::path& p) {
 
 std::string Text(const fs::path& p) { return PfadUtf8(p); }
 
-// Inner text of a field: without its first and last character.
-std::string_view Innen(std::string_view feld) {
-    if (feld.size() < 2) return {};
-    return feld.substr(1, feld.size() - 2);
-}
-
-string50 Name50(std::string_view cp1252) { return Cp1252NachUtf8(cp1252.substr(0, 50)); }
-
 std::optional<std::string> Schritt(Planer& p, StufenDaten& s) {
     const auto& e = s.StufenSchueler[static_cast<std::size_t>(s.AktSchueler - 1)];
     s.AktDateiPfad = s.Stufenverzeichnis / StufenKurzname(p.a.Stufe) / Utf8Pfad(e.Dateiname);
@@ -59,16 +52,111 @@ fs::path NamenslistenPfad(const fs::path& stufenverzeichnis, int stufe) {
     return stufenverzeichnis / k / Utf8Pfad("Schüler " + k + ".txt");
 }
 
-std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt) {
-    std::vector<NamenslistenEintrag> liste;
+namespace {
+
+void Utf8Anhaengen(std::string& aus, char32_t c) {
+    if (c < 0x80) {
+        aus.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        aus.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        aus.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        aus.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        aus.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        aus.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        aus.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string Utf16NachUtf8(std::string_view b, bool grossEndian) {
+    std::string aus;
+    aus.reserve(b.size());
+    const auto einheit = [&](std::size_t i) -> char32_t {
+        const auto hi = static_cast<unsigned char>(b[grossEndian ? i : i + 1]);
+        const auto lo = static_cast<unsigned char>(b[grossEndian ? i + 1 : i]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+        char32_t c = einheit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < b.size() && einheit(i + 2) >= 0xDC00 && einheit(i + 2) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        Utf8Anhaengen(aus, c);
+    }
+    return aus;
+}
+
+bool GueltigesUtf8(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        std::size_t n = b < 0x80                   ? 1
+                        : (b >= 0xC2 && b <= 0xDF) ? 2
+                        : (b >= 0xE0 && b <= 0xEF) ? 3
+                        : (b >= 0xF0 && b <= 0xF4) ? 4
+                                                   : 0;
+        if (n == 0 || i + n > t.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// UTF-16 without a byte-order mark: the high bytes of Latin text are zero.
+std::optional<bool> Utf16OhneMarke(std::string_view b) {
+    if (b.size() < 4) return std::nullopt;
+    std::size_t nullGerade = 0, nullUngerade = 0;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (b[i] == '\0') ++(i % 2 == 0 ? nullGerade : nullUngerade);
+    const std::size_t paare = b.size() / 2;
+    if (nullUngerade * 2 > paare && nullGerade * 8 < paare) return false;  // little-endian
+    if (nullGerade * 2 > paare && nullUngerade * 8 < paare) return true;   // big-endian
+    return std::nullopt;
+}
+
+// Inner text of a field: without its first and last character.
+std::string_view InnenUtf8(std::string_view feld) {
+    if (feld.empty()) return {};
+    std::size_t anfang = 1;
+    while (anfang < feld.size() && (static_cast<unsigned char>(feld[anfang]) & 0xC0) == 0x80) ++anfang;
+    std::size_t ende = feld.size() - 1;
+    while (ende > 0 && (static_cast<unsigned char>(feld[ende]) & 0xC0) == 0x80) --ende;
+    if (ende < anfang) return {};
+    return feld.substr(anfang, ende - anfang);
+}
+
+}  // namespace
+
+std::string NamenslisteNachUtf8(std::string_view roh) {
+    if (roh.starts_with("\xEF\xBB\xBF")) return std::string(roh.substr(3));
+    if (roh.starts_with("\xFF\xFE")) return Utf16NachUtf8(roh.substr(2), false);
+    if (roh.starts_with("\xFE\xFF")) return Utf16NachUtf8(roh.substr(2), true);
+    if (const auto gross = Utf16OhneMarke(roh)) return Utf16NachUtf8(roh, *gross);
+    if (GueltigesUtf8(roh)) return std::string(roh);
+    return Cp1252NachUtf8(roh);
+}
+
+Namenslistenergebnis NamenslisteAuswerten(std::string_view roh) {
+    Namenslistenergebnis e;
+    const std::string text = NamenslisteNachUtf8(roh);
+    const std::string_view inhalt = text;
     std::size_t pos = 0;
     int zeile = 0;
-    while (pos < inhalt.size() && zeile <= NamenslisteZeilenMax && static_cast<int>(liste.size()) < NamenslisteMax) {
-        std::size_t ende = inhalt.find('\n', pos);
+    while (pos < inhalt.size()) {
+        // Lines end in CR LF, LF or a lone CR.
+        std::size_t ende = inhalt.find_first_of("\r\n", pos);
         if (ende == std::string_view::npos) ende = inhalt.size();
-        std::string_view z = inhalt.substr(pos, ende - pos);
+        const std::string_view z = inhalt.substr(pos, ende - pos);
         pos = ende + 1;
-        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        if (ende < inhalt.size() && inhalt[ende] == '\r' && pos < inhalt.size() && inhalt[pos] == '\n') ++pos;
         if (zeile++ == 0) continue;  // header
         // Fields 4, 6 and 7, each followed by ";"; no quote handling.
         std::array<std::string_view, 7> felder{};
@@ -81,11 +169,31 @@ std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt) {
             anfang = semi + 1;
         }
         if (n < 7) continue;
-        const std::string_view stufe = Innen(felder[3]);
+        const std::string_view stufe = InnenUtf8(felder[3]);
         if (stufe != "09" && stufe != "EF" && stufe != "Q1" && stufe != "Q2") continue;
-        liste.push_back({Name50(Innen(felder[5])), Name50(Innen(felder[6]))});
+        NamenslistenEintrag eintrag{AufZeichenKuerzen(std::string(InnenUtf8(felder[5])), 50),
+                                    AufZeichenKuerzen(std::string(InnenUtf8(felder[6])), 50)};
+        // Only so many lines are read and names taken; the rest is named, not lost silently.
+        if (zeile - 1 > NamenslisteZeilenMax || static_cast<int>(e.liste.size()) >= NamenslisteMax)
+            e.ueberzaehlig.push_back(std::move(eintrag));
+        else
+            e.liste.push_back(std::move(eintrag));
     }
-    return liste;
+    return e;
+}
+
+std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt) {
+    return NamenslisteAuswerten(inhalt).liste;
+}
+
+std::optional<std::string> UeberzaehligMeldung(const std::vector<NamenslistenEintrag>& ueberzaehlig) {
+    if (ueberzaehlig.empty()) return std::nullopt;
+    std::string t = "Die Schülerliste enthält mehr Namen, als der Lehrermodus aufnimmt (höchstens " +
+                    std::to_string(NamenslisteMax) + " Namen in den ersten " + std::to_string(NamenslisteZeilenMax) +
+                    " Zeilen); nicht übernommen: ";
+    for (std::size_t i = 0; i < ueberzaehlig.size(); ++i)
+        t += (i > 0 ? ", " : "") + ueberzaehlig[i].Vorname + " " + ueberzaehlig[i].Nachname;
+    return t + ".";
 }
 
 DateinamenTeile DateinameZerlegen(std::string_view name) {
@@ -114,11 +222,25 @@ Schuelerdateien SchuelerdateienSuchen(const fs::path& verzeichnis) {
     Schuelerdateien ergebnis;
     std::vector<std::string> namen;
     std::error_code ec;
+    std::error_code ec0;
+    const fs::path basis = fs::weakly_canonical(fs::absolute(verzeichnis, ec0), ec0);
     fs::directory_iterator it(verzeichnis, ec);
     for (const fs::directory_iterator ende; !ec && it != ende; it.increment(ec)) {
         if (!IstAbiDatei(it->path())) continue;
         std::error_code ec2;
         const auto status = fs::status(it->path(), ec2);
+        // A link that leads out of the directory is not followed: another
+        // folder's file (or a protected one) is no student of this year group.
+        std::error_code ec3;
+        if (fs::is_symlink(fs::symlink_status(it->path(), ec3)) && fs::exists(status)) {
+            const fs::path ziel = fs::canonical(it->path(), ec3);
+            const fs::path rel = ziel.parent_path().lexically_relative(basis);
+            if (ec3 || rel.empty() || *rel.begin() == "..") {
+                ergebnis.Uebersprungen.push_back(Text(it->path().filename()) +
+                                                 " ist ein Verweis, der aus dem Verzeichnis hinausführt.");
+                continue;
+            }
+        }
         if (fs::is_regular_file(status)) {
             namen.push_back(Text(it->path().filename()));
             continue;
@@ -201,7 +323,9 @@ std::optional<std::string> GanzeStufeLesen(Arbeitswerte& a, StufenDaten& s) {
     a.Lehrermodus = 1;
     s.Namensliste.clear();
     if (const auto* inhalt = std::get_if<std::string>(&liste)) {
-        s.Namensliste = NamenslisteLesen(*inhalt);
+        auto gelesen = NamenslisteAuswerten(*inhalt);
+        s.Namensliste = std::move(gelesen.liste);
+        meldung = UeberzaehligMeldung(gelesen.ueberzaehlig);
     } else {
         meldung = "Die Schülerliste \"" + Text(listenpfad) +
                   "\" kann nicht gelesen werden: " + std::get<KleineDateiFehler>(liste).grund +
@@ -316,6 +440,9 @@ void LehrerAnsichtStarten(HauptAnsicht& v) {
     v.SpeicherNameLab.text = "letzter Speichername:";
     v.ScanLab.text = "letzter Scan:";
     v.ScanTextIntLab.text = "Codefolge";
+    v.ScanBelegungLab.text = "Tastaturbelegung des Scanners:";
+    v.ScanBelegungBox.eintraege = ScanBelegungEintraege();
+    v.ScanBelegungBox.Waehle(0);
 }
 
 }  // namespace kl

@@ -19,9 +19,21 @@ namespace kl {
 
 // <stufenverzeichnis>/EF/Schüler EF.txt (Q1, Q2 by Stufe).
 std::filesystem::path NamenslistenPfad(const std::filesystem::path& stufenverzeichnis, int stufe);
-// Parses the list (Windows-1252; header line skipped; fields 4, 6, 7; at most 250
-// lines read and 200 taken). Names come back as UTF-8.
+// Parses the list (header line skipped; fields 4, 6, 7; at most 250 lines read
+// and 200 taken). Names come back as UTF-8.
 std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt);
+// The same with the names beyond those limits. Exported lists come in
+// Windows-1252 (the school's own), UTF-8 with or without byte-order mark, or
+// UTF-16 (with or without one); lines end in CR LF, LF or CR.
+struct Namenslistenergebnis {
+    std::vector<NamenslistenEintrag> liste;
+    std::vector<NamenslistenEintrag> ueberzaehlig;  // accepted lines beyond the limits
+};
+Namenslistenergebnis NamenslisteAuswerten(std::string_view inhalt);
+// The list's bytes as UTF-8 text, whichever of those encodings they are in.
+std::string NamenslisteNachUtf8(std::string_view roh);
+// German: the names the list holds beyond the limits; none without any.
+std::optional<std::string> UeberzaehligMeldung(const std::vector<NamenslistenEintrag>& ueberzaehlig);
 
 // A student file name split at its first "_" and first ".": last name before
 // the "_", first name between "_" and ".".

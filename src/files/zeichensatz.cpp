@@ -105,4 +105,37 @@ std::size_t Utf8Laenge(std::string_view utf8) {
     return n;
 }
 
+bool RichtungsSteuer(char32_t cp) {
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
+std::string RichtungSichtbar(std::string_view t) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        std::size_t n = 0;
+        char32_t cp = 0;
+        if (b == 0xE2 && i + 2 < t.size()) {
+            n = 3;
+            cp = (static_cast<char32_t>(b & 0x0F) << 12) |
+                 (static_cast<char32_t>(static_cast<unsigned char>(t[i + 1]) & 0x3F) << 6) |
+                 (static_cast<unsigned char>(t[i + 2]) & 0x3F);
+        } else if (b == 0xD8 && i + 1 < t.size()) {
+            n = 2;
+            cp = (static_cast<char32_t>(b & 0x1F) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3F);
+        }
+        if (n > 0 && RichtungsSteuer(cp)) {
+            r += "\\u";
+            for (int k = 3; k >= 0; --k) r += kHex[(cp >> (4 * k)) & 0xF];
+            i += n;
+            continue;
+        }
+        r += t[i++];
+    }
+    return r;
+}
+
 }  // namespace kl

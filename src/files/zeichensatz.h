@@ -19,4 +19,11 @@ std::string Utf8NachCp1252(std::string_view utf8);
 // Number of characters of a UTF-8 text (bytes that start a character).
 std::size_t Utf8Laenge(std::string_view utf8);
 
+// The controls that reorder displayed text (U+202A..U+202E, U+2066..U+2069,
+// U+200E, U+200F, U+061C): a right-to-left override in a name would turn the
+// rest of a line, a table row or a chooser entry around.
+bool RichtungsSteuer(char32_t cp);
+// The text with every direction control written as "\u202E" (six visible characters).
+std::string RichtungSichtbar(std::string_view utf8);
+
 }  // namespace kl

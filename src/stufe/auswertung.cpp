@@ -29,6 +29,9 @@ std::variant<AbiDateiSatz, std::string> SatzLesen(const fs::path& pfad) {
     if (fs::is_directory(pfad, ec)) return std::string("Das ist ein Verzeichnis, keine Laufbahndatei.");
     const auto groesse = fs::file_size(pfad, ec);
     if (ec) return "Die Datei kann nicht gelesen werden (" + FehlerGrund(ec.value()) + ").";
+    if (groesse > AbiDateiBytesMax)
+        return "Die Datei ist zu groß (" + std::to_string(groesse) + " Bytes; eine Laufbahn umfasst " +
+               std::to_string(AbiDateiGroesse) + " Bytes).";
     if (groesse < AbiDateiGroesse)
         return "Die Datei ist zu kurz (" + std::to_string(groesse) + " Bytes; eine Laufbahn umfasst " +
                std::to_string(AbiDateiGroesse) + " Bytes).";
@@ -43,78 +46,7 @@ std::variant<AbiDateiSatz, std::string> SatzLesen(const fs::path& pfad) {
     return satz;
 }
 
-std::string Feldfehler(const std::string& feld, long long wert) {
-    return "Das Feld " + feld + " hat den unmöglichen Wert " + std::to_string(wert) + ".";
-}
-
 }  // namespace
-
-std::optional<std::string> SatzPruefen(const AbiDateiSatz& s) {
-    namespace o = abisatz;
-    for (int r = 0; r < RasterTypAnzahl; ++r) {
-        const int f = s[o::RasterFach + static_cast<std::size_t>(r)];
-        if (f >= FachTypAnzahl)
-            return Feldfehler("RasterFach[" + std::string(RasterTitel(static_cast<RasterTyp>(r))) + "]", f);
-    }
-    for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        const auto w = LiesI32(s, o::AbiWahl + 4 * static_cast<std::size_t>(i));
-        if (w < 0 || w > 4) return Feldfehler("AbiWahl[" + std::to_string(i) + "]", w);
-    }
-    struct Byte {
-        const char* name;
-        std::size_t stelle;
-        int max;
-    };
-    static constexpr Byte kBytes[] = {
-        {"SchwerpunktArt", o::SchwerpunktArt, 1},
-        {"AlternativPK", o::AlternativPK, FachTypAnzahl - 1},
-        {"KMErsatzQ2", o::KMErsatzQ2, 3},
-        {"VK12Ja", o::VK12Ja, 1},
-        {"AbwahlEF", o::AbwahlEF, 1},
-        {"ErsatzfachAktiv", o::ErsatzfachAktiv, 1},
-        {"ZweiteFSSek1", o::ZweiteFSSek1, 3},
-        {"AbwahlWa1", o::AbwahlWa1, 3},
-        {"AbwahlEt", o::AbwahlEt, 3},
-        {"AbwahlKM", o::AbwahlKM, 3},
-        {"PKArt", o::PKArt, 2},
-        {"VK10Art", o::VK10Art, 3},
-        {"NotenBerechnet", o::NotenBerechnet, 1},
-        {"PruefungBestanden", o::PruefungBestanden, 1},
-        {"ZulassungErreicht", o::ZulassungErreicht, 1},
-        {"Länge des Nachnamens", o::Nachname, static_cast<int>(o::NameLaenge)},
-        {"Länge des Vornamens", o::Vorname, static_cast<int>(o::NameLaenge)},
-    };
-    for (const auto& b : kBytes)
-        if (s[b.stelle] > b.max) return Feldfehler(b.name, s[b.stelle]);
-    for (std::size_t i = 0; i < 13; ++i)
-        if (s[o::Schriftlich + i] > 1)
-            return Feldfehler("Schriftlich[" + std::to_string(i) + "]", s[o::Schriftlich + i]);
-    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i) {
-        const auto n = LiesI32(s, o::Noten + 4 * i);
-        if (n < -1 || n > 15)
-            return Feldfehler(
-                "Noten[" + std::to_string(i / NotenEintraege + 1) + "][" + std::to_string(i % NotenEintraege + 1) + "]",
-                n);
-    }
-    const auto kurse = LiesI32(s, o::NotenKursZahl);
-    if (kurse < 0 || kurse > NotenEintraege) return Feldfehler("NotenKursZahl", kurse);
-    for (std::size_t i = 0; i < NotenEintraege; ++i) {
-        if (s[o::NotenFachArt + i] >= FachArtTypAnzahl)
-            return Feldfehler("NotenFachArt[" + std::to_string(i + 1) + "]", s[o::NotenFachArt + i]);
-        if (s[o::NotenKursName + (o::KursNameLaenge + 1) * i] > o::KursNameLaenge)
-            return Feldfehler("Länge von NotenKursName[" + std::to_string(i + 1) + "]",
-                              s[o::NotenKursName + (o::KursNameLaenge + 1) * i]);
-    }
-    for (std::size_t i = 0; i < NotenSlots * NotenEintraege; ++i)
-        if (s[o::NotenZaehlArt + i] >= ZählartTypAnzahl)
-            return Feldfehler("NotenZaehlArt[" + std::to_string(i / NotenEintraege + 1) + "][" +
-                                  std::to_string(i % NotenEintraege + 1) + "]",
-                              s[o::NotenZaehlArt + i]);
-    const long double note = ExtendedDekodieren(std::span<const std::uint8_t, 10>(s.data() + o::AbiNote, 10));
-    if (!std::isfinite(static_cast<double>(note)) || note < 0 || note > 10)
-        return "Das Feld AbiNote enthält keine mögliche Note.";
-    return std::nullopt;
-}
 
 std::variant<Stufenquelle, std::string> QuelleBestimmen(const fs::path& dir) {
     std::error_code ec;
@@ -275,6 +207,9 @@ StufenErgebnis StufeAuswerten(const Stufenquelle& quelle, const Auswertungsoptio
     // FIFO or a device there must not stop the evaluation.
     const KleineDatei listenDatei = KleineDateiLesen(liste, NamenslisteBytesMax);
     const bool listeDa = !std::holds_alternative<KleineDateiFehlt>(listenDatei);
+    if (const auto* inhalt = std::get_if<std::string>(&listenDatei))
+        if (auto m = UeberzaehligMeldung(NamenslisteAuswerten(*inhalt).ueberzaehlig))
+            ergebnis.Probleme.push_back(std::move(*m));
     if (const auto* f = std::get_if<KleineDateiFehler>(&listenDatei))
         ergebnis.Probleme.push_back("Die Schülerliste \"" + PfadUtf8(liste) + "\" kann nicht gelesen werden: " +
                                     f->grund + " Die Namen werden aus den Dateinamen genommen.");

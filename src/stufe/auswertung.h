@@ -30,9 +30,8 @@ std::variant<Stufenquelle, std::string> QuelleBestimmen(const std::filesystem::p
 // every file is loaded into).
 Laufbahn LaufbahnFuerStichtag(Datum stichtag, char dezimaltrenner);
 
-// Plausibility of a record beyond its length: every enumeration, flag, mark and
-// text length within its range. German reason when a field is out of range.
-std::optional<std::string> SatzPruefen(const AbiDateiSatz& satz);
+// Plausibility of a record (abidatei.h), as the planner warns of it too.
+using kl::SatzPruefen;
 
 // Called for every loaded file with the course path exactly as loaded (before the
 // estimate, which works on a copy); may note a failure in the result.

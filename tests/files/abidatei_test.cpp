@@ -12,6 +12,7 @@
 #include "files/auswahlcode.h"
 #include "files/code128.h"
 #include "files/ersetzen.h"
+#include "files/stufe.h"
 #include "files/zeichensatz.h"
 #include "gemeinsam/kindprozess.h"
 #include "hilfen.h"
@@ -260,7 +261,12 @@ TEST_P(VerfaelschteDatei, LaedtOhneUeberlaufUndAllesDanachBleibtImRahmen) {
     DateiSchreiben(t.pfad / "x.abi", satz);
     Planer p;
     StufenDaten s;
-    ASSERT_FALSE(SchuelerLaden(p, s, t.pfad / "x.abi"));
+    // Loaded as stored, with the warning the year-group tool gives for the field.
+    const auto warnung = SchuelerLaden(p, s, t.pfad / "x.abi");
+    ASSERT_TRUE(warnung);
+    EXPECT_NE(warnung->find("\"" + PfadUtf8(t.pfad / "x.abi") + "\" ist beschädigt: "), std::string::npos) << *warnung;
+    EXPECT_EQ(warnung->find("Die Datei ist beschädigt"), std::string::npos);
+    EXPECT_NE(warnung->find(*SatzPruefen(satz)), std::string::npos) << *warnung;
     EXPECT_LE(Utf8Laenge(p.z.Nachname), 50u);
     EXPECT_LE(Utf8Laenge(p.z.Vorname), 50u);
     for (const auto& k : p.z.NotenKursName) EXPECT_LE(Utf8Laenge(k), 20u);
@@ -511,6 +517,56 @@ TEST(AbiDateiKnoepfe, OeffnenLaedtUndMerktSichDenNamen) {
     ASSERT_FALSE(DateiLadenClick(p, s, fenster));
     EXPECT_EQ(fenster.auswahlAufrufe, 1);
     EXPECT_EQ(fenster.oeffnenAufrufe, 1);
+}
+
+// Random bytes load as a course path; the planner says so instead of showing
+// nonsense as if it were a planning.
+TEST(AbiDatei, ZufallsdatenLadenMitWarnung) {
+    TempVerzeichnis t;
+    std::mt19937 zufall(2028);
+    std::vector<std::uint8_t> bytes(920);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(zufall());
+    DateiSchreiben(t.pfad / "zufall.abi", bytes);
+    Planer p;
+    p.z.Nachname = "vorher";
+    const auto warnung = SchuelerLaden(p, StufenDaten{}, t.pfad / "zufall.abi");
+    ASSERT_TRUE(warnung);
+    EXPECT_NE(warnung->find("ist beschädigt: Das Feld "), std::string::npos) << *warnung;
+    EXPECT_NE(p.z.Nachname, "vorher") << "loaded as the record says";
+    // A sound file gives no warning.
+    DateiSchreiben(t.pfad / "gut.abi", GuterSatz());
+    EXPECT_FALSE(SchuelerLaden(p, StufenDaten{}, t.pfad / "gut.abi"));
+}
+
+// A huge file is neither read through nor loaded: it is named and refused at
+// once, and the year group's next student loads as ever.
+TEST(AbiDateiFehler, RiesigeDateiWirdAbgewiesen) {
+    namespace fs = std::filesystem;
+    TempVerzeichnis t;
+    fs::create_directories(t.pfad / "EF");
+    const fs::path riesig = t.pfad / "EF" / "Riese_Rolf.abi";
+    {
+        std::ofstream f(riesig, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(GuterSatz().data()), 920);
+    }
+    fs::resize_file(riesig, 10ull << 30);  // sparse: 10 GB without using the disk
+    DateiSchreiben(t.pfad / "EF" / "Zweit_Zora.abi", GuterSatz());
+    Planer p;
+    StufenDaten s;
+    s.Stufenverzeichnis = t.pfad;
+    s.StufenverzeichnisAktiv = true;
+    s.StufenSchueler = {SchuelerEintragBilden({}, "Riese_Rolf.abi"), SchuelerEintragBilden({}, "Zweit_Zora.abi")};
+    p.z.Nachname = "vorher";
+    const auto fehler = NaechsterSchuelerButClick(p, s);
+    ASSERT_TRUE(fehler);
+    EXPECT_NE(fehler->find("Riese_Rolf.abi"), std::string::npos) << *fehler;
+    EXPECT_NE(fehler->find("zu groß"), std::string::npos) << *fehler;
+    EXPECT_EQ(p.z.Nachname, "vorher");
+    EXPECT_FALSE(NaechsterSchuelerButClick(p, s));
+    LaufbahnZustand gut;
+    SatzUebernehmen(GuterSatz(), gut);
+    EXPECT_EQ(p.z.Nachname, gut.Nachname);
+    EXPECT_EQ(s.AktSchueler, 2);
 }
 
 }  // namespace

@@ -98,6 +98,28 @@ TEST(DateiErsetzen, GelegteVerweiseWerdenNieVerfolgt) {
     EXPECT_EQ(Lesen(ziel), "neu");
 }
 
+// A save killed half-way (kill -9) leaves its temporary file; the next save
+// into the directory removes such leftovers of our own pattern, and nothing else.
+TEST(DateiErsetzen, VerwaisteZwischendateienWerdenEntfernt) {
+    test::TempVerzeichnis t;
+    const std::string alt = ".kl-0123456789abcdef01234567.tmp", frisch = ".kl-89abcdef0123456789abcdef.tmp";
+    for (const std::string& n :
+         {alt, frisch, std::string(".kl-xyz.tmp"), std::string(".kl-0123456789ABCDEF01234567.tmp")})
+        test::DateiSchreiben(t.pfad / n, std::string("halb"));
+    fs::create_symlink(t.pfad / "opfer", t.pfad / ".kl-ffffffffffffffffffffffff.tmp");
+    test::DateiSchreiben(t.pfad / "opfer", std::string("bleibt"));
+    const auto vorStunde = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* n : {".kl-0123456789abcdef01234567.tmp", ".kl-xyz.tmp", ".kl-0123456789ABCDEF01234567.tmp"})
+        fs::last_write_time(t.pfad / n, vorStunde);
+    ASSERT_FALSE(DateiErsetzen(t.pfad / "Mülle_Anna.abi", "neu"));
+    EXPECT_FALSE(fs::exists(t.pfad / alt));
+    EXPECT_TRUE(fs::exists(t.pfad / frisch)) << "a writer may still be at work";
+    EXPECT_TRUE(fs::exists(t.pfad / ".kl-xyz.tmp"));
+    EXPECT_TRUE(fs::exists(t.pfad / ".kl-0123456789ABCDEF01234567.tmp"));
+    EXPECT_TRUE(fs::is_symlink(t.pfad / ".kl-ffffffffffffffffffffffff.tmp"));
+    EXPECT_EQ(test::DateiInhalt(t.pfad / "opfer").size(), 6u);
+}
+
 TEST(DateiErsetzen, NamenBisZurLaengengrenze) {
     test::TempVerzeichnis t;
     const long grenze = ::pathconf(t.pfad.c_str(), _PC_NAME_MAX);

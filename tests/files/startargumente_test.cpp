@@ -108,5 +108,25 @@ TEST(Lehrerverzeichnis, OhneSchuelerlisteEinHinweis) {
     EXPECT_FALSE(LehrerverzeichnisPruefen(t.pfad, 0));
 }
 
+// The tool and the page take the year level's folder itself; teacher mode does too.
+TEST(Lehrerverzeichnis, DerOrdnerEFSelbst) {
+    test::TempVerzeichnis t;
+    fs::create_directories(t.pfad / "EF");
+    test::DateiSchreiben(t.pfad / "EF" / Utf8Pfad("Schüler EF.txt"), std::string("Kopf\r\n"));
+    for (const fs::path& gewaehlt : {t.pfad, t.pfad / "EF", t.pfad / "EF" / ""}) {
+        fs::path pfad = gewaehlt;
+        EXPECT_FALSE(LehrerverzeichnisPruefen(pfad, 0)) << gewaehlt;
+        EXPECT_EQ(pfad.lexically_normal(), t.pfad.lexically_normal()) << gewaehlt;
+        const Startwunsch w = StartargumenteLesen({PfadUtf8(gewaehlt)}, "/");
+        EXPECT_EQ(w.art, StartArt::Verzeichnis);
+        EXPECT_EQ(w.pfad.lexically_normal(), t.pfad.lexically_normal()) << gewaehlt;
+    }
+    // A folder named EF without the list is no year level's folder.
+    fs::create_directories(t.pfad / "andere" / "EF");
+    fs::path ohne = t.pfad / "andere" / "EF";
+    EXPECT_TRUE(LehrerverzeichnisPruefen(ohne, 0));
+    EXPECT_EQ(ohne, t.pfad / "andere" / "EF");
+}
+
 }  // namespace
 }  // namespace kl

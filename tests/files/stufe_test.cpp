@@ -59,6 +59,100 @@ TEST(Namensliste, NurKopfzeileUndGrenzen) {
     EXPECT_EQ(lang[0].Nachname, std::string(50, 'L'));
 }
 
+// Lists as schools export them: the same two students in every encoding and
+// with every kind of line end.
+struct Listenform {
+    const char* name;
+    std::string (*kodieren)(const std::string& utf8);
+};
+std::string Utf16(const std::string& utf8, bool gross, bool marke) {
+    std::string aus = marke ? (gross ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) : std::string();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t c = b;
+        std::size_t n = 1;
+        if (b >= 0xF0)
+            c = b & 0x07u, n = 4;
+        else if (b >= 0xE0)
+            c = b & 0x0Fu, n = 3;
+        else if (b >= 0xC0)
+            c = b & 0x1Fu, n = 2;
+        for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        i += n;
+        const auto einheit = [&](char32_t e) {
+            aus.push_back(static_cast<char>(gross ? e >> 8 : e & 0xFF));
+            aus.push_back(static_cast<char>(gross ? e & 0xFF : e >> 8));
+        };
+        if (c >= 0x10000) {
+            einheit(0xD800 + ((c - 0x10000) >> 10));
+            einheit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            einheit(c);
+        }
+    }
+    return aus;
+}
+const std::string kListe =
+    "Nr;Klasse;Kurs;Stufe;Art;Nachname;Vorname\r\n" + Zeile("EF", "Müller", "Jörg") + Zeile("EF", "Özdemir", "Elif");
+std::string Zeilenende(const std::string& t, const char* ende) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t.compare(i, 2, "\r\n") == 0) {
+            r += ende;
+            ++i;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+const Listenform kListenformen[] = {
+    {"Windows1252", [](const std::string& t) { return Utf8NachCp1252(t); }},
+    {"Windows1252NurCR", [](const std::string& t) { return Utf8NachCp1252(Zeilenende(t, "\r")); }},
+    {"Utf8", [](const std::string& t) { return Zeilenende(t, "\n"); }},
+    {"Utf8MitBOM", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+    {"Utf16LEMitBOM", [](const std::string& t) { return Utf16(t, false, true); }},
+    {"Utf16BEMitBOM", [](const std::string& t) { return Utf16(t, true, true); }},
+    {"Utf16LEOhneBOM", [](const std::string& t) { return Utf16(t, false, false); }},
+    {"Utf16LENurCR", [](const std::string& t) { return Utf16(Zeilenende(t, "\r"), false, true); }},
+};
+void PrintTo(const Listenform& f, std::ostream* os) { *os << f.name; }
+class Listenkodierung : public testing::TestWithParam<Listenform> {};
+
+TEST_P(Listenkodierung, ErgibtDieselbenNamen) {
+    const auto liste = NamenslisteLesen(GetParam().kodieren(kListe));
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].Nachname, "Müller");
+    EXPECT_EQ(liste[0].Vorname, "Jörg");
+    EXPECT_EQ(liste[1].Nachname, "Özdemir");
+    EXPECT_EQ(liste[1].Vorname, "Elif");
+}
+INSTANTIATE_TEST_SUITE_P(Formen, Listenkodierung, testing::ValuesIn(kListenformen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Beyond 200 names the list is still read as the design says, but every name
+// left out is named: its student's file is not "unknown" without a word.
+TEST(Namensliste, NamenUeberDerGrenzeWerdenGenannt) {
+    test::TempVerzeichnis t;
+    fs::create_directories(t.pfad / "EF");
+    std::string viele = "Kopf\r\n";
+    for (int i = 1; i <= 230; ++i) viele += Zeile("EF", "N" + std::to_string(i), "V");
+    test::DateiSchreiben(NamenslistenPfad(t.pfad, 0), viele);
+    const auto e = NamenslisteAuswerten(viele);
+    EXPECT_EQ(e.liste.size(), 200u);
+    ASSERT_EQ(e.ueberzaehlig.size(), 30u);
+    EXPECT_EQ(e.ueberzaehlig.front().Nachname, "N201");
+    Planer p;
+    StufenDaten s;
+    s.Stufenverzeichnis = t.pfad;
+    const auto meldung = GanzeStufeLaden(p, s);
+    ASSERT_TRUE(meldung);
+    EXPECT_NE(meldung->find("nicht übernommen: V N201, "), std::string::npos) << *meldung;
+    EXPECT_NE(meldung->find("V N230."), std::string::npos) << *meldung;
+    EXPECT_EQ(p.a.Lehrermodus, 1);
+    EXPECT_EQ(s.NamenslisteZahl(), 200);
+}
+
 TEST(Namensliste, DateinameZerlegenUndSuchen) {
     EXPECT_EQ(DateinameZerlegen("M\xC3\xBCller_Anna.abi").Nachname, "Müller");
     EXPECT_EQ(DateinameZerlegen("Mülle_Anna.abi").Vorname, "Anna");
@@ -237,6 +331,19 @@ TEST_F(Stufe, HoechstensZweihundertfuenfzigDateien) {
     ASSERT_FALSE(OnActivate(p, s, fenster));
     EXPECT_EQ(s.StufenSchuelerZahl(), 250);
     EXPECT_EQ(s.StufenSchueler.back().Dateiname, "S1249_x.abi");
+}
+
+// A right-to-left override in a file name would turn the chooser's entry
+// around ("Anna <RLO>lpd.abi" shown as "Anna iba.dpl"): it is shown as text.
+TEST_F(Stufe, AuswahlZeigtRichtungssteuerzeichen) {
+    Liste(Zeile("EF", "Alpha", "Anna"));
+    Schueler("Beta_Bob\xe2\x80\xaelpd.abi", "Beta");
+    ASSERT_FALSE(OnActivate(p, s, fenster));
+    AuswahlAnsicht a;
+    AuswahlOnActivate(a, p, s);
+    ASSERT_EQ(a.SchuelerCombo.eintraege.size(), 1u);
+    EXPECT_EQ(a.SchuelerCombo.eintraege[0], "* Bob\\u202Elpd Beta");
+    EXPECT_EQ(a.SchuelerCombo.text, "Bob\\u202Elpd Beta");
 }
 
 TEST_F(Stufe, NaechsterUndVorherigerSchueler) {
