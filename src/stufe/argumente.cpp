@@ -57,6 +57,9 @@ ArgumentErgebnis ArgumenteLesen(const std::vector<std::string>& args, Datum heut
             csv = true;
         } else if (a == "--wahlhinweise") {
             o.wahlhinweise = true;
+        } else if (a == "--csv-bom") {
+            csv = true;
+            o.bom = true;
         } else if (a == "--wahlzettel" || a == "--datum") {
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return fehler("Nach " + a + " fehlt " + (a == "--datum" ? "das Datum." : "das Zielverzeichnis."));
@@ -81,7 +84,8 @@ ArgumentErgebnis ArgumenteLesen(const std::vector<std::string>& args, Datum heut
         r.optionen = o;
         return r;
     }
-    if (json && csv) return fehler("--json und --csv schließen einander aus.");
+    if (json && csv)
+        return fehler(std::string("--json und ") + (o.bom ? "--csv-bom" : "--csv") + " schließen einander aus.");
     if (o.wahlhinweise && !json) return fehler("--wahlhinweise gibt es nur zusammen mit --json.");
     if (o.verzeichnis.empty()) return fehler("Es wurde kein Verzeichnis angegeben.");
     o.form = json ? Ausgabeform::Json : csv ? Ausgabeform::Csv : Ausgabeform::Text;
@@ -103,6 +107,8 @@ std::string Hilfetext() {
            "Optionen:\n"
            "  --json               alles als ein JSON-Dokument ausgeben (Dezimalpunkt)\n"
            "  --csv                Tabelle je Datei für Tabellenkalkulationen (Trennzeichen \";\")\n"
+           "  --csv-bom            wie --csv, mit Byte-Order-Mark am Anfang (für Tabellenkalkulationen,\n"
+           "                       die die Datei per Doppelklick öffnen)\n"
            "  --wahlhinweise       mit --json: je Wahlliste jeder Eintrag mit den Regeln, die er verletzen würde\n"
            "  --wahlzettel ZIEL    für jede gültige Laufbahn den Wahlzettel als PDF nach ZIEL\n"
            "                       schreiben (Name der Datei mit \".pdf\" statt \".abi\"; ergäben\n"

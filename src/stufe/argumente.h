@@ -17,6 +17,9 @@ struct Optionen {
     bool hilfe = false;
     std::string verzeichnis;
     Ausgabeform form = Ausgabeform::Text;
+    // The CSV table opens with a UTF-8 byte-order mark, so that a spreadsheet
+    // opened by double-click reads the umlauts right.
+    bool bom = false;
     std::optional<std::string> wahlzettelVerzeichnis;
     Datum stichtag;
     bool wahlhinweise = false;  // --wahlhinweise, with --json only

@@ -8,9 +8,15 @@
 
 #include "anwendung/wahlhilfe.h"
 #include "core/stunden.h"
+#include "files/zeichensatz.h"
 
 namespace kl::stufe {
+
 namespace {
+
+// JSON texts stay raw except for the direction controls, written as "\u202E"
+// so that a page or program showing the name shows it in its own order.
+std::string OhneRichtung(const std::string& t) { return RichtungSichtbar(t); }
 
 using Json = nlohmann::ordered_json;
 
@@ -236,18 +242,18 @@ double Zahl(long double x) { return static_cast<double>(x); }
 
 Json SchuelerJson(const SchuelerErgebnis& e, bool hinweise) {
     Json j;
-    j["Datei"] = e.Datei;
-    j["Nachname"] = e.Nachname;
-    j["Vorname"] = e.Vorname;
+    j["Datei"] = OhneRichtung(e.Datei);
+    j["Nachname"] = OhneRichtung(e.Nachname);
+    j["Vorname"] = OhneRichtung(e.Vorname);
     j["ImListe"] = e.ImListe;
     j["geladen"] = e.Geladen;
-    j["Fehler"] = e.Geladen ? Json(nullptr) : Json(e.Fehler);
+    j["Fehler"] = e.Geladen ? Json(nullptr) : Json(OhneRichtung(e.Fehler));
     j["gueltig"] = e.Geladen && e.Gueltig;
     j["meldungen"] = e.Meldungen;
     j["Wahlhilfe"] = e.Geladen ? WahlhilfeJson(e.Wahlhilfe, hinweise) : Json(nullptr);
     if (!e.Geladen) return j;
-    j["DateiNachname"] = e.z.Nachname;
-    j["DateiVorname"] = e.z.Vorname;
+    j["DateiNachname"] = OhneRichtung(e.z.Nachname);
+    j["DateiVorname"] = OhneRichtung(e.z.Vorname);
     const Abgeleitet& d = e.d;
     j["StdEF"] = Zahl(d.StdEF);
     j["StdQ1"] = Zahl(d.StdQ1);
@@ -336,7 +342,9 @@ std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
             ++i;
             continue;
         }
-        if (cp >= 0x80 && cp <= 0x9F)
+        // C1 controls, and the controls that reorder text (a right-to-left
+        // override in a name would turn the rest of a line around).
+        if ((cp >= 0x80 && cp <= 0x9F) || RichtungsSteuer(cp))
             hex("\\u", static_cast<unsigned>(cp), 4);
         else
             r.append(t.substr(i, n));
@@ -346,29 +354,24 @@ std::string Sichtbar(std::string_view t, bool zeilenumbruch) {
 }
 
 std::string CsvText(std::string_view text) {
-    // Only invalid bytes are replaced: control characters stay (the cell is quoted).
+    // Control characters other than tab and line breaks (NUL, ESC, BEL, C1) and
+    // the direction controls are written visibly, as in the text report; a
+    // line break stays one (the cell is then quoted).
     std::string r;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t naechstes = std::min(text.size(), i + 1);
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            r += text[i];
-            i = naechstes;
+            if (b == '\t' || b == '\r' || b == '\n')
+                r += text[i];
+            else
+                r += Sichtbar(text.substr(i, 1));
+            ++i;
             continue;
         }
-        // A valid sequence comes through Sichtbar unchanged unless it is a C1
-        // control, which is kept here as it is.
-        std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        n = std::min(n, text.size() - i);
-        const std::string geprueft = Sichtbar(text.substr(i, n));
-        if (geprueft == text.substr(i, n) || geprueft.rfind("\\u", 0) == 0) {
-            r.append(text.substr(i, n));
-            i += n;
-        } else {
-            r += "\xEF\xBF\xBD";
-            ++i;
-        }
+        const std::size_t n = std::min<std::size_t>(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2, text.size() - i);
+        r += Sichtbar(text.substr(i, n));
+        i += n;
     }
     if (!r.empty() && (r[0] == '=' || r[0] == '+' || r[0] == '-' || r[0] == '@' || r[0] == '\t' || r[0] == '\r'))
         r.insert(0, 1, '\'');
@@ -435,8 +438,10 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     j["Schuelerliste"] = e.ListeGelesen;
     j["NamenslisteZahl"] = e.NamenslisteZahl;
     j["NichtAusgewertet"] = e.NichtAusgewertet;
-    j["Probleme"] = e.Probleme;
-    j["Hinweise"] = e.Hinweise;
+    j["Probleme"] = Json::array();
+    for (const auto& p : e.Probleme) j["Probleme"].push_back(OhneRichtung(p));
+    j["Hinweise"] = Json::array();
+    for (const auto& h : e.Hinweise) j["Hinweise"].push_back(OhneRichtung(h));
     Json sch = Json::array();
     for (const auto& x : e.Schueler) sch.push_back(SchuelerJson(x, wahlhinweise));
     j["Schueler"] = sch;

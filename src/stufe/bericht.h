@@ -17,13 +17,14 @@ namespace kl::stufe {
 std::string DatumText(Datum d);
 
 // Text as it may reach a terminal: bytes that are no UTF-8 become U+FFFD,
-// control characters (escape sequences included) are shown as "\x1B" or
-// "\u0085"; a line break stays one when `zeilenumbruch` is set.
+// control characters (escape sequences included) and the direction controls
+// are shown as "\x1B", "\u0085" or "\u202E"; a line break stays one when `zeilenumbruch` is set.
 std::string Sichtbar(std::string_view text, bool zeilenumbruch = false);
 
-// A text cell for spreadsheets: valid UTF-8, and text that a spreadsheet would
-// take for a formula (beginning with "=", "+", "-", "@", tab or carriage
-// return) behind a "'".
+// A text cell for spreadsheets: valid UTF-8, control and direction characters
+// written visibly as in Sichtbar (tab and line breaks kept), and text that a
+// spreadsheet would take for a formula (beginning with "=", "+", "-", "@",
+// tab or carriage return) behind a "'".
 std::string CsvText(std::string_view text);
 
 // Lines of the text report that the web page shows on their own, beside the
@@ -64,6 +65,8 @@ std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
 // Numbers as JSON numbers (decimal point); texts UTF-8.
 // With `wahlhinweise` each student's guidance lists every item of every choice list.
 std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag, bool wahlhinweise = false);
+// What "--csv-bom" puts before the table: the UTF-8 byte-order mark.
+inline constexpr std::string_view CsvBom = "\xEF\xBB\xBF";
 // One line per student file, ";"-separated, decimal comma, UTF-8.
 std::string CsvBericht(const StufenErgebnis& e);
 

@@ -1,5 +1,6 @@
 #include "stufe/programm.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <sstream>
@@ -62,13 +63,56 @@ std::string PdfName(const std::string& dateiname) {
     return dateiname + ".pdf";
 }
 
+std::string WindowsDateiname(std::string_view name) {
+    std::string r;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (b < 0x80) {
+            const bool verboten = b < 0x20 || b == 0x7F ||
+                                  std::string_view("<>:\"/\\|?*").find(static_cast<char>(b)) != std::string_view::npos;
+            r += verboten ? '_' : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // One character at a time through the report's own check of UTF-8.
+        const std::size_t n = std::min<std::size_t>(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2, name.size() - i);
+        const std::string_view zeichen = name.substr(i, n);
+        if (Sichtbar(zeichen) == zeichen) {
+            r.append(zeichen);
+            i += n;
+        } else {
+            r += '_';
+            ++i;
+        }
+    }
+    while (!r.empty() && (r.back() == '.' || r.back() == ' ')) r.back() = '_';
+    if (r.empty()) return "_";
+    std::string stamm = r.substr(0, r.find('.'));
+    while (!stamm.empty() && stamm.back() == ' ') stamm.pop_back();
+    for (char& c : stamm) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    static constexpr std::string_view kGeraete[] = {"CON", "PRN", "AUX", "NUL"};
+    bool geraet = std::find(std::begin(kGeraete), std::end(kGeraete), stamm) != std::end(kGeraete);
+    if (stamm.size() == 4 && (stamm.starts_with("COM") || stamm.starts_with("LPT")) && stamm[3] >= '0' &&
+        stamm[3] <= '9')
+        geraet = true;
+    return geraet ? "_" + r : r;
+}
+
 int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
                   const ZettelSchreiber& schreiber) {
     const ArgumentErgebnis a = ArgumenteLesen(args, heute);
     if (!a.optionen) return Aufruffehler(err, a.fehler);
     const Optionen& o = *a.optionen;
     if (o.hilfe) {
+        errno = 0;
         out << Hilfetext();
+        out.flush();
+        if (!out) {
+            const int e = errno;
+            err << "kurslotse-stufe: Die Hilfe konnte nicht vollständig geschrieben werden"
+                << (e != 0 ? " (" + FehlerGrund(e) + ")" : std::string()) << ".\n";
+            return ExitUngueltig;
+        }
         return ExitOk;
     }
 
@@ -89,6 +133,19 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
         if (Innerhalb(zettelZiel, geschuetzt) || Innerhalb(zettelZiel, q.dateiVerzeichnis))
             return Aufruffehler(err, "Das Zielverzeichnis \"" + zettelZiel.string() +
                                          "\" liegt im ausgewerteten Verzeichnis; dort wird nichts geschrieben.");
+        // What stands in the way, named as it is: a dangling link or a file is no full directory.
+        const auto steht = fs::symlink_status(zettelZiel, ec);
+        if (fs::is_symlink(steht) && !fs::exists(fs::status(zettelZiel, ec))) {
+            err << "kurslotse-stufe: Das Zielverzeichnis \"" << Sichtbar(zettelZiel.string())
+                << "\" kann nicht angelegt werden: Dort steht ein Verweis auf ein fehlendes Ziel.\n";
+            return ExitAufruf;
+        }
+        if (fs::exists(fs::status(zettelZiel, ec)) && !fs::is_directory(fs::status(zettelZiel, ec))) {
+            err << "kurslotse-stufe: Das Zielverzeichnis \"" << Sichtbar(zettelZiel.string())
+                << "\" kann nicht angelegt werden: Dort steht eine Datei, kein Verzeichnis.\n";
+            return ExitAufruf;
+        }
+        ec.clear();
         fs::create_directories(zettelZiel, ec);
         if (!fs::is_directory(zettelZiel)) {
             err << "kurslotse-stufe: Das Zielverzeichnis \"" << zettelZiel.string() << "\" kann nicht angelegt werden"
@@ -137,6 +194,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
             out << JsonBericht(ergebnis, statistik, o.stichtag, o.wahlhinweise);
             break;
         case Ausgabeform::Csv:
+            if (o.bom) out << CsvBom;
             out << CsvBericht(ergebnis);
             break;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/planer.h"
@@ -39,5 +40,11 @@ Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum he
 // Name of the sheet for a student file: ".pdf" in place of the ".abi" ending
 // (any case), otherwise appended.
 std::string PdfName(const std::string& dateiname);
+
+// A file name any Windows accepts, for names that leave this computer (the
+// entries of the page's ZIP of sheets): valid UTF-8; control and direction
+// characters and < > : " / \ | ? * become "_"; no trailing dot or blank; a
+// device name (CON, NUL, COM1, ...) gets a "_" in front.
+std::string WindowsDateiname(std::string_view name);
 
 }  // namespace kl::stufe

@@ -31,6 +31,7 @@
 #include "jahrgang.h"
 #include "stufe/auswertung.h"
 #include "stufe/bericht.h"
+#include "stufe/argumente.h"
 #include "stufe/programm.h"
 
 namespace kl::stufe {
@@ -507,6 +508,48 @@ INSTANTIATE_TEST_SUITE_P(
                 ExitAufruf,
                 {"ist ein Verweis, der im Kreis führt"},
                 -1},
+        Nachbar{"VerweisAusDemVerzeichnisHinaus",
+                [](const fs::path& w, const fs::path& ef) {
+                    fs::copy_file(ef / "Mülle_Anna.abi", w / "geheim.abi");
+                    fs::permissions(w / "geheim.abi", fs::perms::owner_read);
+                    fs::create_symlink(w / "geheim.abi", ef / "Aussen_X.abi");
+                    fs::create_symlink("../EF/Mülle_Anna.abi", ef / "Innen_Y.abi");
+                },
+                ArgsStufe,
+                ExitUngueltig,
+                {"Aussen_X.abi ist ein Verweis, der aus dem Verzeichnis hinausführt."},
+                6},
+        Nachbar{"RiesigeDatei",
+                [](const fs::path&, const fs::path& ef) {
+                    fs::copy_file(ef / "Mülle_Anna.abi", ef / "Riese_R.abi");
+                    fs::resize_file(ef / "Riese_R.abi", 3ull << 30);
+                },
+                ArgsStufe,
+                ExitUngueltig,
+                {"Riese_R.abi nicht lesbar: Die Datei ist zu groß (3221225472 Bytes"},
+                6},
+        Nachbar{"ListeInUtf16",
+                [](const fs::path&, const fs::path& ef) {
+                    std::ifstream alt(ef / "Schüler EF.txt", std::ios::binary);
+                    const std::string text = Cp1252NachUtf8(std::string(std::istreambuf_iterator<char>(alt), {}));
+                    std::string utf16 = "\xFF\xFE";
+                    for (std::size_t i = 0; i < text.size();) {
+                        const auto b = static_cast<unsigned char>(text[i]);
+                        char32_t c = b;
+                        std::size_t n = b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+                        if (n == 2) c = b & 0x1Fu;
+                        if (n == 3) c = b & 0x0Fu;
+                        for (std::size_t k = 1; k < n; ++k)
+                            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+                        i += n;
+                        utf16.push_back(static_cast<char>(c & 0xFF));
+                        utf16.push_back(static_cast<char>(c >> 8));
+                    }
+                    ListeErsetzen(ef, [&](const fs::path& p) { Schreiben(p, utf16); });
+                },
+                ArgsStufe,
+                ExitUngueltig,
+                {"Schülerliste: 3 Namen", "Müller, Anna (Mülle_Anna.abi)\n"}},
         Nachbar{"HaengenderVerweisAlsArgument",
                 [](const fs::path& w, const fs::path&) { fs::create_symlink(w / "weg", w / "tot"); },
                 [](const fs::path& w, const fs::path&) { return std::vector<std::string>{(w / "tot").string()}; },
@@ -514,6 +557,63 @@ INSTANTIATE_TEST_SUITE_P(
                 {"ist ein Verweis auf ein fehlendes Ziel"},
                 -1}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// "--csv-bom": the same table behind a byte-order mark, so that a spreadsheet
+// opened by double-click reads it as UTF-8; the page downloads exactly these bytes.
+TEST_F(Jahrgang, CsvMitByteOrderMark) {
+    const Lauf csv = Starten({"--csv", ef_.string()});
+    const Lauf bom = Starten({"--csv-bom", ef_.string()});
+    EXPECT_EQ(bom.status, csv.status);
+    EXPECT_EQ(bom.out, "\xEF\xBB\xBF" + csv.out);
+    EXPECT_EQ(StufeProgrammText({"--csv-bom", ef_.string()}, kHeute).aus, bom.out);
+    EXPECT_EQ(Starten({"--json", "--csv-bom", ef_.string()}).status, ExitAufruf);
+    EXPECT_NE(Hilfetext().find("--csv-bom"), std::string::npos);
+}
+
+TEST_F(Jahrgang, ZettelzielIstEinHaengenderVerweis) {
+    fs::create_symlink(wurzel_ / "weg", wurzel_ / "ziel");
+    Schreiben(wurzel_ / "datei", "x");
+    for (const auto& [ziel, grund] : {std::pair{wurzel_ / "ziel", "Dort steht ein Verweis auf ein fehlendes Ziel."},
+                                      std::pair{wurzel_ / "datei", "Dort steht eine Datei, kein Verzeichnis."}}) {
+        const Lauf l = Starten({"--wahlzettel", ziel.string(), ef_.string()}, true);
+        EXPECT_EQ(l.status, ExitAufruf) << l.err;
+        EXPECT_NE(l.err.find(grund), std::string::npos) << l.err;
+        EXPECT_EQ(l.err.find("nicht leer"), std::string::npos) << l.err;
+    }
+}
+
+// Names from files reach programs reading the JSON report, but never a control
+// that turns the text around them.
+TEST(JsonBericht, RichtungssteuerzeichenSichtbar) {
+    StufenErgebnis e;
+    SchuelerErgebnis x;
+    x.Datei = "Anna\xe2\x80\xae_lpd.abi";
+    x.Nachname = "\xe2\x80\xaeMüller";
+    e.Schueler.push_back(x);
+    e.Probleme.push_back("\xe2\x81\xa7x");
+    const Json j = Json::parse(JsonBericht(e, StatistikBilden(e.Schueler), kHeute));
+    EXPECT_EQ(j["Schueler"][0]["Datei"], "Anna\\u202E_lpd.abi");
+    EXPECT_EQ(j["Schueler"][0]["Nachname"], "\\u202EMüller");
+    EXPECT_EQ(j["Probleme"][0], "\\u2067x");
+}
+
+// The page's ZIP of sheets is unpacked on Windows.
+TEST(WindowsDateiname, JederNameIstUnterWindowsGueltig) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Mülle_Anna.pdf", "Mülle_Anna.pdf"},
+        {"a<b>c:d\"e|f?g*h\\i/j.pdf", "a_b_c_d_e_f_g_h_i_j.pdf"},
+        {"Anna\xe2\x80\xae_fdp.pdf", "Anna____fdp.pdf"},
+        {std::string("Esc\x1b\0.pdf", 9), "Esc__.pdf"},
+        {"M\xfcller.pdf", "M_ller.pdf"},
+        {"CON.pdf", "_CON.pdf"},
+        {"com1.pdf", "_com1.pdf"},
+        {"Lpt9 .pdf", "_Lpt9 .pdf"},
+        {"Console.pdf", "Console.pdf"},
+        {"ende. ", "ende._"},
+        {"", "_"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(WindowsDateiname(ein), aus) << testing::PrintToString(ein);
+}
 
 TEST_F(Jahrgang, BerichtDerNichtGeschriebenWerdenKannIstEinFehler) {
     std::ostream kaputt(nullptr);  // every write fails
@@ -553,6 +653,8 @@ TEST(Sichtbar, SteuerzeichenUndFremdeBytes) {
         {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xf0\x9f\x98\x80 \x7f", "\xf0\x9f\x98\x80 \\x7F"},
         {"kurz\xe2\x82", "kurz\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"Anna \xe2\x80\xae" "abi.exe", "Anna \\u202Eabi.exe"},
+        {"\xe2\x81\xa6x\xe2\x81\xa9\xd8\x9c", "\\u2066x\\u2069\\u061C"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(Sichtbar(ein), aus) << testing::PrintToString(ein);
     EXPECT_EQ(Sichtbar("a\nb", true), "a\nb");
@@ -570,6 +672,9 @@ TEST(CsvText, FormelnWerdenEntschaerftZahlenNicht) {
         {"a=b", "a=b"},
         {"", ""},
         {"M\xfcller", "M\xEF\xBF\xBDller"},
+        {std::string("a\0b\x1b[2J\x07", 7), "a\\x00b\\x1B[2J\\x07"},
+        {"Zeile\r\nzwei\tTab", "Zeile\r\nzwei\tTab"},
+        {"\xc2\x85 \xe2\x80\xae", "\\u0085 \\u202E"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(CsvText(ein), aus) << testing::PrintToString(ein);
 
@@ -736,6 +841,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, ProgrammVoll,
     testing::Values(
         VollesZiel{"ZettelAufVollerPlatte", {}, "/dev/null", 20000, "Mülle_Anna.pdf", true},
+        VollesZiel{"HilfeNachDevFull",
+                   {"--hilfe"},
+                   "/dev/full",
+                   std::nullopt,
+                   "Die Hilfe konnte nicht vollständig geschrieben werden"},
         VollesZiel{"ZettelOhneJedenPlatz", {}, "/dev/null", 0, "Mülle_Anna.pdf", true},
         VollesZiel{"CsvNachDevFull",
                    {"--csv"},

@@ -6,8 +6,8 @@
 //   folder dialog, which a test cannot click);
 // - caption, the student chooser's list and stepping through the students as
 //   on the desktop started there;
-// - the evaluation's figures equal `kurslotse-stufe --json`, the CSV equals
-//   `--csv` byte for byte, the ZIP holds one readable sheet per valid path;
+// - the evaluation's figures equal `kurslotse-stufe --json`, the CSV download
+//   equals `--csv-bom` byte for byte, the ZIP holds one readable sheet per valid path;
 // - two scans typed into the scan field leave the folder exactly as the
 //   desktop's scan saves leave it (one new file, one replaced, nothing else);
 // - without that API, read-only through the directory input: the scanned file
@@ -51,7 +51,8 @@ function Stufe(...args) {
   return r.stdout;
 }
 const cliJson = JSON.parse(Stufe("--json").toString("utf8"));
-const cliCsv = Stufe("--csv");
+// The download carries the byte-order mark for spreadsheets, as "--csv-bom" writes it.
+const cliCsv = Stufe("--csv-bom");
 const cliText = Stufe().toString("utf8").split("\n");
 
 const server = await Dienen(site, 0);
@@ -207,7 +208,7 @@ try {
 
   // CSV: the program's bytes.
   await page.click("#StufeCsvBut");
-  assert.ok((await gespeichert("Stufenauswertung EF.csv")).equals(cliCsv), "CSV gleich --csv");
+  assert.ok((await gespeichert("Stufenauswertung EF.csv")).equals(cliCsv), "CSV gleich --csv-bom");
 
   // ZIP: one sheet per valid path, named as the program names its PDF files, barcode readable.
   await page.click("#StufePdfZipBut");

@@ -36,6 +36,8 @@ export interface Lehrerdienste {
   stufeWaehlen(wurzel: string): void;
   // kurslotse-stufe with these arguments on the date given.
   programm(args: string[], heute: Date): Programmausgabe;
+  // "" when the file may be read, else the German refusal naming it.
+  dateiPruefen(name: string, groesse: number): string;
   // The text report's lines for the figures of a JSON report.
   zeilen(json: StufenJson): Berichtszeilen;
   // The selection sheets of all valid students as PDF files (name, bytes).
@@ -70,7 +72,10 @@ export class Lehrerseite {
   async oeffnen(): Promise<boolean> {
     let ordner: Stufenordner | null;
     try {
-      ordner = await ordnerWaehlen((name, bytes) => this.d.herunterladen(name, bytes, "application/octet-stream"));
+      ordner = await ordnerWaehlen(
+        (name, bytes) => this.d.herunterladen(name, bytes, "application/octet-stream"),
+        (name, groesse) => this.d.dateiPruefen(name, groesse),
+      );
     } catch (e) {
       this.d.meldung(
         e instanceof StufenordnerFehler ? e.message : `Das Stufenverzeichnis kann nicht gelesen werden: ${String(e)}`,
@@ -79,6 +84,8 @@ export class Lehrerseite {
     }
     if (!ordner) return false;
     this.uebernehmen(ordner);
+    // Files that could not be read are named; the rest of the year group is there.
+    if (ordner.fehler.length > 0) this.d.meldung(ordner.fehler.join("\n"));
     return true;
   }
 
@@ -126,7 +133,9 @@ export class Lehrerseite {
   }
 
   csvHerunterladen(): void {
-    this.d.herunterladen(CsvName, this.ausfuehren(["--csv"]).aus, "text/csv;charset=utf-8");
+    // With the byte-order mark, as "kurslotse-stufe --csv-bom" writes it: a
+    // spreadsheet opened by double-click then reads the umlauts right.
+    this.d.herunterladen(CsvName, this.ausfuehren(["--csv-bom"]).aus, "text/csv;charset=utf-8");
   }
 
   async zettelZip(): Promise<number> {
