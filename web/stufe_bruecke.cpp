@@ -7,11 +7,14 @@
 
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "aufzeichnung.h"
 #include "core/katalog.h"
+#include "files/abidatei.h"
+#include "files/stufe.h"
 #include "files/stufendaten.h"
 #include "sheet/wahlzettel.h"
 #include "stufe/bericht.h"
@@ -55,12 +58,27 @@ val StufeProgramm(val args, int tag, int monat, int jahr) {
 val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, int stunde, int minute) {
     val zettel = val::array();
     const DruckZeitpunkt jetzt{Datum{tag, monat, jahr}, stunde, minute};
+    // ZIP entries are unpacked on the school's Windows PCs: names Windows
+    // takes, and never two that it would take for one.
+    std::set<std::string> vergeben;
+    const auto zipName = [&](const std::string& name) {
+        const std::string sicher = stufe::WindowsDateiname(name);
+        const auto punkt = sicher.rfind('.');
+        std::string gewaehlt = sicher;
+        for (int n = 2;; ++n) {
+            std::string schluessel = gewaehlt;
+            for (char& c : schluessel) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            if (vergeben.insert(schluessel).second) return gewaehlt;
+            gewaehlt = sicher.substr(0, punkt) + " (" + std::to_string(n) + ")" +
+                       (punkt == std::string::npos ? std::string() : sicher.substr(punkt));
+        }
+    };
     const stufe::ZettelSchreiber schreiber = [&](const Laufbahn& p,
                                                  const fs::path& ziel) -> std::optional<std::string> {
         Aufzeichnung a(kZettelBreite, kZettelHoehe, val::undefined());
         WahlZettelDruck(a, p, jetzt);
         val z = val::object();
-        z.set("name", PfadUtf8(ziel.filename()));
+        z.set("name", zipName(PfadUtf8(ziel.filename())));
         z.set("aufzeichnung", a.Ergebnis());
         zettel.call<void>("push", z);
         return std::nullopt;
@@ -100,6 +118,19 @@ val StufeZeilen(val json) {
     return o;
 }
 
+// Before the page reads a file of the teacher's folder or the student's
+// choice into memory: "" when its size may be read, else the German refusal
+// naming it (the student list has its own, smaller limit).
+std::string DateiPruefen(const std::string& name, double groesse) {
+    const auto bytes = groesse < 0 ? 0 : static_cast<std::uintmax_t>(groesse);
+    if (PfadUtf8(NamenslistenPfad({}, 0).filename()) == name) {
+        if (bytes <= NamenslisteBytesMax) return {};
+        return "Die Schülerliste \"" + name + "\" wird nicht gelesen: Sie ist mit " + std::to_string(bytes) +
+               " Bytes zu groß (höchstens " + std::to_string(NamenslisteBytesMax) + " Bytes).";
+    }
+    return AbiDateiZuGross(name, bytes).value_or("");
+}
+
 }  // namespace
 }  // namespace kl::web
 
@@ -107,4 +138,5 @@ EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("stufeProgramm", &kl::web::StufeProgramm);
     emscripten::function("stufeZettel", &kl::web::StufeZettel);
     emscripten::function("stufeZeilen", &kl::web::StufeZeilen);
+    emscripten::function("dateiPruefen", &kl::web::DateiPruefen);
 }

@@ -2,9 +2,29 @@
 // dropped onto the page, and the download (or, where the browser has one, a
 // real save dialog) under the name the logic proposes.
 
+import { modul } from "./bruecke";
+import { MeldungZeigen } from "./meldung";
+
 export interface Gewaehlt {
   name: string;
   bytes: Uint8Array;
+}
+
+// The chosen file's bytes, or null with the reason shown: a file far too large
+// for a planning is refused before it is read (the logic names the limit), a
+// file the browser cannot read is named instead of failing unseen.
+async function lesen(f: File): Promise<Gewaehlt | null> {
+  const zuGross = modul?.dateiPruefen(f.name, f.size) ?? "";
+  if (zuGross) {
+    void MeldungZeigen(zuGross);
+    return null;
+  }
+  try {
+    return { name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) };
+  } catch (e) {
+    void MeldungZeigen(`Die Datei "${f.name}" kann nicht gelesen werden: ${String(e)}`);
+    return null;
+  }
 }
 
 export function DateiWaehlen(): Promise<Gewaehlt | null> {
@@ -22,7 +42,7 @@ export function DateiWaehlen(): Promise<Gewaehlt | null> {
     wahl.addEventListener("cancel", () => ende(null));
     wahl.addEventListener("change", async () => {
       const f = wahl.files?.[0];
-      ende(f ? { name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) } : null);
+      ende(f ? await lesen(f) : null);
     });
     wahl.click();
   });
@@ -36,7 +56,8 @@ export function AblageEinrichten(geoeffnet: (g: Gewaehlt) => void): void {
     const f = e.dataTransfer?.files?.[0];
     if (!f) return;
     e.preventDefault();
-    geoeffnet({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) });
+    const g = await lesen(f);
+    if (g) geoeffnet(g);
   });
 }
 

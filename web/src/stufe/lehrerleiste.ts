@@ -23,6 +23,8 @@ export interface Stufenmodul {
     stunde: number,
     minute: number,
   ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
+  // "" when a file of that name and size may be read into memory, else the German refusal.
+  dateiPruefen(name: string, groesse: number): string;
 }
 
 export interface Lehreranschluss {
@@ -80,6 +82,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     stufeWaehlen: (w) => a.waehlen(w),
     programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
     zeilen: (json) => a.modul.stufeZeilen(json),
+    dateiPruefen: (name, groesse) => a.modul.dateiPruefen(name, groesse),
     zettel: async (w, t) => {
       const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
       const dateien: { name: string; bytes: Uint8Array }[] = [];

@@ -21,6 +21,33 @@ export interface Stufenordner {
   schreibbar: boolean;
   // Replaces or creates the file `name` in "EF" as a whole.
   schreiben(name: string, bytes: Uint8Array): Promise<void>;
+  // German messages on files left out (too large, unreadable); the others are read.
+  fehler: string[];
+}
+
+// "" when a file of that name and size may be read, else the German refusal (from the logic).
+export type Dateipruefung = (name: string, groesse: number) => string;
+
+// One file into memory, or the reason why not: a huge or unreadable file
+// must not stop the rest of the year group.
+async function einlesen(
+  name: string,
+  holen: () => Promise<File>,
+  pruefen: Dateipruefung,
+  fehler: string[],
+): Promise<Uint8Array | null> {
+  try {
+    const datei = await holen();
+    const zuGross = pruefen(name, datei.size);
+    if (zuGross) {
+      fehler.push(zuGross);
+      return null;
+    }
+    return new Uint8Array(await datei.arrayBuffer());
+  } catch (e) {
+    fehler.push(`Die Datei "${name}" kann nicht gelesen werden: ${String(e)}`);
+    return null;
+  }
 }
 
 // What the page needs of the File System Access API (not yet in TypeScript's DOM types everywhere).
@@ -86,21 +113,25 @@ export async function ausOrdnergriff(
   gewaehlt: Ordnergriff,
   schreibbar: boolean,
   herunterladen: (name: string, bytes: Uint8Array) => void,
+  pruefen: Dateipruefung = () => "",
 ): Promise<Stufenordner> {
   const ef = await efGriff(gewaehlt);
   const dateien: Stufendatei[] = [];
+  const fehler: string[] = [];
   // The name each file has on the device, for writing back to the same file.
   const echteNamen = new Map<string, string>();
   for await (const e of ef.values()) {
     if (e.kind !== "file" || !wirdGelesen(e.name)) continue;
-    const datei = await e.getFile();
     const name = logikName(e.name);
+    const bytes = await einlesen(name, () => e.getFile(), pruefen, fehler);
+    if (!bytes) continue;
     echteNamen.set(name, e.name);
-    dateien.push({ name, bytes: new Uint8Array(await datei.arrayBuffer()) });
+    dateien.push({ name, bytes });
   }
   return {
     anzeigename: gewaehlt.name,
     dateien,
+    fehler,
     schreibbar,
     async schreiben(name: string, bytes: Uint8Array) {
       if (!schreibbar) {
@@ -125,6 +156,7 @@ export async function ausOrdnergriff(
 export async function ausDateiliste(
   liste: ArrayLike<File>,
   herunterladen: (name: string, bytes: Uint8Array) => void,
+  pruefen: Dateipruefung = () => "",
 ): Promise<Stufenordner> {
   const alle = Array.from(liste);
   if (alle.length === 0) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
@@ -142,15 +174,19 @@ export async function ausDateiliste(
     );
   }
   const dateien: Stufendatei[] = [];
+  const fehler: string[] = [];
   for (const f of alle) {
     const t = teile(f);
     const imEf = mitEf ? t.length === 3 && gleicherName(t[1], Stufenordnername) : t.length === 2;
     if (!imEf || !wirdGelesen(t[t.length - 1])) continue;
-    dateien.push({ name: logikName(t[t.length - 1]), bytes: new Uint8Array(await f.arrayBuffer()) });
+    const name = logikName(t[t.length - 1]);
+    const bytes = await einlesen(name, () => Promise.resolve(f), pruefen, fehler);
+    if (bytes) dateien.push({ name, bytes });
   }
   return {
     anzeigename: wurzel,
     dateien,
+    fehler,
     schreibbar: false,
     async schreiben(name: string, bytes: Uint8Array) {
       herunterladen(name, bytes);
@@ -163,6 +199,7 @@ export async function ausDateiliste(
 // teacher cancels.
 export async function ordnerWaehlen(
   herunterladen: (name: string, bytes: Uint8Array) => void,
+  pruefen: Dateipruefung = () => "",
   w: Window = window,
 ): Promise<Stufenordner | null> {
   if (hatOrdnerwahl(w)) {
@@ -178,7 +215,7 @@ export async function ordnerWaehlen(
     if (griff.queryPermission && (await griff.queryPermission({ mode: "readwrite" })) !== "granted") {
       schreibbar = (await griff.requestPermission?.({ mode: "readwrite" })) === "granted";
     }
-    return ausOrdnergriff(griff, schreibbar, herunterladen);
+    return ausOrdnergriff(griff, schreibbar, herunterladen, pruefen);
   }
   const dateien = await new Promise<FileList | null>((fertig) => {
     const input = w.document.createElement("input");
@@ -196,5 +233,5 @@ export async function ordnerWaehlen(
     input.click();
   });
   if (!dateien || dateien.length === 0) return null;
-  return ausDateiliste(dateien, herunterladen);
+  return ausDateiliste(dateien, herunterladen, pruefen);
 }
