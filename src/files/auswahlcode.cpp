@@ -294,10 +294,21 @@ std::optional<std::string> NamePruefen(const Auswahlcode& c, int anfang, const c
         const bool erlaubt = NamenBuchstabe(code) || (i > anfang && (code == ' ' || code == '-' || code == '*'));
         if (erlaubt) continue;
         const bool zeigbar = (code > 32 && code < 127) || (code >= 0xA0 && code <= 0xFF);
-        const std::string zeichen = zeigbar ? "\"" + Cp1252NachUtf8(std::string(1, static_cast<char>(code))) + "\""
-                                            : "den Wert " + std::to_string(code - 32);
-        return std::string("Der ") + welcher + " enthält an Stelle " + std::to_string(i - anfang + 1) + " " + zeichen +
-               ", das ist kein Buchstabe eines Namens.";
+        // Appended piece by piece: GCC 12 misreads a literal plus a temporary as an overlapping copy.
+        std::string text = "Der ";
+        text += welcher;
+        text += " enthält an Stelle ";
+        text += std::to_string(i - anfang + 1);
+        if (zeigbar) {
+            text += " \"";
+            text += Cp1252NachUtf8(std::string(1, static_cast<char>(code)));
+            text += "\"";
+        } else {
+            text += " den Wert ";
+            text += std::to_string(code - 32);
+        }
+        text += ", das ist kein Buchstabe eines Namens.";
+        return text;
     }
     return std::nullopt;
 }

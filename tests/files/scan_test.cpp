@@ -270,6 +270,65 @@ TEST(Scan, PanelOeffnenZeigtDasVerzeichnisDerDateien) {
     EXPECT_FALSE(p.v.ScanPanel.sichtbar);
 }
 
+// A sheet whose choices use no character the two layouts differ in, with a y
+// or z in a name, reads validly both ways when typed with the PC's own layout:
+// nothing is saved until the teacher names the scanner's layout, which then
+// reads the waiting scan and settles the next ones.
+TEST(Scan, ZweiGueltigeLesungenWartenAufDieWahl) {
+    // Positions 1..16 of a science-focus path, each printed as a letter, digit or blank.
+    Auswahlcode code{0, 0, 0, 24, 0, 0, 0, 1, 0, 0, 0, 0, 36, 0, 1, 4, 48};
+    const std::string namen = "YilmaZoe**";
+    for (int i = 17; i <= 26; ++i) code[static_cast<std::size_t>(i)] = namen[static_cast<std::size_t>(i - 17)] - 32;
+    code[27] = AuswahlcodeEndmarke;
+    ASSERT_FALSE(AuswahlcodePruefen(code));
+    std::vector<std::string> gedruckt;
+    for (int i = 1; i <= 27; ++i)
+        gedruckt.push_back(
+            test::WieTastatur(static_cast<char>(32 + TransportWert(i, code[static_cast<std::size_t>(i)]))));
+
+    ScanUmgebung u;
+    ASSERT_FALSE(u.Tippen(gedruckt));
+    EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Gelb);
+    EXPECT_NE(u.p.v.ScanLab.text.find("Bitte die Tastaturbelegung des Scanners wählen"), std::string::npos)
+        << u.p.v.ScanLab.text;
+    EXPECT_NE(u.p.v.ScanLab.text.find("Zoe Yilma"), std::string::npos) << u.p.v.ScanLab.text;
+    EXPECT_NE(u.p.v.ScanLab.text.find("Yoeùù Zilma"), std::string::npos) << u.p.v.ScanLab.text;
+    EXPECT_EQ(u.s.ScanZaehler, 0);
+    EXPECT_TRUE(fs::is_empty(u.t.pfad / "EF"));
+
+    u.p.v.ScanBelegungBox.Waehle(1 + static_cast<int>(ScanBelegung::WieTastatur));
+    ASSERT_FALSE(ScanBelegungBoxChange(u.p, u.s));
+    EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Lime);
+    EXPECT_EQ(u.p.z.Nachname, "Yilma");
+    EXPECT_EQ(u.p.z.Vorname, "Zoe");
+    EXPECT_TRUE(fs::exists(u.t.pfad / "EF" / "Yilma_Zoe.abi"));
+    EXPECT_EQ(ScanBelegungWert(u.s), "wie-tastatur");
+    // The next scan is read with the chosen layout at once.
+    ASSERT_FALSE(u.Tippen(gedruckt));
+    EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Lime);
+    EXPECT_EQ(u.s.ScanZaehler, 2);
+    // Kept as a setting: read back, an unknown value means recognising again.
+    StufenDaten neu;
+    ScanBelegungLesen(neu, ScanBelegungWert(u.s));
+    EXPECT_EQ(neu.ScanBelegungWahl, ScanBelegung::WieTastatur);
+    ScanBelegungLesen(neu, "unbekannt");
+    EXPECT_FALSE(neu.ScanBelegungWahl);
+}
+
+// The school's scanner typing a sheet while the panel is set to the other
+// layout: refused with the reason, and the layout that would read it named.
+TEST(Scan, FalscheBelegungGewaehltIstEinFehlscanMitHinweis) {
+    ScanUmgebung u;
+    u.s.ScanBelegungWahl = ScanBelegung::WieTastatur;
+    ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
+    EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Rot);
+    EXPECT_EQ(u.p.v.ScanLab.text.rfind("Fehlscan ! ", 0), 0u) << u.p.v.ScanLab.text;
+    EXPECT_NE(u.p.v.ScanLab.text.find("Mit der Tastaturbelegung \u201EUS-Scanner an deutscher Tastatur\u201C wäre"),
+              std::string::npos)
+        << u.p.v.ScanLab.text;
+    EXPECT_TRUE(fs::is_empty(u.t.pfad / "EF"));
+}
+
 // Two students may share five letters of the last name and the first name:
 // a scan never replaces the file of another student.
 struct Vorhanden {

@@ -46,9 +46,8 @@ constexpr std::array<Schueler, 5> kSchueler{{{"Yusuf", "Jäzyk", "Jäzyk_Yusuf.a
 
 LaufbahnZustand Laufbahn(const Schueler& s, int nr) {
     LaufbahnZustand z = test::GueltigeLaufbahn();
-    // Options that move the values of the code apart between the sheets.
-    if (nr % 2 == 1) z.AbwahlEt = AbwahlTyp::NachQ12;
-    if (nr % 3 == 2) z.KMErsatzQ2 = KMErsatzTyp::Literatur;
+    // An option that moves the values of the code apart between the sheets.
+    if (nr % 2 == 1) z.KMErsatzQ2 = KMErsatzTyp::Literatur;
     z.Vorname = s.vorname;
     z.Nachname = s.nachname;
     return z;
@@ -225,19 +224,14 @@ INSTANTIATE_TEST_SUITE_P(Zettel, GedruckterZettel, testing::ValuesIn(AlleFaelle(
     return n;
 });
 
-// The two outcomes the recognition exists for both happen with real sheets: a
-// scanner typing the printed characters is recognised without asking, and a
-// name with y or z and no other tell-tale character is held back.
-TEST(GedruckteZettel, ErkennungUndNachfrageKommenVor) {
-    int erkannt = 0, nachgefragt = 0;
+// A scanner typing the printed characters themselves is recognised on real
+// sheets without asking: the school's reading of its characters is no sheet.
+TEST(GedruckteZettel, ScannerWiePcWirdOhneNachfrageErkannt) {
     for (const auto& sch : kSchueler) {
         Umgebung u(std::nullopt);
         u.Tippen(Strichcodes().at(sch.datei), kl::test::WieTastatur);
-        if (u.p.v.ScanPanel.farbe == farben::Lime) ++erkannt;
-        if (u.p.v.ScanPanel.farbe == farben::Gelb) ++nachgefragt;
+        EXPECT_EQ(u.p.v.ScanPanel.farbe, farben::Lime) << sch.datei << ": " << u.p.v.ScanLab.text;
     }
-    EXPECT_GT(erkannt, 0);
-    EXPECT_GT(nachgefragt, 0);
 }
 
 #endif

@@ -672,7 +672,7 @@ TEST(CsvText, FormelnWerdenEntschaerftZahlenNicht) {
         {"a=b", "a=b"},
         {"", ""},
         {"M\xfcller", "M\xEF\xBF\xBDller"},
-        {std::string("a\0b\x1b[2J\x07", 7), "a\\x00b\\x1B[2J\\x07"},
+        {std::string("a\0b\x1b[2J\x07", 8), "a\\x00b\\x1B[2J\\x07"},
         {"Zeile\r\nzwei\tTab", "Zeile\r\nzwei\tTab"},
         {"\xc2\x85 \xe2\x80\xae", "\\u0085 \\u202E"},
     };
