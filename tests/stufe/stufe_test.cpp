@@ -29,9 +29,9 @@
 #include "grades/notenmodell.h"
 #include "grades/notensatz.h"
 #include "jahrgang.h"
+#include "stufe/argumente.h"
 #include "stufe/auswertung.h"
 #include "stufe/bericht.h"
-#include "stufe/argumente.h"
 #include "stufe/programm.h"
 
 namespace kl::stufe {
@@ -653,7 +653,9 @@ TEST(Sichtbar, SteuerzeichenUndFremdeBytes) {
         {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xf0\x9f\x98\x80 \x7f", "\xf0\x9f\x98\x80 \\x7F"},
         {"kurz\xe2\x82", "kurz\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"Anna \xe2\x80\xae" "abi.exe", "Anna \\u202Eabi.exe"},
+        {"Anna \xe2\x80\xae"
+         "abi.exe",
+         "Anna \\u202Eabi.exe"},
         {"\xe2\x81\xa6x\xe2\x81\xa9\xd8\x9c", "\\u2066x\\u2069\\u061C"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(Sichtbar(ein), aus) << testing::PrintToString(ein);
