@@ -407,7 +407,7 @@ Plan PlanLesen(const Problem& p, const Blockungsmodell& m, const std::vector<dou
 
     std::vector<std::map<int, int>> kursDesSchuelers(p.schueler.size());  // group -> course
     for (auto& [schluessel, schueler] : platz) {
-        const auto [g, s] = schluessel;
+        const int g = schluessel.first, s = schluessel.second;
         std::vector<int> kurse;
         for (int k : m.gruppen[I(g)].kurse)
             if (plan.schiene[I(k)] == s) kurse.push_back(k);

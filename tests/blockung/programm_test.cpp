@@ -62,6 +62,7 @@ protected:
 
     static Ausgabe Programm(const std::string& args) {
 #ifndef KL_STUFE_PROGRAMM
+        (void)args;
         ADD_FAILURE() << "Das Programm wird ohne Oberfläche nicht gebaut.";
         return {};
 #else
