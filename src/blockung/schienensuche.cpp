@@ -188,23 +188,40 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
     for (std::size_t i = 0; i < p.schueler.size(); ++i) gesamt += kosten[i] = schuelerKosten(static_cast<int>(i));
     int regeln = regelKosten();
 
+    // Students in turn, each matched first to bands whose courses of the subject still
+    // have room (full ones only when the student has no other way), then to the
+    // emptiest course of the band.
     auto planBauen = [&] {
         Plan plan;
         plan.schiene.assign(I(K), -1);
         for (int k = 0; k < K; ++k)
             if (gruppeVon[I(k)] >= 0) plan.schiene[I(k)] = band[I(k)];
         std::vector<int> groesse(I(K), 0);
+        std::vector<std::vector<int>> last(I(G), std::vector<int>(I(S), 0));
+        std::vector<Maske> frei(I(G), 0);
+        Zuordnung mitPlatz;
+        mitPlatz.baender = &frei;
         plan.belegung.resize(p.schueler.size());
         for (std::size_t i = 0; i < p.schueler.size(); ++i) {
             plan.belegung[i].assign(p.schueler[i].wahlen.size(), -1);
             if (ignoriert[i]) continue;
+            for (int g : gruppenDes[i]) {
+                frei[I(g)] = 0;
+                for (int s = 0; s < S; ++s)
+                    if (anzahl[I(g)][I(s)] > 0 && last[I(g)][I(s)] < anzahl[I(g)][I(s)] * p.e.maxKursgroesse)
+                        frei[I(g)] |= Maske{1} << s;
+            }
+            const int versatz = static_cast<int>(i * 7) % std::max(S, 1);
             z.gruppen = gruppenDes[i];
-            z.versatz = static_cast<int>(i * 7) % std::max(S, 1);
-            z.Groesse(S);
+            z.versatz = versatz;
+            const int ohneGrenze = z.Groesse(S);
             z.versatz = 0;
+            mitPlatz.gruppen = gruppenDes[i];
+            mitPlatz.versatz = versatz;
+            const Zuordnung& gewaehlt = mitPlatz.Groesse(S) >= ohneGrenze ? mitPlatz : z;
             std::vector<int> bandDer(gruppenDes[i].size(), -1);
             for (int s = 0; s < S; ++s)
-                if (z.bandVon[I(s)] >= 0) bandDer[I(z.bandVon[I(s)])] = s;
+                if (gewaehlt.bandVon[I(s)] >= 0) bandDer[I(gewaehlt.bandVon[I(s)])] = s;
             for (std::size_t w = 0; w < p.schueler[i].wahlen.size(); ++w) {
                 const int g = GruppeDerWahl(gruppen, p.schueler[i].wahlen[w]);
                 if (g < 0) continue;
@@ -216,7 +233,10 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
                     if (passt && (beste < 0 || groesse[I(k)] < groesse[I(beste)])) beste = k;
                 }
                 plan.belegung[i][w] = beste;
-                if (beste >= 0) ++groesse[I(beste)];
+                if (beste >= 0) {
+                    ++groesse[I(beste)];
+                    ++last[I(g)][I(band[I(beste)])];
+                }
             }
         }
         return plan;
