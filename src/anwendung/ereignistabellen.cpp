@@ -29,6 +29,15 @@ template <void (*F)(Planer&)>
 void Kern(K& k) {
     F(k.p);
 }
+// The written box of a row (its Schriftlich entry) and the Abitur field of a row.
+template <int Eintrag>
+void Schriftl(K& k) {
+    SchriftlBoxChange(k.p, Eintrag);
+}
+template <AbiIndex Feld>
+void Abi(K& k) {
+    AbiFeldChange(k.p, Feld);
+}
 
 void Fehler(K& k, std::string_view fenster, const std::optional<std::string>& meldung) {
     if (meldung) k.a->dienste.Fehler(fenster, *meldung);
@@ -116,39 +125,39 @@ constexpr Ereigniszeile<K> kHaupt[] = {
     {"Button3", A::Klick, DateiLaden},
     {"Button5", A::Klick, DateiSpeichern},
     {"WahlFS1", A::Aenderung, Kern<WahlFS1Change>},
-    {"FS1BoxSchriftl", A::Markierung, Kern<FS1BoxChange>},
-    {"AbiFS1", A::Aenderung, Kern<AbiFS1Change>},
+    {"FS1BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::FS1)>},
+    {"AbiFS1", A::Aenderung, Abi<AbiFS1>},
     {"WahlFS2", A::Aenderung, Kern<WahlFS2Change>},
-    {"FS2BoxSchriftl", A::Markierung, Kern<FS2BoxChange>},
-    {"AbiFS2", A::Aenderung, Kern<AbiFS2Change>},
+    {"FS2BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::FS2)>},
+    {"AbiFS2", A::Aenderung, Abi<AbiFS2>},
     {"WahlNW1", A::Aenderung, Kern<WahlNW1Change>},
-    {"NW1BoxSchriftl", A::Markierung, Kern<NW1BoxChange>},
-    {"AbiNW1", A::Aenderung, Kern<AbiNW1Change>},
+    {"NW1BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::NW1)>},
+    {"AbiNW1", A::Aenderung, Abi<AbiNW1>},
     {"WahlNW2", A::Aenderung, Kern<WahlNW2Change>},
-    {"NW2BoxSchriftl", A::Markierung, Kern<NW2BoxChange>},
-    {"AbiNW2", A::Aenderung, Kern<AbiNW2Change>},
+    {"NW2BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::NW2)>},
+    {"AbiNW2", A::Aenderung, Abi<AbiNW2>},
     {"DeuBoxSchriftl", A::Markierung, kNur},
-    {"AbiDeu", A::Aenderung, Kern<AbiDeuChange>},
+    {"AbiDeu", A::Aenderung, Abi<AbiDe>},
     {"MaBoxSchriftl", A::Markierung, kNur},
-    {"AbiMa", A::Aenderung, Kern<AbiMaChange>},
-    {"SpBoxSchriftl", A::Markierung, Kern<SpBoxChange>},
-    {"AbiSp", A::Aenderung, Kern<AbiSpChange>},
+    {"AbiMa", A::Aenderung, Abi<AbiMa>},
+    {"SpBoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::Sp)>},
+    {"AbiSp", A::Aenderung, Abi<AbiSp>},
     {"WahlGW", A::Aenderung, Kern<WahlGWChange>},
-    {"GWBoxSchriftl", A::Markierung, Kern<GWBoxChange>},
-    {"AbiGW", A::Aenderung, Kern<AbiGWChange>},
+    {"GWBoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::GW)>},
+    {"AbiGW", A::Aenderung, Abi<AbiGW>},
     {"WahlEt", A::Aenderung, Kern<WahlEtChange>},
-    {"EtBoxSchriftl", A::Markierung, Kern<EtBoxChange>},
-    {"AbiEt", A::Aenderung, Kern<AbiEtChange>},
+    {"EtBoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::Et)>},
+    {"AbiEt", A::Aenderung, Abi<AbiEt>},
     {"WahlKM", A::Aenderung, Kern<WahlKMChange>},
-    {"KMBoxSchriftl", A::Markierung, Kern<KMBoxChange>},
-    {"AbiKM", A::Aenderung, Kern<AbiKMChange>},
+    {"KMBoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::KM)>},
+    {"AbiKM", A::Aenderung, Abi<AbiKM>},
     {"WahlWa1", A::Aenderung, Kern<WahlWa1Change>},
-    {"Wa1BoxSchriftl", A::Markierung, Kern<Wa1BoxChange>},
-    {"AbiWa1", A::Aenderung, Kern<AbiWa1Change>},
+    {"Wa1BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::Wa1)>},
+    {"AbiWa1", A::Aenderung, Abi<AbiWa1>},
     {"WahlWa2", A::Aenderung, Kern<WahlWa2Change>},
-    {"Wa2BoxSchriftl", A::Markierung, Kern<Wa2BoxChange>},
+    {"Wa2BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::Wa2)>},
     {"WahlVK10", A::Aenderung, Kern<WahlVK10Change>},
-    {"Wa3BoxSchriftl", A::Markierung, Kern<Wa3BoxChange>},
+    {"Wa3BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::VK1)>},
     {"WahlPK", A::Aenderung, Kern<WahlPKChange>},
     {"ErsatzfachBut", A::Klick, Kern<ErsatzfachButClick>},
     {"WahlVK30", A::Aenderung, Kern<WahlVK30Change>},

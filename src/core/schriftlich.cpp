@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/optionen.h"
+#include "core/raster.h"
 
 namespace kl {
 namespace {
@@ -111,65 +112,17 @@ void SchriftlichkeitSetzen(Planer& p) {
     v.StufentextLabel.text = "Hj. EF." + std::to_string(p.a.Schulhalbjahr);
 }
 
-void FS1BoxChange(Planer& p) { BoxGeaendert(p, p.v.FS1BoxSchriftl, 0); }
-void FS2BoxChange(Planer& p) { BoxGeaendert(p, p.v.FS2BoxSchriftl, 1); }
-void NW1BoxChange(Planer& p) { BoxGeaendert(p, p.v.NW1BoxSchriftl, 2); }
-void NW2BoxChange(Planer& p) { BoxGeaendert(p, p.v.NW2BoxSchriftl, 3); }
-void SpBoxChange(Planer& p) { BoxGeaendert(p, p.v.SpBoxSchriftl, 6); }
-void GWBoxChange(Planer& p) { BoxGeaendert(p, p.v.GWBoxSchriftl, 7); }
-void EtBoxChange(Planer& p) { BoxGeaendert(p, p.v.EtBoxSchriftl, 8); }
-void KMBoxChange(Planer& p) { BoxGeaendert(p, p.v.KMBoxSchriftl, 9); }
-void Wa1BoxChange(Planer& p) {
-    BoxGeaendert(p, p.v.Wa1BoxSchriftl, 10);
-    OffenhaltungSetzen(p);
+void SchriftlBoxChange(Planer& p, int index) {
+    BoxGeaendert(p, SchriftlSteuer(p.v, index), index);
+    // The keep-open hint names the first elective only while it is written.
+    if (index == Nr(RasterTyp::Wa1)) OffenhaltungSetzen(p);
 }
-void Wa2BoxChange(Planer& p) { BoxGeaendert(p, p.v.Wa2BoxSchriftl, 11); }
-void Wa3BoxChange(Planer& p) { BoxGeaendert(p, p.v.Wa3BoxSchriftl, 12); }
 
-void AbiDeuChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiDeu, AbiDe);
-    Flag(p, RasterTyp::De) = 1;
-    SchriftlichkeitSetzen(p);
-}
-void AbiMaChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiMa, AbiMa);
-    Flag(p, RasterTyp::Ma) = 1;
-    SchriftlichkeitSetzen(p);
-}
-void AbiFS1Change(Planer& p) {
-    AbiGeaendert(p, p.v.AbiFS1, AbiFS1);
-    SchriftlichkeitSetzen(p);
-}
-void AbiFS2Change(Planer& p) {
-    AbiGeaendert(p, p.v.AbiFS2, AbiFS2);
-    SchriftlichkeitSetzen(p);
-}
-void AbiNW1Change(Planer& p) {
-    AbiGeaendert(p, p.v.AbiNW1, AbiNW1);
-    SchriftlichkeitSetzen(p);
-}
-void AbiNW2Change(Planer& p) {
-    AbiGeaendert(p, p.v.AbiNW2, AbiNW2);
-    SchriftlichkeitSetzen(p);
-}
-void AbiGWChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiGW, AbiGW);
-    SchriftlichkeitSetzen(p);
-}
-void AbiEtChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiEt, AbiEt);
-    SchriftlichkeitSetzen(p);
-}
-void AbiKMChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiKM, AbiKM);
-    SchriftlichkeitSetzen(p);
-}
-void AbiSpChange(Planer& p) {
-    AbiGeaendert(p, p.v.AbiSp, AbiSp);
-    SchriftlichkeitSetzen(p);
-}
-void AbiWa1Change(Planer& p) {
-    AbiGeaendert(p, p.v.AbiWa1, AbiWa1);
+void AbiFeldChange(Planer& p, AbiIndex feld) {
+    AbiGeaendert(p, AbiSteuer(p.v, feld), feld);
+    // German and mathematics are written whatever their Abitur field.
+    if (feld == AbiDe) Flag(p, RasterTyp::De) = 1;
+    if (feld == AbiMa) Flag(p, RasterTyp::Ma) = 1;
     SchriftlichkeitSetzen(p);
 }
 

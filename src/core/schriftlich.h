@@ -13,30 +13,11 @@ void SchriftlichkeitSetzen(Planer& p);
 // written, a row the EF option removes is not.
 void SchriftlichFlagsSetzen(LaufbahnZustand& z);
 
-// Written boxes: each reads p.v.<Box>.markiert and stores it in its Schriftlich entry.
-void FS1BoxChange(Planer& p);
-void FS2BoxChange(Planer& p);
-void NW1BoxChange(Planer& p);
-void NW2BoxChange(Planer& p);
-void SpBoxChange(Planer& p);
-void GWBoxChange(Planer& p);
-void EtBoxChange(Planer& p);
-void KMBoxChange(Planer& p);
-void Wa1BoxChange(Planer& p);
-void Wa2BoxChange(Planer& p);
-void Wa3BoxChange(Planer& p);
+// A written box, by its Schriftlich entry (the grid rows' order, 12 is VK1 as
+// third elective): stores p.v's box's tick in that entry.
+void SchriftlBoxChange(Planer& p, int index);
 
-// Abitur fields: each reads p.v.<Field>.index (-1: none selected) into AbiWahl.
-void AbiDeuChange(Planer& p);
-void AbiFS1Change(Planer& p);
-void AbiFS2Change(Planer& p);
-void AbiMaChange(Planer& p);
-void AbiNW1Change(Planer& p);
-void AbiNW2Change(Planer& p);
-void AbiGWChange(Planer& p);
-void AbiEtChange(Planer& p);
-void AbiKMChange(Planer& p);
-void AbiSpChange(Planer& p);
-void AbiWa1Change(Planer& p);
+// An Abitur field, by AbiIndex: reads its index (-1: none selected) into AbiWahl.
+void AbiFeldChange(Planer& p, AbiIndex feld);
 
 }  // namespace kl
