@@ -117,19 +117,22 @@ def mutantenliste(text, nur):
 
 def mutiert(text, nur):
     """The rule module with every mutant built in, chosen at run time by KL_MUTANTE (0: none)."""
-    nummer = 0
+    # Numbered from the front, as mutantenliste lists them; replaced from the
+    # back, so that earlier offsets stay valid.
+    gewaehlt = [f for f in funktionen(text) if not nur or f[1] in nur]
+    erste, nummer = [], 0
+    for f in gewaehlt:
+        erste.append(nummer)
+        nummer += len(stellen(text, f[3], f[4]))
     neu_text = text
-    # From the back, so that earlier offsets stay valid.
-    for typ, name, params, ka, ke, kopf in reversed(funktionen(text)):
-        if nur and name not in nur:
-            continue
+    for (typ, name, params, ka, ke, kopf), vorher in reversed(list(zip(gewaehlt, erste))):
         st = stellen(text, ka, ke)
         if not st:
             continue
         koerper = text[ka:ke + 1]
         kopien, faelle = [], []
-        for stelle, alt, neu in st:
-            nummer += 1
+        for k, (stelle, alt, neu) in enumerate(st, vorher + 1):
+            nummer = k
             p = stelle - ka
             kopien.append(f"{typ} {name}_mutante{nummer}({params}) {koerper[:p] + neu + koerper[p + len(alt):]}\n")
             faelle.append(f"    if (KlMutante() == {nummer}) return {name}_mutante{nummer}({argumente(params)});\n")
@@ -141,7 +144,7 @@ def mutiert(text, nur):
             "    static const int m = [] { const char* e = std::getenv(\"KL_MUTANTE\"); return e ? std::atoi(e) : 0; }();\n"
             "    return m;\n}\n}  // namespace\n")
     i = neu_text.index("namespace kl {")
-    return neu_text[:i] + wahl + neu_text[i:], nummer
+    return neu_text[:i] + wahl + neu_text[i:], sum(len(stellen(text, f[3], f[4])) for f in gewaehlt)
 
 
 def laufen(befehl, **kw):
