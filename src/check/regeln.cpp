@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/abirolle.h"
 #include "core/stunden.h"
 
 namespace kl {
@@ -11,7 +12,7 @@ namespace kl {
 PruefLage::PruefLage(const LaufbahnZustand& zustand, const Arbeitswerte& arbeit, const Abgeleitet& abgeleitet)
     : z(zustand), a(arbeit), d(abgeleitet) {
     for (std::int32_t w : z.AbiWahl) {
-        if (w >= 1 && w <= 4) ++k[static_cast<std::size_t>(w)];
+        if (RolleAusWert(w) != AbiRolle::Keine) ++k[static_cast<std::size_t>(w)];
     }
 }
 
@@ -23,6 +24,7 @@ bool PruefLage::S(RasterTyp r) const {
 namespace {
 
 using enum FachTyp;
+using enum AbiRolle;
 using R = RasterTyp;
 using L = PruefLage;
 
@@ -32,7 +34,11 @@ bool In(FachTyp f, std::initializer_list<FachTyp> menge) {
     }
     return false;
 }
-bool Abifach(std::int32_t a) { return a >= 1 && a <= 4; }
+bool Abifach(std::int32_t a) { return a >= Wert(LKA) && a <= Wert(Viertes); }
+// The row has the role (its stored value is the role's).
+bool Ist(const L& l, AbiIndex i, AbiRolle r) { return l.A(i) == Wert(r); }
+// How many rows have the role.
+int Zahl(const L& l, AbiRolle r) { return l.k[static_cast<std::size_t>(Wert(r))]; }
 bool Sozialwiss(FachTyp f) { return In(f, {Ge, Sw, Erd}); }  // social sciences
 bool NeueFS(FachTyp f) { return In(f, {I0, I1}); }
 
@@ -121,15 +127,15 @@ bool InformatikOhneNWInEF(const L& l) {
 
 // ---- Abitur fields -----------------------------------------------------------
 
-bool LK1Fehlt(const L& l) { return l.k[1] == 0; }
-bool LK2Fehlt(const L& l) { return l.k[2] == 0; }
-bool Abi3Fehlt(const L& l) { return l.k[3] == 0; }
-bool Abi4Fehlt(const L& l) { return l.k[4] == 0; }
-bool LK1Mehrfach(const L& l) { return l.k[1] > 1; }
-bool LK2Mehrfach(const L& l) { return l.k[2] > 1; }
-bool Abi3Mehrfach(const L& l) { return l.k[3] > 1; }
-bool Abi4Mehrfach(const L& l) { return l.k[4] > 1; }
-bool SportAls3Oder4(const L& l) { return l.A(AbiSp) == 3 || l.A(AbiSp) == 4; }
+bool LK1Fehlt(const L& l) { return Zahl(l, LKA) == 0; }
+bool LK2Fehlt(const L& l) { return Zahl(l, LKB) == 0; }
+bool Abi3Fehlt(const L& l) { return Zahl(l, Drittes) == 0; }
+bool Abi4Fehlt(const L& l) { return Zahl(l, Viertes) == 0; }
+bool LK1Mehrfach(const L& l) { return Zahl(l, LKA) > 1; }
+bool LK2Mehrfach(const L& l) { return Zahl(l, LKB) > 1; }
+bool Abi3Mehrfach(const L& l) { return Zahl(l, Drittes) > 1; }
+bool Abi4Mehrfach(const L& l) { return Zahl(l, Viertes) > 1; }
+bool SportAls3Oder4(const L& l) { return Ist(l, AbiSp, Drittes) || Ist(l, AbiSp, Viertes); }
 bool AbiKMAbgewaehlt(const L& l) {
     return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == AbwahlTyp::NachQ12 || l.z.AbwahlKM == AbwahlTyp::NachQ21);
 }
@@ -145,33 +151,38 @@ bool KunstUndMusikInQ1(const L& l) { return l.Wa1Weiter() && In(l.F(R::Wa1), {Ku
 // ---- second stage: Abitur combinations ---------------------------------------
 
 bool KeinPassenderLKA(const L& l) {
-    return !(l.A(AbiDe) == 1 || l.A(AbiMa) == 1 || (l.A(AbiFS1) == 1 && l.F(R::FS1) == E5) ||
-             (l.A(AbiFS2) == 1 && l.F(R::FS2) == E5) || (l.A(AbiGW) == 1 && In(l.F(R::GW), {Sw, Erd})) ||
-             (l.A(AbiWa1) == 1 && In(l.F(R::Wa1), {E5, Sw, Erd})) || l.A(AbiSp) == 1);
+    return !(Ist(l, AbiDe, LKA) || Ist(l, AbiMa, LKA) || (Ist(l, AbiFS1, LKA) && l.F(R::FS1) == E5) ||
+             (Ist(l, AbiFS2, LKA) && l.F(R::FS2) == E5) || (Ist(l, AbiGW, LKA) && In(l.F(R::GW), {Sw, Erd})) ||
+             (Ist(l, AbiWa1, LKA) && In(l.F(R::Wa1), {E5, Sw, Erd})) || Ist(l, AbiSp, LKA));
 }
 bool KeinPassenderLKB(const L& l) {
-    return !((l.A(AbiNW1) == 2 && In(l.F(R::NW1), {Bi, Ph})) ||
-             (l.A(AbiNW2) == 2 && l.NWSchwerpunkt() && In(l.F(R::NW2), {Bi, Ph})) ||
-             (l.A(AbiGW) == 2 && l.F(R::GW) == Ge) || (l.A(AbiFS1) == 2 && l.F(R::FS1) == E5) ||
-             (l.A(AbiFS2) == 2 && l.Sprachschwerpunkt() && l.F(R::FS2) == E5) || l.A(AbiDe) == 2 || l.A(AbiMa) == 2 ||
-             (l.A(AbiKM) == 2 && l.F(R::KM) == Ku) || (l.A(AbiWa1) == 2 && In(l.F(R::Wa1), {E5, Bi, Ph, Ge})));
+    return !((Ist(l, AbiNW1, LKB) && In(l.F(R::NW1), {Bi, Ph})) ||
+             (Ist(l, AbiNW2, LKB) && l.NWSchwerpunkt() && In(l.F(R::NW2), {Bi, Ph})) ||
+             (Ist(l, AbiGW, LKB) && l.F(R::GW) == Ge) || (Ist(l, AbiFS1, LKB) && l.F(R::FS1) == E5) ||
+             (Ist(l, AbiFS2, LKB) && l.Sprachschwerpunkt() && l.F(R::FS2) == E5) || Ist(l, AbiDe, LKB) ||
+             Ist(l, AbiMa, LKB) || (Ist(l, AbiKM, LKB) && l.F(R::KM) == Ku) ||
+             (Ist(l, AbiWa1, LKB) && In(l.F(R::Wa1), {E5, Bi, Ph, Ge})));
 }
 // The continued first elective as an Abitur subject of the given kind.
-bool Wa1AbiMit(const L& l, bool (*art)(FachTyp)) { return l.Wa1Weiter() && l.A(AbiWa1) > 0 && art(l.F(R::Wa1)); }
+bool Wa1AbiMit(const L& l, bool (*art)(FachTyp)) {
+    return l.Wa1Weiter() && l.A(AbiWa1) > Wert(Keine) && art(l.F(R::Wa1));
+}
 bool Wa1SpracheAbiFaehig(FachTyp f) { return In(f, {E5, I0, F7, I9}); }
 
 bool KeineFSOderDeutschImAbi(const L& l) {
-    return l.A(AbiDe) < 1 && l.A(AbiFS1) < 1 && (l.A(AbiFS2) < 1 || l.NWSchwerpunkt()) &&
-           !Wa1AbiMit(l, Wa1SpracheAbiFaehig);
+    return l.A(AbiDe) <= Wert(Keine) && l.A(AbiFS1) <= Wert(Keine) &&
+           (l.A(AbiFS2) <= Wert(Keine) || l.NWSchwerpunkt()) && !Wa1AbiMit(l, Wa1SpracheAbiFaehig);
 }
 bool KeineNWOderMatheImAbi(const L& l) {
-    return l.A(AbiMa) < 1 && l.A(AbiNW1) < 1 && l.A(AbiNW2) < 1 && !Wa1AbiMit(l, IstNW);
+    return l.A(AbiMa) <= Wert(Keine) && l.A(AbiNW1) <= Wert(Keine) && l.A(AbiNW2) <= Wert(Keine) &&
+           !Wa1AbiMit(l, IstNW);
 }
 bool KeineGWOderReligionImAbi(const L& l) {
-    return l.A(AbiGW) < 1 && !(l.A(AbiEt) > 0 && In(l.F(R::Et), {kR, eR, Pl})) && !Wa1AbiMit(l, Sozialwiss);
+    return l.A(AbiGW) <= Wert(Keine) && !(l.A(AbiEt) > Wert(Keine) && In(l.F(R::Et), {kR, eR, Pl})) &&
+           !Wa1AbiMit(l, Sozialwiss);
 }
 bool KeinKernfachAlsLK(const L& l) {
-    auto lk = [](std::int32_t a) { return a == 1 || a == 2; };
+    auto lk = [](std::int32_t a) { return a == Wert(LKA) || a == Wert(LKB); };
     return !(lk(l.A(AbiDe)) || lk(l.A(AbiMa)) || lk(l.A(AbiFS1)) || (l.Sprachschwerpunkt() && lk(l.A(AbiFS2))) ||
              lk(l.A(AbiNW1)) || (l.NWSchwerpunkt() && lk(l.A(AbiNW2)))) &&
            !(lk(l.A(AbiWa1)) && In(l.F(R::Wa1), {E5, Bi, Ch, Ph, F7, I9}) && l.Wa1Weiter());
@@ -182,7 +193,9 @@ bool WenigerAlsZweiVonDeMaFS(const L& l) {
     const int c = Abifach(l.A(AbiDe)) + Abifach(l.A(AbiMa)) + sprache;
     return c < 2;
 }
-bool SportUndReligionImAbi(const L& l) { return l.A(AbiSp) > 0 && l.A(AbiEt) > 0 && In(l.F(R::Et), {kR, eR}); }
+bool SportUndReligionImAbi(const L& l) {
+    return l.A(AbiSp) > Wert(Keine) && l.A(AbiEt) > Wert(Keine) && In(l.F(R::Et), {kR, eR});
+}
 
 // ---- second stage: hours and courses -----------------------------------------
 
@@ -212,7 +225,7 @@ bool GWWahlfachNachQ11Abgewaehlt(const L& l) {
     return l.Wa1Weiter() && l.z.AbwahlWa1 == AbwahlTyp::NachQ11 && In(l.F(R::Wa1), {Ge, Sw});
 }
 bool SportOderKunstLKMitWahlfachInQ1(const L& l) {
-    return (l.A(AbiSp) == 1 || l.A(AbiSp) == 2 || l.A(AbiKM) == 1 || l.A(AbiKM) == 2) && l.Wa1Weiter();
+    return (Ist(l, AbiSp, LKA) || Ist(l, AbiSp, LKB) || Ist(l, AbiKM, LKA) || Ist(l, AbiKM, LKB)) && l.Wa1Weiter();
 }
 bool ErdkundeMitNeuerFSInQ(const L& l) {
     const bool wa1BisQ2 = l.z.AbwahlWa1 == AbwahlTyp::Keine || l.z.AbwahlWa1 == AbwahlTyp::NachQ21;

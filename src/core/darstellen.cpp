@@ -5,6 +5,7 @@
 #include "core/ersatzfach.h"
 #include "core/laufbahnfragen.h"
 #include "core/optionen.h"
+#include "core/optionsbereich.h"
 #include "core/raster.h"
 #include "core/schriftlich.h"
 #include "core/stunden.h"
@@ -35,9 +36,11 @@ EFSpaeterTyp AbwahlEFSpaeterNachLaden(const LaufbahnZustand& z, EFSpaeterTyp bis
             return ab1 ? EFSpaeterTyp::Nein : EFSpaeterTyp::Ja;
         case VK10ArtTyp::EinVK:
             return ab1 ? EFSpaeterTyp::Nein : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
-        default:
-            return bisher;
+        case VK10ArtTyp::KeinVK11:
+        case VK10ArtTyp::ZweiVK:
+            break;
     }
+    return bisher;  // also for a byte beyond the options
 }
 
 void VK10Darstellen(Planer& p) {
@@ -94,9 +97,8 @@ void VK10Darstellen(Planer& p) {
             Breite(p, v.VK11, BreiteVoll);
             Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
             break;
-        default:
-            break;  // a value beyond the options (from a damaged file) leaves these controls alone
     }
+    // A byte beyond the options (from a damaged file) leaves these controls alone.
 }
 
 }  // namespace
@@ -158,8 +160,6 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
             TextZeigen(v.PKEntBox, OptionText(kPKArtTexte, PKArtTyp::Wahlfach));
             Zeigen(false, {&v.PKTitel, &v.WahlPK, &v.PK1});
             WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);
-            break;
-        default:
             break;
     }
     // 5

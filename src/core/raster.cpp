@@ -240,7 +240,6 @@ void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view text
                     v.KM3.text = "instrum. pr. Kurs";
                     break;
                 case KMErsatzTyp::Keiner:  // art or music continues in Q2
-                default:
                     break;
             }
             break;

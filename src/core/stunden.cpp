@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/laufbahnfragen.h"
+#include "core/optionsbereich.h"
 #include "core/zahlen.h"
 
 namespace kl {
@@ -323,7 +324,8 @@ void ZusatzkurseSetzen(Planer& p) {
 
 void KurszahlBerechnen(const LaufbahnZustand& z, Abgeleitet& d) {
     auto& g = d.GKZahl;
-    switch (z.VK10Art) {
+    // A byte beyond the options counts as KeinVK11.
+    switch (GueltigOder(z.VK10Art, VK10ArtTyp::KeinVK11)) {
         case VK10ArtTyp::KeinVK12:
             g[1] = 12;
             g[2] = z.AbwahlEF == AbwahlEFTyp::NachEF1 ? 11 : 12;
@@ -337,7 +339,6 @@ void KurszahlBerechnen(const LaufbahnZustand& z, Abgeleitet& d) {
             g[2] = 10;
             break;
         case VK10ArtTyp::KeinVK11:
-        default:  // a byte beyond the options counts as KeinVK11
             g[1] = 11;
             g[2] = 11;
             break;
@@ -437,9 +438,9 @@ bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
             s[1] = b + 2;
             break;
         case VK10ArtTyp::KeinVK11:
-        default:  // also a byte beyond the options
             break;
     }
+    // A byte beyond the options adds nothing, as KeinVK11.
 
     // 3. Qualification-phase base by the project-course option.
     if (z.PKArt == PKArtTyp::Wahlfach) {
@@ -537,7 +538,6 @@ bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
                 s[6] -= 1;
                 break;
             case AbwahlTyp::Keine:
-            default:
                 break;
         }
     }
@@ -566,7 +566,6 @@ bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
             d.KurseQ -= 1;
             break;
         case AbwahlTyp::Keine:
-        default:
             break;
     }
 
@@ -599,7 +598,8 @@ void StundenZeigen(const LaufbahnZustand& z, const Abgeleitet& d, const Arbeitsw
     AbwahlZelle(v.Et3, z.AbwahlEt, voll, halb);
     AbwahlZelle(v.KM3, z.AbwahlKM, voll, halb);
     if (weiter) {
-        switch (z.AbwahlWa1) {
+        // A byte beyond the options shows the elective as kept.
+        switch (GueltigOder(z.AbwahlWa1, AbwahlTyp::Keine)) {
             case AbwahlTyp::NachQ11:
                 Zeigen(v.Wa12, true, halb), Zeigen(v.Wa13, false, voll);
                 break;
@@ -610,7 +610,6 @@ void StundenZeigen(const LaufbahnZustand& z, const Abgeleitet& d, const Arbeitsw
                 Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, halb);
                 break;
             case AbwahlTyp::Keine:
-            default:
                 Zeigen(v.Wa12, true, voll), Zeigen(v.Wa13, true, voll);
                 break;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/abirolle.h"
 #include "core/laufbahnfragen.h"
 #include "files/zeichensatz.h"
 
@@ -49,19 +50,20 @@ std::size_t S(R r) { return static_cast<std::size_t>(Nr(r)); }
 int Bereich(int wert, int max) { return wert >= 0 && wert <= max ? wert : 0; }
 
 int AbiCode(const LaufbahnZustand& z, int abiIndex, R zeile, bool immerSchriftlich) {
+    // A value beyond 1..4 (from a damaged file) codes as no role.
     int rolle = 0;
-    switch (z.AbiWahl[static_cast<std::size_t>(abiIndex)]) {
-        case 1:
-        case 2:
+    switch (RolleAusWert(z.AbiWahl[static_cast<std::size_t>(abiIndex)])) {
+        case AbiRolle::LKA:
+        case AbiRolle::LKB:
             rolle = 1;
             break;
-        case 3:
+        case AbiRolle::Drittes:
             rolle = 2;
             break;
-        case 4:
+        case AbiRolle::Viertes:
             rolle = 3;
             break;
-        default:
+        case AbiRolle::Keine:
             rolle = 0;
             break;
     }
@@ -74,8 +76,8 @@ int AbiCode(const LaufbahnZustand& z, int abiIndex, R zeile, bool immerSchriftli
 int LKReihenfolge(const LaufbahnZustand& z) {
     int a = -1, b = -1;
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
-        if (z.AbiWahl[static_cast<std::size_t>(i)] == 1) a = i;
-        if (z.AbiWahl[static_cast<std::size_t>(i)] == 2) b = i;
+        if (z.AbiWahl[static_cast<std::size_t>(i)] == Wert(AbiRolle::LKA)) a = i;
+        if (z.AbiWahl[static_cast<std::size_t>(i)] == Wert(AbiRolle::LKB)) b = i;
     }
     return a > b ? 1 : 0;
 }

@@ -127,7 +127,6 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
                        0, true});
             break;
         case KMErsatzTyp::Keiner:
-        default:
             break;
     }
 

@@ -447,9 +447,9 @@ void PlanQ(Blatt& b, const Laufbahn& p) {
             statt = "ein instrumentalpraktischer Grundkurs";
             break;
         case KMErsatzTyp::Keiner:
-        default:  // also a byte no option produces
             break;
     }
+    // A byte no option produces names no replacement either.
     if (statt != nullptr)
         b.Textout1(2.0L, y(), "In JgSt Q2 soll statt " + L(F(z, RasterTyp::KM)) + " " + statt + " gewählt werden.");
 }

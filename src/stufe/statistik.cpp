@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/laufbahnfragen.h"
+#include "core/optionsbereich.h"
 
 namespace kl::stufe {
 namespace {
@@ -79,7 +80,8 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
 
     unsigned wa1 = Bereich(1, 2);
     if (Wa1Weiter(z)) {
-        switch (z.AbwahlWa1) {
+        // A byte beyond the options counts as no deselection.
+        switch (GueltigOder(z.AbwahlWa1, AbwahlTyp::Keine)) {
             case AbwahlTyp::NachQ11:
                 wa1 |= Bit(3);
                 break;
@@ -90,7 +92,6 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
                 wa1 |= Bereich(3, 5);
                 break;
             case AbwahlTyp::Keine:
-            default:
                 wa1 |= Bereich(3, 6);
                 break;
         }
