@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "getippt.h"
 #include "optionen.h"
 #include "schriftlich.h"
 #include "stunden.h"
@@ -46,11 +47,11 @@ void ErsatzfachButClick(Planer& p) {
 void WahlErsatzfachChange(Planer& p) {
     NotenVerwerfen(p.z, EintragSp);
     Steuerelement& wahl = p.v.WahlErsatzfach;
-    // A typed or cleared text falls back to the first item; the one text known beyond
+    // A typed text picks the item it begins, any other falls back to the first item; the one text known beyond
     // the items (shown after loading an older plan) is kept like an item.
     ListenTreffer treffer = ErsatzfachAbbilden(wahl.text);
     if (wahl.index < 0 && !treffer.gefunden) {
-        wahl.Waehle(0);
+        GetipptWaehlen(wahl);
         treffer = ErsatzfachAbbilden(wahl.text);
     }
     if (treffer.gefunden) p.z.Fach(RasterTyp::Sp) = treffer.fach;  // stored without touching the cells

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/getippt.h"
 #include "core/optionen.h"
 #include "core/raster.h"
 
@@ -47,7 +48,7 @@ void BoxGeaendert(Planer& p, Steuerelement& box, int index) {
 
 void AbiGeaendert(Planer& p, Steuerelement& feld, int abiIndex) {
     NotenVerwerfen(p.z, EintragKeiner);
-    if (feld.index < 0) feld.Waehle(0);
+    if (feld.index < 0) GetipptWaehlen(feld);
     // A field without items keeps no selection; store "none" rather than a negative value.
     p.z.AbiWahl[static_cast<std::size_t>(abiIndex)] = feld.index < 0 ? 0 : feld.index;
 }

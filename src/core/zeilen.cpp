@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/getippt.h"
 #include "core/laufbahnfragen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
@@ -11,15 +12,15 @@
 namespace kl {
 namespace {
 
-// Steps 2 and 3 of every row handler: a typed or cleared text falls back to the
-// first item; a text the row knows places its subject. The few texts the row
-// knows beyond its items (shown after loading an older plan) are not items, so
-// they count as known rather than falling back. Returns what was placed.
+// Steps 2 and 3 of every row handler: a typed text picks the item it begins, a
+// cleared text or one that begins no item falls back to the first item; a text the row knows places its subject. The
+// few texts the row knows beyond its items (shown after loading an older plan) are not items, so they count as known
+// rather than falling back. Returns what was placed.
 ListenTreffer Platzieren(Planer& p, Steuerelement& wahl, RasterTyp r,
                          ListenTreffer (*abbilden)(const Planer&, std::string_view)) {
     ListenTreffer t = abbilden(p, wahl.text);
     if (wahl.index < 0 && !t.gefunden) {
-        wahl.Waehle(0);
+        GetipptWaehlen(wahl);
         t = abbilden(p, wahl.text);
     }
     if (t.gefunden) FachSetzen(p, r, t.fach, FachName(t.fach));

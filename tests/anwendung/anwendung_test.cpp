@@ -219,6 +219,40 @@ TEST_F(Programm, ChooserClosesAndHandsBackToTheMainWindow) {
     EXPECT_EQ(d.Abholen(), (std::vector<std::string>{"schliessen TForm5", "zeigen TForm1"}));
 }
 
+// A text typed into a choice box: the item it begins (any case) is chosen,
+// only a text that begins none falls back to the first item.
+struct Getippt {
+    const char* name;
+    std::string_view steuer;
+    std::string_view text;
+    std::string_view gezeigt;
+};
+class GetippteWahl : public Programm, public ::testing::WithParamInterface<Getippt> {};
+
+TEST_P(GetippteWahl, PicksTheItemTheTextBegins) {
+    const Getippt& g = GetParam();
+    if (g.steuer == "WahlErsatzfach") ASSERT_TRUE(Klick(FensterHaupt, "ErsatzfachBut"));
+    ASSERT_TRUE(a.Senden(FensterHaupt, g.steuer, EreignisArt::Aenderung, Eingabe::Text(g.text)));
+    const Steuerelement* s = a.Steuer(FensterHaupt, g.steuer);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->text, g.gezeigt);
+    if (g.steuer == "WahlNW2") EXPECT_EQ(a.Steuer(FensterHaupt, "NW21")->text, g.gezeigt);
+}
+
+constexpr Getippt kGetippt[] = {
+    {"KleinGeschriebenerAnfang", "WahlNW2", "chem", "Chemie"},
+    {"GanzerName", "WahlNW2", "Physik", "Physik"},
+    {"ErsterBuchstabe", "WahlNW2", "I", "Informatik"},
+    {"BeginntKeinenEintrag", "WahlNW2", "Kunst", "Biologie"},
+    {"Geleert", "WahlNW2", "", "Biologie"},
+    {"ZuLang", "WahlNW2", "Chemiee", "Biologie"},
+    {"Wahlfach", "WahlWa1", "ge", "Geschichte"},
+    {"Ersatzfach", "WahlErsatzfach", "kein", "kein weiteres Ersatzfach"},
+    {"Abiturfeld", "AbiDeu", "lk b", "LK B"},
+};
+INSTANTIATE_TEST_SUITE_P(Texte, GetippteWahl, ::testing::ValuesIn(kGetippt),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Programm, ViewStatesListEveryControlByName) {
     for (std::string_view f : Fensternamen()) {
         const auto ansicht = a.Ansicht(f);
