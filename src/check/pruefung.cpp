@@ -88,10 +88,10 @@ void BerichtVervollstaendigen(const LaufbahnZustand& z, const Arbeitswerte& a, c
     FehlerSetzen(v, "");
     FehlerSetzen(v, "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:");
     // With an in-depth course in Q2.2 the second Q2 figure carries half an hour more;
-    // the ",5" is part of the fixed text and does not follow the decimal separator.
-    const std::string q2 = z.VK12Ja == VK12Typ::Ja
-                               ? Verbinden("(", std::to_string(d.Std60[5]), "/", std::to_string(d.Std60[6]), ",5)")
-                               : Paar(d, 5, 6);
+    // its ",5" follows the separator of every other figure, so a report never mixes two.
+    const std::string q2 = z.VK12Ja == VK12Typ::Ja ? Verbinden("(", std::to_string(d.Std60[5]), "/",
+                                                               std::to_string(d.Std60[6]), std::string(1, t), "5)")
+                                                   : Paar(d, 5, 6);
     Anhaengen(v, Verbinden("JgSt EF: ", Paar(d, 1, 2), " Stunden  JgSt Q1: ", Paar(d, 3, 4), " Stunden  JgSt Q2: ", q2,
                            " Stunden."));
 }

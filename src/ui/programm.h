@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "anwendung/anwendung.h"
 #include "core/planer.h"
@@ -50,6 +53,10 @@ private:
     std::unique_ptr<Anwendung> anwendung_;
 };
 
+// The decimal separator the planner shows for the desktop's regional setting:
+// its own where it is one ASCII character, else (and under C/POSIX) the comma.
+char DezimaltrennerAus(const QLocale& ort);
+
 // Application-wide set-up shared by the program and its tests: Qt's own German
 // texts, style, fonts, resources, the activation watcher.
 void AnwendungEinrichten();
@@ -59,6 +66,9 @@ void AnwendungEinrichten();
 // directory; none when it is cancelled (the program then ends). A directory
 // to start in becomes the process's working directory.
 std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente);
+// The same for the arguments as the system gave them (bytes, so that a path
+// whose name is not UTF-8 reaches the file as it is named on disk).
+std::optional<Startwunsch> StartwunschErmitteln(const std::vector<std::string>& argumente);
 
 // Test hook: shows each of the five windows in turn, saves a PNG of each into
 // `verzeichnis` and returns how many were written.

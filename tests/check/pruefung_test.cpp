@@ -416,8 +416,8 @@ TEST(Bericht, SixtyMinuteLine) {
          "JgSt EF: (27/26) Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden."},
         {{0, 26, 26, 26, 26, 26, 28}, 1, ',', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/28,5) Stunden."},
         {{0, 26, 26, 26, 26, 26, 26}, 1, ',', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/26,5) Stunden."},
-        // The ",5" is fixed text, not a formatted number: it stays a comma under any separator.
-        {{0, 26, 26, 26, 26, 26, 28}, 1, '.', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/28,5) Stunden."},
+        // The half hour takes the injected separator like every other figure of the report.
+        {{0, 26, 26, 26, 26, 26, 28}, 1, '.', "JgSt EF: 26 Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/28.5) Stunden."},
     };
     for (const Z& f : faelle) {
         LaufbahnZustand z;
