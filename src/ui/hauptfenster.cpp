@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "anwendung/rahmen.h"
+#include "core/fenstergroesse.h"
 #include "ui/aufbau.h"
 #include "ui/bausteine.h"
 #include "ui/dienste.h"
@@ -17,11 +18,13 @@ namespace kl::ui {
 Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     setObjectName(QString::fromUtf8(FensterHaupt.data(), static_cast<qsizetype>(FensterHaupt.size())));
     const FensterBeschreibung& b = *Beschreibung(FensterHaupt);
-    // The controls sit on a surface of the design client size inside the main window.
-    flaeche_ = new QWidget(this);
+    // The controls sit on a surface of the design client size at the top left
+    // of the client area, which may be larger (in the window's own colour).
+    auto* innen = new QWidget(this);
+    setCentralWidget(innen);
+    flaeche_ = new QWidget(innen);
     flaeche_->setObjectName(QStringLiteral("Wegmarker2028G9"));
     flaeche_->setFixedSize(b.breite, b.hoehe);
-    setCentralWidget(flaeche_);
     SteuerelementeBauen(flaeche_, b);
 
     Planer& p = *verbund_.planer;
@@ -30,6 +33,11 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     const double f = static_cast<double>(p.a.Skalierung);
     SteuerelementeSkalieren(flaeche_, f);
     flaeche_->setFixedSize(static_cast<int>(std::lround(b.breite * f)), static_cast<int>(std::lround(b.hoehe * f)));
+    // The window itself follows each ratio on its own: where no window manager
+    // maximises it, it still covers the screen rather than leaving a band.
+    const Fenstergroesse g =
+        HauptfensterInnengroesse(b.breite, b.hoehe, verbund_.bildschirmBreite, verbund_.bildschirmHoehe);
+    resize(g.breite, g.hoehe);
     EntwuerfeMerken(flaeche_);
     spiegel_ = std::make_unique<Spiegel>(flaeche_);
     verbindungsfehler_ = EreignisseVerbinden(

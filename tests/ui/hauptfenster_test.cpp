@@ -162,6 +162,7 @@ TEST_F(UiTest, StartzustandTexteHinweiseSchriftUndSichtbarkeit) {
 struct Bildschirm {
     int w, h;
     double f;
+    QSize fenster;  // the main window's client area before any window manager maximises it
 };
 void PrintTo(const Bildschirm& b, std::ostream* os) { *os << b.w << "x" << b.h << " (Faktor " << b.f << ")"; }
 class Skalierung : public UiTest, public ::testing::WithParamInterface<Bildschirm> {};
@@ -170,6 +171,9 @@ TEST_P(Skalierung, SteuerelementeUndSchriftenFolgenDemKleinerenVerhaeltnis) {
     const Bildschirm b = GetParam();
     Starten(b.w, b.h, false);
     EXPECT_DOUBLE_EQ(static_cast<double>(P().a.Skalierung), b.f);
+    // Each side follows its own ratio, so no band of the screen stays uncovered.
+    EXPECT_EQ(Haupt()->size(), b.fenster);
+    EXPECT_EQ(Haupt()->Flaeche()->size(), QSize(qRound(1276 * b.f), qRound(756 * b.f)));
     QWidget* abi = H("AbiFS1");
     EXPECT_EQ(abi->x(), qRound(940 * b.f));
     EXPECT_EQ(abi->y(), qRound(83 * b.f));
@@ -181,9 +185,30 @@ TEST_P(Skalierung, SteuerelementeUndSchriftenFolgenDemKleinerenVerhaeltnis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, Skalierung,
-                         ::testing::Values(Bildschirm{1280, 800, 1.0}, Bildschirm{1920, 1080, 1.35},
-                                           Bildschirm{1024, 768, 0.8}),
+                         ::testing::Values(Bildschirm{1280, 800, 1.0, {1276, 756}},
+                                           Bildschirm{1920, 1080, 1.35, {1914, 1020}},
+                                           Bildschirm{1024, 768, 0.8, {1020, 725}}),
                          [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
+
+// The separator injected into the logic for the desktop's regional setting.
+struct Ort {
+    const char* name;
+    QLocale ort;
+    char trenner;
+};
+void PrintTo(const Ort& o, std::ostream* os) { *os << o.name; }
+class Dezimaltrenner : public ::testing::TestWithParam<Ort> {};
+
+TEST_P(Dezimaltrenner, FolgtDerRegionOhneRegionDasKomma) {
+    EXPECT_EQ(DezimaltrennerAus(GetParam().ort), GetParam().trenner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orte, Dezimaltrenner,
+                         ::testing::Values(Ort{"OhneRegion", QLocale::c(), ','},
+                                           Ort{"Deutschland", QLocale(QLocale::German, QLocale::Germany), ','},
+                                           Ort{"USA", QLocale(QLocale::English, QLocale::UnitedStates), '.'},
+                                           Ort{"Aegypten", QLocale(QLocale::Arabic, QLocale::Egypt), ','}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(UiTest, PlanungUeberDieAuswahlfelder) {
     Starten();
