@@ -14,6 +14,9 @@ FensterBeschreibung Pruefenster() {
     // Not enabled (it can never take the focus), yet readable like a report.
     auto& text = b.Memo("Textfeld", 8, 8, 900, 531, 19);
     text.nurLesen = true;
+    // A rule's text is one long line: wrapped at the field's edge it can be read
+    // without scrolling sideways (the lines of the report stay as they are).
+    text.umbruch = true;
     text.fokus = Fokusart::Keiner;
     b.Knopf("OKButton", 8, 545, 75, 32, "OK", 21);
     b.Knopf("Wahlzetteldrucken", 97, 545, 304, 32, "Wahlzettel ausdrucken", 21);

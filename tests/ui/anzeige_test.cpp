@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "check/laufbahnen.h"
 #include "core/darstellen.h"
@@ -239,31 +242,50 @@ QScrollBar* Berichtsleiste(QWidget* fenster, Qt::Orientation richtung) {
 
 class Berichtsbreite : public AnzeigeTest, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(Berichtsbreite, LangeBerichtszeileLaesstSichInDenBlickRollen) {
+TEST_P(Berichtsbreite, LangeBerichtszeilenWerdenAnDerFeldbreiteUmbrochen) {
     Starten(GetParam().width(), GetParam().height());
     GueltigLaden();
+    // Without the in-depth course in Q2.2 the project course breaks rule 52b,
+    // whose text is one of the longest lines of any report.
+    Waehlen("VK12JNBox", QStringLiteral("nein"));
     PruefenOeffnen();
     auto* feld = C<QPlainTextEdit>("Textfeld");
     // Still not enabled and never focused.
     EXPECT_FALSE(feld->isEnabled());
     EXPECT_EQ(feld->focusPolicy(), Qt::NoFocus);
-    const QString zeile = QStringLiteral("Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt ");
-    ASSERT_TRUE(feld->toPlainText().contains(zeile));
-    // The report keeps its lines; the longest is wider than the field.
-    EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QScrollBar* quer = Berichtsleiste(Pruef(), Qt::Horizontal);
-    ASSERT_NE(quer, nullptr);
-    EXPECT_GT(quer->maximum(), 0);
-    EXPECT_EQ(quer->geometry().width(), feld->horizontalScrollBar()->width());
-    EXPECT_TRUE(feld->geometry().contains(quer->geometry()));
-    QTest::mouseClick(quer, Qt::LeftButton, {}, QPoint(quer->width() - 4, quer->height() / 2));
-    EXPECT_GT(feld->horizontalScrollBar()->value(), 0);
-    quer->setValue(quer->maximum());
-    EXPECT_EQ(feld->horizontalScrollBar()->value(), feld->horizontalScrollBar()->maximum());
-    // The name panel still covers the bars when it is shown.
-    Klicken(Pruef(), "Wahlzetteldrucken");
+    // The report keeps its lines and their order; only the display wraps them.
+    const Steuerelement* bericht = programm_->anwendung().Steuer(FensterPruef, "Textfeld");
+    ASSERT_NE(bericht, nullptr);
+    QStringList zeilen;
+    for (const auto& z : bericht->eintraege) zeilen << QString::fromStdString(z);
+    EXPECT_EQ(feld->toPlainText(), zeilen.join(u'\n'));
+    const QString regel = QStringLiteral("es sei denn es wird");
+    ASSERT_TRUE(feld->toPlainText().contains(regel));
+    EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(feld->horizontalScrollBar()->maximum(), 0) << "nichts ist seitlich verborgen";
+    // Every visual line fits the field, and the rule's line is wrapped.
+    const int breite = feld->viewport()->width();
+    bool umbrochen = false;
+    for (QTextBlock block = feld->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* l = block.layout();
+        ASSERT_NE(l, nullptr);
+        for (int i = 0; i < l->lineCount(); ++i)
+            EXPECT_LE(l->lineAt(i).naturalTextWidth(), breite) << block.text().toStdString();
+        if (block.text().contains(regel)) umbrochen = l->lineCount() > 1;
+    }
+    EXPECT_TRUE(umbrochen);
+    // The end of the report can still be scrolled into view.
+    QScrollBar* hoch = Berichtsleiste(Pruef(), Qt::Vertical);
+    if (hoch != nullptr) {
+        hoch->setValue(hoch->maximum());
+        EXPECT_EQ(feld->verticalScrollBar()->value(), feld->verticalScrollBar()->maximum());
+    }
+    // The name panel still lies over the bars when it is shown.
     const QWidget* panel = C("NameneingabePanel");
-    EXPECT_GT(Pruef()->children().indexOf(const_cast<QWidget*>(panel)), Pruef()->children().indexOf(quer));
+    for (auto* l : Pruef()->findChildren<QScrollBar*>()) {
+        if (l->parentWidget() != Pruef()) continue;
+        EXPECT_GT(Pruef()->children().indexOf(const_cast<QWidget*>(panel)), Pruef()->children().indexOf(l));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, Berichtsbreite, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
