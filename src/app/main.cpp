@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/programm.h"
 
@@ -19,7 +21,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kurslotse.Kurslotse"));
     kl::ui::AnwendungEinrichten();
 
-    const std::optional<kl::Startwunsch> wunsch = kl::ui::StartwunschErmitteln(app.arguments().mid(1));
+    // The arguments as bytes (QApplication has taken its own options out of
+    // argv): Qt's Unicode copies lose a file name that is not UTF-8.
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    const std::optional<kl::Startwunsch> wunsch = kl::ui::StartwunschErmitteln(argumente);
     if (!wunsch) return 0;                     // the teacher-mode start was cancelled in the folder dialog
     if (wunsch->art == kl::StartArt::Hilfe) {  // among Qt's own options
         std::fputs(kl::StartHilfe().c_str(), stdout);

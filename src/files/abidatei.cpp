@@ -12,6 +12,7 @@
 #include "core/darstellen.h"
 #include "core/katalog.h"
 #include "core/raster.h"
+#include "files/dateiname.h"
 #include "files/ersetzen.h"
 #include "files/zeichensatz.h"
 
@@ -454,6 +455,12 @@ std::optional<std::string> DateiSpeichernClick(Planer& p, StufenDaten& s, Fenste
     if (s.StufenverzeichnisAktiv) {
         start = s.Arbeitsverzeichnis / StufenKurzname(p.a.Stufe);
         vorschlag = s.AktDateiName;
+    } else {
+        // Beside the file the planning came from, under the name teacher mode
+        // reads the student's names from; the platform's choice of folder when
+        // nothing was opened. A planning without names keeps its file's name.
+        if (!s.AktDateiPfad.empty()) start = s.AktDateiPfad.parent_path();
+        vorschlag = SchuelerDateiname(p.z).value_or(s.AktDateiName);
     }
     const auto gewaehlt = fenster.SpeichernDialog(start, vorschlag);
     if (!gewaehlt) return std::nullopt;

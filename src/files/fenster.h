@@ -19,7 +19,7 @@ public:
     // Standard open dialog (no filter, no default extension); none on cancel.
     virtual std::optional<std::filesystem::path> OeffnenDialog() = 0;
     // Standard save dialog starting in `startverzeichnis` (empty: the platform's
-    // choice) with `vorschlag` as file name; no question before replacing a file.
+    // choice) with `vorschlag` as file name; it asks before replacing a file.
     virtual std::optional<std::filesystem::path> SpeichernDialog(const std::filesystem::path& startverzeichnis,
                                                                  const std::string& vorschlag) = 0;
     // Shows the student chooser window (not modal); it activates itself.

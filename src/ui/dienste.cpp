@@ -1,11 +1,15 @@
 #include "ui/dienste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <utility>
 
 #include "anwendung/rahmen.h"
+#include "files/dateiname.h"
 #include "ui/auswahlfenster.h"
 #include "ui/druck.h"
 #include "ui/hauptfenster.h"
@@ -17,7 +21,17 @@ namespace kl::ui {
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Where a save starts when no file was opened: the user's documents.
+QString StandardOrdner() {
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QDir(dokumente).exists() ? dokumente : QDir::homePath();
+}
 }  // namespace
+
+std::filesystem::path DialogPfad(const QString& gewaehlt) {
+    return PfadAufDemDatentraeger(QFile::encodeName(gewaehlt).toStdString());
+}
 
 void EAFehlerZeigen(QWidget* eltern, const QString& meldung) {
     QMessageBox::warning(eltern, QStringLiteral("Fehler"), meldung);
@@ -55,7 +69,7 @@ std::optional<std::filesystem::path> QtDienste::OeffnenDialog() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return DialogPfad(dialog.selectedFiles().front());
 }
 
 std::optional<std::filesystem::path> QtDienste::SpeichernDialog(const std::filesystem::path& start,
@@ -64,11 +78,13 @@ std::optional<std::filesystem::path> QtDienste::SpeichernDialog(const std::files
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!start.empty()) dialog.setDirectory(QString::fromStdString(start.string()));
-    if (!vorschlag.empty()) dialog.selectFile(QString::fromStdString(vorschlag));
+    // Another student's file must not vanish under a slip of the mouse: the
+    // dialog asks before it replaces one.
+    dialog.setDirectory(start.empty() ? StandardOrdner()
+                                      : QFile::decodeName(QByteArray::fromStdString(start.string())));
+    if (!vorschlag.empty()) dialog.selectFile(Q(vorschlag));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return DialogPfad(dialog.selectedFiles().front());
 }
 
 void QtDienste::SchuelerauswahlZeigen() {

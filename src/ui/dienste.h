@@ -49,4 +49,8 @@ bool Senden(Fensterverbund& v, std::string_view fenster, std::string_view steuer
 // the platform's message).
 void EAFehlerZeigen(QWidget* eltern, const QString& meldung);
 
+// The file on disk a dialog's choice names, also where its name is not UTF-8
+// (Qt holds names as Unicode text).
+std::filesystem::path DialogPfad(const QString& gewaehlt);
+
 }  // namespace kl::ui

@@ -1,6 +1,7 @@
 #include "ui/programm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -26,13 +27,14 @@
 
 namespace kl::ui {
 
-namespace {
-char Dezimaltrenner() {
-    const QString punkt = QLocale::system().decimalPoint();
+char DezimaltrennerAus(const QLocale& ort) {
+    // Without a regional setting (C/POSIX) there is no separator of the user's
+    // to follow: the comma that every fixed text of the planner assumes.
+    if (ort.language() == QLocale::C) return ',';
+    const QString punkt = ort.decimalPoint();
     if (punkt.size() == 1 && punkt.at(0).unicode() < 0x80) return static_cast<char>(punkt.at(0).unicode());
     return ',';
 }
-}  // namespace
 
 void AnwendungEinrichten() {
     static bool eingerichtet = false;
@@ -71,7 +73,8 @@ Programm::Programm(int bildschirmBreite, int bildschirmHoehe, QDate heute)
     anwendung_ = std::make_unique<Anwendung>(*planer_, *stufe_, *dienste_);
     verbund_.anwendung = anwendung_.get();
     const QDate tag = heute.isValid() ? heute : QDate::currentDate();
-    anwendung_->Starten(Datum{tag.day(), tag.month(), tag.year()}, bildschirmBreite, bildschirmHoehe, Dezimaltrenner());
+    anwendung_->Starten(Datum{tag.day(), tag.month(), tag.year()}, bildschirmBreite, bildschirmHoehe,
+                        DezimaltrennerAus(QLocale::system()));
 
     verbund_.haupt = new Hauptfenster(verbund_);
     verbund_.pruef = new Pruefenster(verbund_);
@@ -123,18 +126,24 @@ void Programm::Starten(const Startwunsch& wunsch) {
 
 std::optional<Startwunsch> StartwunschErmitteln(const QStringList& argumente) {
     std::vector<std::string> a;
-    for (const QString& s : argumente) a.push_back(s.toStdString());
-    Startwunsch w = StartargumenteLesen(a, std::filesystem::current_path());
+    for (const QString& s : argumente) a.push_back(QFile::encodeName(s).toStdString());
+    return StartwunschErmitteln(a);
+}
+
+std::optional<Startwunsch> StartwunschErmitteln(const std::vector<std::string>& argumente) {
+    Startwunsch w = StartargumenteLesen(argumente, std::filesystem::current_path());
     if (w.art == StartArt::Lehrermodus) {
         const QString gewaehlt =
             QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Stufenverzeichnis wählen"), QDir::homePath());
         if (gewaehlt.isEmpty()) return std::nullopt;
         w.art = StartArt::Verzeichnis;
-        w.pfad = std::filesystem::path(gewaehlt.toStdString());
+        w.pfad = DialogPfad(gewaehlt);
         // The edition plans the coming EF, so the list is looked for there.
         w.fehler = LehrerverzeichnisPruefen(w.pfad, 0);
     }
-    if (w.art == StartArt::Verzeichnis && !QDir::setCurrent(QString::fromStdString(w.pfad.string()))) {
+    std::error_code wechsel;
+    if (w.art == StartArt::Verzeichnis) std::filesystem::current_path(w.pfad, wechsel);
+    if (w.art == StartArt::Verzeichnis && wechsel) {
         w.fehler = "In das Verzeichnis \"" + w.pfad.string() +
                    "\" kann Kurslotse nicht wechseln. "
                    "Der Planer startet ohne Datei.";

@@ -496,6 +496,44 @@ TEST(AbiDateiKnoepfe, SpeichernImStufenverzeichnisSchlaegtDenNamenVor) {
     EXPECT_EQ(fenster.letzterVorschlag, "Meier_Ann.abi");
 }
 
+// Outside a year group the save dialog starts beside the opened file (none:
+// the platform's folder) and proposes the name teacher mode reads the names from.
+struct Vorschlag {
+    const char* name;
+    std::string nachname, vorname;
+    std::filesystem::path geoeffnet;
+    std::string aktDateiName;
+    std::filesystem::path start;
+    std::string vorschlag;
+};
+class SpeichernVorschlag : public ::testing::TestWithParam<Vorschlag> {};
+
+TEST_P(SpeichernVorschlag, OrdnerUndNameDesSchuelers) {
+    const Vorschlag& v = GetParam();
+    test::SkriptFenster fenster;
+    Planer p;
+    StufenDaten s;
+    p.z.Nachname = v.nachname;
+    p.z.Vorname = v.vorname;
+    s.AktDateiPfad = v.geoeffnet;
+    s.AktDateiName = v.aktDateiName;
+    ASSERT_FALSE(DateiSpeichernClick(p, s, fenster));
+    EXPECT_EQ(fenster.letzterStart, v.start);
+    EXPECT_EQ(fenster.letzterVorschlag, v.vorschlag);
+}
+
+const Vorschlag kVorschlaege[] = {
+    {"NichtsGeoeffnet", "Müller", "Anna", {}, "", {}, "Müller_Anna.abi"},
+    {"NebenDerGeoeffnetenDatei", "Müller", "Anna", "/home/anna/Schule/alt.abi", "alt.abi", "/home/anna/Schule",
+     "Müller_Anna.abi"},
+    {"OhneNamenDerDateiname", "", "", "/home/anna/Schule/alt.abi", "alt.abi", "/home/anna/Schule", "alt.abi"},
+    {"OhneNamenUndDatei", "", "", {}, "", {}, ""},
+    {"NurNachname", "Meier", "", {}, "", {}, "Meier_.abi"},
+    {"NamenOhneVerzeichnisteile", "../x/Meier", "A:n", {}, "", {}, "___x_Meier_A_n.abi"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, SpeichernVorschlag, ::testing::ValuesIn(kVorschlaege),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(AbiDateiKnoepfe, OeffnenLaedtUndMerktSichDenNamen) {
     TempVerzeichnis t;
     LaufbahnZustand z;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "files/abidatei.h"
 #include "files/auswahlcode.h"
 #include "files/stufendaten.h"
 #include "files/zeichensatz.h"
@@ -44,6 +45,56 @@ TEST_F(UiTest, SpeichernUndOeffnenUeberDieDateidialoge) {
     DialogBeantworten<QFileDialog>([](QFileDialog* d) { d->reject(); });
     Klicken("Button3");
     EXPECT_EQ(P().z.Fach(RasterTyp::Wa1), FachTyp::F7);
+}
+
+// "Speichern" starts beside the opened file with the student's own name and
+// asks before it replaces a file; "Nein" leaves the old file as it was.
+TEST_F(UiTest, SpeichernSchlaegtDenSchuelernamenVorUndFragtVorDemErsetzen) {
+    Starten();
+    const QString ordner = QDir(Verzeichnis()).filePath(QStringLiteral("Klasse"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    LaufbahnZustand z;
+    z.Nachname = "Müller";
+    z.Vorname = "Anna";
+    const QString alt = QDir(ordner).filePath(QStringLiteral("alt.abi"));
+    ASSERT_FALSE(SatzSchreiben(SatzBilden(z), alt.toStdString()));
+    DateiWaehlen(alt);
+    Klicken("Button3");
+    ASSERT_EQ(P().z.Nachname, "Müller");
+    Waehlen("WahlWa1", QStringLiteral("Geschichte"));
+
+    QString verzeichnis, name;
+    bool fragt = false;
+    DialogBeantworten<QFileDialog>([&](QFileDialog* d) {
+        verzeichnis = d->directory().absolutePath();
+        if (auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = feld->text();
+        fragt = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->reject();
+    });
+    Klicken("Button5");
+    EXPECT_EQ(verzeichnis, QDir(ordner).absolutePath());
+    EXPECT_EQ(name, QStringLiteral("Müller_Anna.abi"));
+    EXPECT_TRUE(fragt);
+
+    // Choosing the existing file: the dialog asks; "Nein" keeps it and the planning stays unsaved.
+    QFile datei(alt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+    QString frage;
+    DialogBeantworten<QFileDialog>([&](QFileDialog* d) {
+        BoxAntworten(QMessageBox::No, &frage);
+        d->setDirectory(ordner);
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("alt.abi"));
+        static_cast<QDialog*>(d)->accept();
+        if (d->isVisible()) d->reject();
+    });
+    Klicken("Button5");
+    EXPECT_FALSE(frage.isEmpty()) << "keine Frage vor dem Ersetzen";
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
+    datei.close();
+    EXPECT_TRUE(Haupt()->Geaendert());
 }
 
 TEST_F(UiTest, EinLesefehlerErscheintAlsDeutscheMeldung) {

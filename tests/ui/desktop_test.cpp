@@ -284,6 +284,35 @@ TEST_F(UiTest, StartMitDateiOeffnetSieImSchuelermodus) {
     EXPECT_FALSE(Haupt()->Geaendert());
 }
 
+// A file named in Windows-1252 (copied from the school's share): Qt holds
+// names as Unicode text, yet the planner opens it from the command line as the
+// system hands the bytes over, and from the open dialog by the name as it reads.
+TEST_F(UiTest, DateiMitNamenAusserhalbVonUtf8OeffnetSich) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    LaufbahnZustand z;
+    z.Fach(RasterTyp::FS1) = FachTyp::E5;
+    z.Nachname = "Müller";
+    const std::string roh = "M\xFCller.abi";
+    const fs::path datei = fs::path(Verzeichnis().toStdString()) / roh;
+    ASSERT_FALSE(SatzSchreiben(SatzBilden(z), datei));
+
+    const std::optional<Startwunsch> w = StartwunschErmitteln(std::vector<std::string>{roh});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->art, StartArt::Datei) << w->fehler.value_or("");
+    programm_ = std::make_unique<Programm>(1280, 800);
+    programm_->Starten(*w);
+    QApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(P().z.Nachname == "Müller", 2000);
+
+    z.Nachname = "Müller2";
+    ASSERT_FALSE(SatzSchreiben(SatzBilden(z), datei));
+    // The dialog cannot list the name; the student types it as it reads.
+    DateiWaehlen(QDir(Verzeichnis()).filePath(QStringLiteral("Müller.abi")), DialogPruefung::Ohne);
+    Klicken("Button3");
+    EXPECT_EQ(P().z.Nachname, "Müller2");
+    EXPECT_EQ(programm_->stufe().AktDateiPfad, datei);
+}
+
 TEST_F(UiTest, StartInEinemStufenverzeichnis) {
     const QString stufe = QDir(Verzeichnis()).filePath(QStringLiteral("Stufe"));
     QDir().mkpath(stufe + QStringLiteral("/EF"));
