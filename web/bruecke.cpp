@@ -156,7 +156,10 @@ public:
         if (!p) dialogVerlangt_ = true;
         return p;
     }
+    // The bytes go to a folder the page reads back; they count as saved only
+    // once the page has handed them on (DateiAbgelegt).
     std::optional<fs::path> SpeichernDialog(const fs::path&, const std::string& vorschlag) override {
+        uebergabe_ = true;
         return kAusgabe / (vorschlag.empty() ? std::string("Laufbahn") : vorschlag);
     }
     void SchuelerauswahlZeigen() override { FensterZeigen(FensterAuswahl); }
@@ -208,6 +211,7 @@ public:
     val meldungen_ = val::array();
     bool zettel_ = false;
     bool dialogVerlangt_ = false;
+    bool uebergabe_ = false;
 };
 
 EreignisArt ArtAus(const std::string& art, bool& gueltig) {
@@ -258,6 +262,8 @@ public:
                  const std::string& wert) {
         bool gueltig = false;
         const EreignisArt e = ArtAus(art, gueltig);
+        const Aenderungsstand vorher = aenderungen_;
+        dienste_.uebergabe_ = false;
         const bool ok = gueltig && a_.Senden(fenster, steuer, e, WertAus(art, wert));
         // An answer given for this event's question is for this event only.
         dienste_.antwort_.reset();
@@ -265,6 +271,12 @@ public:
         // chooser instead, and a later open dialog must not find a stale file.
         dienste_.gegeben_.reset();
         aenderungen_.Abgleichen(p_);
+        // "Speichern" has only reached the page: the browser's save dialog may
+        // still be cancelled or the write fail, so the work stays unsaved until
+        // the page says the bytes arrived.
+        std::error_code fehler;
+        if (std::exchange(dienste_.uebergabe_, false) && !fs::is_empty(kAusgabe, fehler))
+            aenderungen_.Vorbehalten(p_, vorher);
         return Antwort(ok);
     }
 
@@ -362,6 +374,11 @@ public:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         dienste_.gegeben_ = ziel;
     }
+
+    // What became of the file DateiNehmen gave: true once its bytes reached a
+    // file or the browser took the download; false when the student cancelled
+    // the save dialog or the write failed (the planning then stays unsaved).
+    void DateiAbgelegt(bool angekommen) { aenderungen_.Uebergeben(angekommen); }
 
     // The file the last "Speichern" wrote: { name, bytes } or null.
     val DateiNehmen() {
@@ -497,6 +514,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("bildschirm", &Kurslotse::Bildschirm)
         .function("dateiGeben", &Kurslotse::DateiGeben)
         .function("dateiNehmen", &Kurslotse::DateiNehmen)
+        .function("dateiAbgelegt", &Kurslotse::DateiAbgelegt)
         .function("stufeWaehlen", &Kurslotse::StufeWaehlen)
         .function("zettel", &Kurslotse::Zettel)
         .function("zettelBereit", &Kurslotse::ZettelBereit)

@@ -28,6 +28,18 @@ AbiDateiSatz Vergleichssatz(const Planer& p) {
 void Aenderungsstand::Merken(const Planer& p) {
     stand_ = Vergleichssatz(p);
     zugriffe_ = p.a.Dateizugriffe;
+    vorbehalten_.reset();
+}
+
+void Aenderungsstand::Vorbehalten(const Planer& p, const Aenderungsstand& vorher) {
+    Abgleichen(p);
+    vorbehalten_ = stand_;
+    stand_ = vorher.stand_;
+}
+
+void Aenderungsstand::Uebergeben(bool angekommen) {
+    if (angekommen && vorbehalten_) stand_ = *vorbehalten_;
+    vorbehalten_.reset();
 }
 
 void Aenderungsstand::Abgleichen(const Planer& p) {

@@ -6,6 +6,7 @@
 // out: the grade window derives it from the course path whenever it opens.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/planer.h"
@@ -23,10 +24,19 @@ public:
     void Abgleichen(const Planer& p);
     // Whether closing now would lose work. Reconciles first.
     bool Geaendert(const Planer& p);
+    // The save of the step just reconciled only handed its bytes on (the page
+    // gives them to the browser, where the student may still cancel the save
+    // dialog or the write may fail): the reference stays `vorher`, the one from
+    // before that step, until Uebergeben(true) says the bytes arrived.
+    void Vorbehalten(const Planer& p, const Aenderungsstand& vorher);
+    // The outcome of the hand-over: true makes the withheld save the reference;
+    // false drops it. Nothing happens when a file was read or written since.
+    void Uebergeben(bool angekommen);
 
 private:
     AbiDateiSatz stand_{};
     unsigned zugriffe_ = 0;
+    std::optional<AbiDateiSatz> vorbehalten_;
 };
 
 // Whether "Fächer löschen" (Button2) or "Abifächer löschen" (Button1) would

@@ -80,6 +80,41 @@ TEST_F(Aenderungen, FehlgeschlagenesSpeichernBleibtGeaendert) {
     EXPECT_TRUE(stand.Geaendert(p));
 }
 
+// A save that only handed its bytes on (the page's download or save dialog)
+// counts once they arrived: a cancelled or failed hand-over leaves the work
+// unsaved, and a file opened meanwhile is the reference whatever comes back.
+struct Uebergabe {
+    const char* name;
+    bool angekommen;
+    bool dazwischenGeoeffnet;
+    bool geaendert;
+};
+class Vorbehalt : public Aenderungen, public ::testing::WithParamInterface<Uebergabe> {};
+
+TEST_P(Vorbehalt, GespeichertErstWennDieBytesAnkommen) {
+    const Uebergabe& u = GetParam();
+    const fs::path anderes = t.pfad / "b.abi";
+    ASSERT_FALSE(DateiSpeichern(p, anderes));
+    stand.Abgleichen(p);
+    Waehlen();
+    const Aenderungsstand vorher = stand;
+    ASSERT_FALSE(DateiSpeichern(p, t.pfad / "a.abi"));
+    stand.Vorbehalten(p, vorher);
+    EXPECT_TRUE(stand.Geaendert(p)) << "noch nicht angekommen";
+    if (u.dazwischenGeoeffnet) ASSERT_FALSE(SchuelerLaden(p, s, anderes));
+    stand.Uebergeben(u.angekommen);
+    EXPECT_EQ(stand.Geaendert(p), u.geaendert);
+}
+
+constexpr Uebergabe kUebergaben[] = {
+    {"Angekommen", true, false, false},
+    {"Abgebrochen", false, false, true},
+    {"DazwischenGeoeffnet", true, true, false},
+    {"AbgebrochenNachOeffnen", false, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, Vorbehalt, ::testing::ValuesIn(kUebergaben),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Aenderungen, ZuKurzeDateiLaesstDieArbeitUngespeichert) {
     Waehlen();
     const fs::path kurz = t.pfad / "kurz.abi";

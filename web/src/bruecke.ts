@@ -148,6 +148,8 @@ export interface Kurslotse {
   stufeWaehlen(verzeichnis: string): Antwort;
   dateiGeben(name: string, bytes: Uint8Array): void;
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;
+  // Whether the bytes of the file dateiNehmen gave reached a file or the download (else the work stays unsaved).
+  dateiAbgelegt(angekommen: boolean): void;
   zettel(tag: number, monat: number, jahr: number, stunde: number, minute: number): Aufzeichnung;
   zettelBereit(): boolean;
   zettelName(): string;

@@ -61,23 +61,42 @@ export function AblageEinrichten(geoeffnet: (g: Gewaehlt) => void): void {
   });
 }
 
+interface Schreiber {
+  write(b: Blob): Promise<void>;
+  close(): Promise<void>;
+  abort?(): Promise<void>;
+}
 interface SpeicherFenster {
-  showSaveFilePicker?: (o: object) => Promise<{ createWritable(): Promise<{ write(b: Blob): Promise<void>; close(): Promise<void> }> }>;
+  showSaveFilePicker?: (o: object) => Promise<{ createWritable(): Promise<Schreiber> }>;
 }
 
-export async function DateiAblegen(name: string, bytes: Uint8Array, typ = "application/octet-stream"): Promise<void> {
+// Hands the bytes to the browser: its save dialog where it has one, else a
+// download. True once the bytes reached the chosen file or the download was
+// handed over; false when the student cancelled the dialog or the write failed
+// (the failure is shown; the browser then keeps the old file as it was).
+export async function DateiAblegen(name: string, bytes: Uint8Array, typ = "application/octet-stream"): Promise<boolean> {
   const blob = new Blob([bytes as BlobPart], { type: typ });
   const w = window as unknown as SpeicherFenster;
   if (w.showSaveFilePicker) {
+    let ziel: { createWritable(): Promise<Schreiber> } | null = null;
     try {
-      const ziel = await w.showSaveFilePicker({ suggestedName: name });
-      const schreiber = await ziel.createWritable();
-      await schreiber.write(blob);
-      await schreiber.close();
-      return;
+      ziel = await w.showSaveFilePicker({ suggestedName: name });
     } catch (e) {
-      if (e instanceof DOMException && e.name === "AbortError") return;
-      // Other failures (no permission): fall back to the download.
+      if (e instanceof DOMException && e.name === "AbortError") return false;
+      // Other failures (no permission for the dialog): the download instead.
+    }
+    if (ziel) {
+      let schreiber: Schreiber | null = null;
+      try {
+        schreiber = await ziel.createWritable();
+        await schreiber.write(blob);
+        await schreiber.close();
+        return true;
+      } catch (e) {
+        await schreiber?.abort?.().catch(() => undefined);
+        void MeldungZeigen(`Die Datei "${name}" konnte nicht gespeichert werden: ${e instanceof Error ? e.message : String(e)}`);
+        return false;
+      }
     }
   }
   const a = document.createElement("a");
@@ -87,4 +106,5 @@ export async function DateiAblegen(name: string, bytes: Uint8Array, typ = "appli
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 60_000);
+  return true;
 }

@@ -165,12 +165,21 @@ async function Start(): Promise<void> {
   seite.aktualisieren = () => nachEreignis({ ok: true, meldungen: [], fokus: null, dialog: "", frage: null });
 
   let lehrer: Lehrerseite | null = null;
+  // The last "Speichern": true once its bytes reached a file or the download.
+  let ablage: Promise<boolean> = Promise.resolve(true);
   seite.senden = (fenster, steuer, art, wert) => {
     const a = k.ereignis(fenster, steuer, art, wert);
     // A scan's automatic save goes on into the teacher's folder.
     if (lehrer) void lehrer.abgleichen();
     const datei = k.dateiNehmen();
-    if (datei) void DateiAblegen(datei.name, datei.bytes);
+    // The save counts only when the browser took the bytes: a cancelled dialog
+    // or a failed write leaves the planning unsaved (and leaving warns).
+    ablage = datei
+      ? DateiAblegen(datei.name, datei.bytes).then((angekommen) => {
+          k.dateiAbgelegt(angekommen);
+          return angekommen;
+        })
+      : Promise.resolve(true);
     nachEreignis(a);
     seite.fenster.get(fenster)?.Nachziehen(steuer);
     if (k.zettelBereit()) {
@@ -208,10 +217,10 @@ async function Start(): Promise<void> {
       los();
       return;
     }
-    void FrageZeigen(frage).then((wahl) => {
+    void FrageZeigen(frage).then(async (wahl) => {
       if (wahl === "zuerst") {
         seite.senden(frage.zuerstFenster, frage.zuerstSteuer, "klick", "");
-        if (k.geaendert()) return;
+        if (!(await ablage) || k.geaendert()) return;
       }
       if (wahl !== "nein") los();
       else seite.fenster.get(fenster)?.Fokus(steuer);
