@@ -7,10 +7,15 @@ self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(STAND).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));
 });
 
+// Schools put the page beside other web apps on their own site, and every app
+// of an origin shares its caches: only older versions of this site's own files
+// are removed, never a cache of another app.
+const EIGENER_STAND = /^kurslotse-[0-9a-f]{16}$/;
+
 self.addEventListener("activate", (e) => {
   e.waitUntil(
     caches.keys()
-      .then((namen) => Promise.all(namen.filter((n) => n !== STAND).map((n) => caches.delete(n))))
+      .then((namen) => Promise.all(namen.filter((n) => n !== STAND && EIGENER_STAND.test(n)).map((n) => caches.delete(n))))
       .then(() => self.clients.claim()),
   );
 });
