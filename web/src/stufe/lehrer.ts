@@ -6,7 +6,7 @@
 import { zipSync } from "fflate";
 import { auswertungZeigen, type StufenJson } from "./auswertung";
 import { abbild, efPfad, geschrieben, inMemfs, type Abbild, type EmFS } from "./memfs";
-import { ordnerWaehlen, StufenordnerFehler, type Stufenordner } from "./verzeichnis";
+import { ordnerWaehlen, StufenordnerFehler, type Fortschritt, type Stufenordner } from "./verzeichnis";
 
 // What the evaluation returns: the bytes the program prints and its exit status.
 export interface Programmausgabe {
@@ -40,8 +40,11 @@ export interface Lehrerdienste {
   dateiPruefen(name: string, groesse: number): string;
   // The text report's lines for the figures of a JSON report.
   zeilen(json: StufenJson): Berichtszeilen;
-  // The selection sheets of all valid students as PDF files (name, bytes).
-  zettel(wurzel: string, jetzt: Date): Promise<{ name: string; bytes: Uint8Array }[]>;
+  // The selection sheets of all valid students as PDF files (name, bytes),
+  // each one reported as it is done.
+  zettel(wurzel: string, jetzt: Date, fortschritt: Fortschritt): Promise<{ name: string; bytes: Uint8Array }[]>;
+  // Long work under way: what, how far of how much (gesamt null: not known yet).
+  fortschritt(was: string, fertig: number, gesamt: number | null): void;
   herunterladen(name: string, bytes: Uint8Array, typ: string): void;
   meldung(text: string): void;
   jetzt(): Date;
@@ -75,6 +78,8 @@ export class Lehrerseite {
       ordner = await ordnerWaehlen(
         (name, bytes) => this.d.herunterladen(name, bytes, "application/octet-stream"),
         (name, groesse) => this.d.dateiPruefen(name, groesse),
+        window,
+        (fertig, gesamt) => this.d.fortschritt("Dateien gelesen", fertig, gesamt),
       );
     } catch (e) {
       this.d.meldung(
@@ -139,7 +144,10 @@ export class Lehrerseite {
   }
 
   async zettelZip(): Promise<number> {
-    const zettel = await this.d.zettel(this.d.wurzel, this.d.jetzt());
+    this.d.fortschritt("Wahlzettel", 0, null);
+    const zettel = await this.d.zettel(this.d.wurzel, this.d.jetzt(), (fertig, gesamt) =>
+      this.d.fortschritt("Wahlzettel", fertig, gesamt),
+    );
     if (zettel.length === 0) {
       this.d.meldung("Es gibt keine gültige Laufbahn, für die ein Wahlzettel gedruckt werden kann.");
       return 0;

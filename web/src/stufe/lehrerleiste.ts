@@ -8,7 +8,7 @@ import { MeldungZeigen } from "../meldung";
 import { Lehrerseite, type Berichtszeilen, type Programmausgabe } from "./lehrer";
 import type { StufenJson } from "./auswertung";
 import type { EmFS } from "./memfs";
-import { Namenslistenname } from "./verzeichnis";
+import { Namenslistenname, zeichnenLassen } from "./verzeichnis";
 
 // What the wasm module offers for the year group (web/stufe_bruecke.cpp).
 export interface Stufenmodul {
@@ -74,6 +74,22 @@ function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoep
   return { rahmen, inhalt, knoepfe };
 }
 
+const balken = document.createElement("progress");
+const zahl = document.createElement("span");
+function Fortschritt(was: string, fertig: number, gesamt: number | null): void {
+  const rahmen = balken.parentElement;
+  if (rahmen) rahmen.hidden = false;
+  if (gesamt === null) {
+    // Not known yet: the bar runs without a figure.
+    balken.removeAttribute("value");
+    zahl.textContent = `${was} …`;
+    return;
+  }
+  balken.max = Math.max(1, gesamt);
+  balken.value = fertig;
+  zahl.textContent = `${was}: ${fertig} von ${gesamt}`;
+}
+
 export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const heute = () => new Date();
   const seite = new Lehrerseite({
@@ -83,14 +99,22 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
     zeilen: (json) => a.modul.stufeZeilen(json),
     dateiPruefen: (name, groesse) => a.modul.dateiPruefen(name, groesse),
-    zettel: async (w, t) => {
-      const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
-      const dateien: { name: string; bytes: Uint8Array }[] = [];
+    zettel: async (w, t, fortschritt) => {
       // The PDF part of the page comes only when sheets are made.
       const { ZettelPdf } = await import("../zettel");
-      for (const z of r.zettel) dateien.push({ name: z.name, bytes: await ZettelPdf(z.aufzeichnung) });
+      // The bar is drawn before the sheets are laid out in one go.
+      await zeichnenLassen(true);
+      const r = a.modul.stufeZettel(w, t.getDate(), t.getMonth() + 1, t.getFullYear(), t.getHours(), t.getMinutes());
+      const dateien: { name: string; bytes: Uint8Array }[] = [];
+      fortschritt(0, r.zettel.length);
+      for (const [i, z] of r.zettel.entries()) {
+        dateien.push({ name: z.name, bytes: await ZettelPdf(z.aufzeichnung) });
+        fortschritt(i + 1, r.zettel.length);
+        await zeichnenLassen();
+      }
       return dateien;
     },
+    fortschritt: (was, fertig, gesamt) => Fortschritt(was, fertig, gesamt),
     herunterladen: (name, bytes, typ) => void DateiAblegen(name, bytes, typ),
     meldung: (text) => void MeldungZeigen(text),
     jetzt: heute,
@@ -111,7 +135,15 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const zip = Knopf("StufePdfZipBut", "Wahlzettel als ZIP", "Die Wahlzettel aller gültigen Laufbahnen als PDF-Dateien");
   const drucken = Knopf("StufeDruckenBut", "Drucken", "Druckt die Stufenauswertung");
   for (const k of [auswertung, csv, zip]) k.disabled = true;
-  leiste.append(oeffnen, ordnerLab, auswertung, csv, zip);
+  // Long work (a large folder, the sheets of a whole year group) shows how far it is.
+  const fortschritt = document.createElement("span");
+  fortschritt.id = "StufeFortschritt";
+  fortschritt.hidden = true;
+  fortschritt.setAttribute("role", "status");
+  balken.id = "StufeFortschrittBalken";
+  zahl.id = "StufeFortschrittText";
+  fortschritt.append(balken, zahl);
+  leiste.append(oeffnen, ordnerLab, auswertung, csv, zip, fortschritt);
   document.body.appendChild(leiste);
   document.body.classList.add("mit-lehrerleiste");
 
@@ -128,6 +160,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       void MeldungZeigen(`Das hat nicht geklappt: ${String(e)}`);
     } finally {
       document.body.classList.remove("stufe-arbeitet");
+      fortschritt.hidden = true;
       k.disabled = false;
     }
   };

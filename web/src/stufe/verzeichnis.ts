@@ -90,6 +90,28 @@ export function logikName(name: string): string {
   return gleicherName(name, Namenslistenname) ? Namenslistenname : name.normalize("NFC");
 }
 
+// The logic's names of all files of the folder: composed as above, except
+// where two files would then share a name (one composed, one decomposed
+// "Müller_Anna.abi"): those keep the names they have, so that neither hides
+// the other, as the year-group tool sees both.
+export function logikNamen(namen: string[]): string[] {
+  const zahl = new Map<string, number>();
+  for (const n of namen) zahl.set(logikName(n), (zahl.get(logikName(n)) ?? 0) + 1);
+  return namen.map((n) => ((zahl.get(logikName(n)) ?? 0) > 1 ? n : logikName(n)));
+}
+
+// Reports the reading of a large folder: files read so far of all.
+export type Fortschritt = (fertig: number, gesamt: number) => void;
+
+// Lets the browser draw the progress now and then while files are read.
+let gezeichnet = 0;
+export async function zeichnenLassen(jetzt = false): Promise<void> {
+  if (!jetzt && performance.now() - gezeichnet < 50) return;
+  // A short pause rather than an animation frame: a hidden tab gets no frames, and the work must go on there.
+  await new Promise((r) => setTimeout(r, jetzt ? 20 : 0));
+  gezeichnet = performance.now();
+}
+
 export function hatOrdnerwahl(w: Window = window): boolean {
   return typeof (w as unknown as { showDirectoryPicker?: unknown }).showDirectoryPicker === "function";
 }
@@ -114,19 +136,24 @@ export async function ausOrdnergriff(
   schreibbar: boolean,
   herunterladen: (name: string, bytes: Uint8Array) => void,
   pruefen: Dateipruefung = () => "",
+  fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
   const ef = await efGriff(gewaehlt);
+  const griffe: Dateigriff[] = [];
+  for await (const e of ef.values()) if (e.kind === "file" && wirdGelesen(e.name)) griffe.push(e);
+  const namen = logikNamen(griffe.map((g) => g.name));
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
   // The name each file has on the device, for writing back to the same file.
   const echteNamen = new Map<string, string>();
-  for await (const e of ef.values()) {
-    if (e.kind !== "file" || !wirdGelesen(e.name)) continue;
-    const name = logikName(e.name);
-    const bytes = await einlesen(name, () => e.getFile(), pruefen, fehler);
+  fortschritt(0, griffe.length);
+  for (const [i, g] of griffe.entries()) {
+    const bytes = await einlesen(namen[i], () => g.getFile(), pruefen, fehler);
+    fortschritt(i + 1, griffe.length);
+    await zeichnenLassen();
     if (!bytes) continue;
-    echteNamen.set(name, e.name);
-    dateien.push({ name, bytes });
+    echteNamen.set(namen[i], g.name);
+    dateien.push({ name: namen[i], bytes });
   }
   return {
     anzeigename: gewaehlt.name,
@@ -157,6 +184,7 @@ export async function ausDateiliste(
   liste: ArrayLike<File>,
   herunterladen: (name: string, bytes: Uint8Array) => void,
   pruefen: Dateipruefung = () => "",
+  fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
   const alle = Array.from(liste);
   if (alle.length === 0) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
@@ -173,15 +201,22 @@ export async function ausDateiliste(
         `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
     );
   }
-  const dateien: Stufendatei[] = [];
-  const fehler: string[] = [];
-  for (const f of alle) {
+  // The file's own name, as the device gives it (not composed): see logikNamen.
+  const eigenerName = (f: File) => (f.webkitRelativePath || f.name).split("/").pop() ?? f.name;
+  const gelesen = alle.filter((f) => {
     const t = teile(f);
     const imEf = mitEf ? t.length === 3 && gleicherName(t[1], Stufenordnername) : t.length === 2;
-    if (!imEf || !wirdGelesen(t[t.length - 1])) continue;
-    const name = logikName(t[t.length - 1]);
-    const bytes = await einlesen(name, () => Promise.resolve(f), pruefen, fehler);
-    if (bytes) dateien.push({ name, bytes });
+    return imEf && wirdGelesen(t[t.length - 1]);
+  });
+  const namen = logikNamen(gelesen.map(eigenerName));
+  const dateien: Stufendatei[] = [];
+  const fehler: string[] = [];
+  fortschritt(0, gelesen.length);
+  for (const [i, f] of gelesen.entries()) {
+    const bytes = await einlesen(namen[i], () => Promise.resolve(f), pruefen, fehler);
+    fortschritt(i + 1, gelesen.length);
+    await zeichnenLassen();
+    if (bytes) dateien.push({ name: namen[i], bytes });
   }
   return {
     anzeigename: wurzel,
@@ -201,6 +236,7 @@ export async function ordnerWaehlen(
   herunterladen: (name: string, bytes: Uint8Array) => void,
   pruefen: Dateipruefung = () => "",
   w: Window = window,
+  fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner | null> {
   if (hatOrdnerwahl(w)) {
     const waehler = (w as unknown as { showDirectoryPicker: OrdnerWaehler }).showDirectoryPicker;
@@ -215,7 +251,7 @@ export async function ordnerWaehlen(
     if (griff.queryPermission && (await griff.queryPermission({ mode: "readwrite" })) !== "granted") {
       schreibbar = (await griff.requestPermission?.({ mode: "readwrite" })) === "granted";
     }
-    return ausOrdnergriff(griff, schreibbar, herunterladen, pruefen);
+    return ausOrdnergriff(griff, schreibbar, herunterladen, pruefen, fortschritt);
   }
   const dateien = await new Promise<FileList | null>((fertig) => {
     const input = w.document.createElement("input");
@@ -233,5 +269,5 @@ export async function ordnerWaehlen(
     input.click();
   });
   if (!dateien || dateien.length === 0) return null;
-  return ausDateiliste(dateien, herunterladen, pruefen);
+  return ausDateiliste(dateien, herunterladen, pruefen, fortschritt);
 }
