@@ -217,6 +217,12 @@ await Fall("Planung über die Seite: Prüfbericht, Stunden und Kennung wie am De
   await page.click("#AbiFaecherPruefen");
   assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht sichtbar");
   const bericht = (await Text(page, "Textfeld")).split("\n").filter((z) => z !== "");
+  // Long lines wrap at the field's edge: nothing hides to the right.
+  const umbruch = await page.$eval("#Textfeld", (e) => {
+    const t = e.tagName === "TEXTAREA" ? e : e.querySelector("textarea");
+    return { wrap: t.wrap, passt: t.scrollWidth <= t.clientWidth };
+  });
+  assert.deepEqual(umbruch, { wrap: "soft", passt: true });
   const kennung = await Text(page, "KennungsLab");
   const stunden = [await Text(page, "StundenzahlLabelEF"), await Text(page, "StundenzahlLabelQ1"), await Text(page, "StundenzahlLabelQ2")];
   await page.click("#OKButton");
@@ -322,7 +328,7 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, 
   await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
   await page.click("#Button5");
   const wieder = await Heruntergeladen(ablage);
-  // The desktop proposes no name outside a year group; the download needs one.
+  // A planning without names is offered under the name of the file it came from.
   assert.equal(basename(wieder), "Laufbahn.abi");
   assert.equal(Hex(readFileSync(wieder)), Hex(readFileSync(gespeichert)));
 
@@ -359,6 +365,104 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, 
   assert.equal(Hex(dialog.bytes), Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))));
   assert.notEqual(Hex(dialog.bytes), Hex(readFileSync(gespeichert)), "die Änderung ist gespeichert");
   assert.equal(await page.evaluate(() => window.kurslotse.k.geaendert()), false, "gespeichert heißt unverändert");
+  await page.close();
+});
+
+// A save counts only once its bytes reached a file or the browser took the
+// download: a cancelled save dialog and a failed write leave the planning
+// unsaved (leaving the page still warns), and a save asked for before opening
+// that is cancelled cancels the opening too. The proposed name is the
+// student's own, as the desktop proposes it.
+await Fall("Speichern zählt erst, wenn die Datei geschrieben ist; abgebrochen bricht das Öffnen ab", async () => {
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  const { page, dialoge } = await NeueSeite();
+  const geaendert = () => page.evaluate(() => window.kurslotse.k.geaendert());
+  const fs1 = () => page.$eval("#WahlFS1 select", (e) => e.value);
+  // The browser's save dialog, scripted: cancelled, failing on writing, or writing.
+  const speicherDialog = (art) =>
+    page.evaluate((art) => {
+      window.gesichert = [];
+      window.showSaveFilePicker = async (o) => {
+        if (art === "abbrechen") throw new DOMException("Der Nutzer hat abgebrochen.", "AbortError");
+        return {
+          createWritable: async () => ({
+            write: async () => {
+              if (art === "fehler") throw new DOMException("Kein Platz mehr.", "QuotaExceededError");
+            },
+            close: async () => void window.gesichert.push(o.suggestedName),
+            abort: async () => undefined,
+          }),
+        };
+      };
+    }, art);
+  // Leaving the page: the browser's question, exactly when work would be lost.
+  const verlassen = async () => {
+    const vorher = dialoge.length;
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
+    return dialoge.slice(vorher);
+  };
+  const ruhe = () => new Promise((r) => setTimeout(r, 300));
+
+  // The save dialog cancelled.
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await speicherDialog("abbrechen");
+  await page.click("#Button5");
+  await ruhe();
+  assert.equal(await geaendert(), true, "abgebrochen heißt nicht gespeichert");
+  assert.deepEqual(await verlassen(), ["beforeunload"]);
+
+  // The write fails: the reason is shown, the planning stays unsaved.
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await speicherDialog("fehler");
+  await page.click("#Button5");
+  await page.waitForSelector(".meldung p");
+  assert.match(await page.$eval(".meldung p", (e) => e.textContent), /konnte nicht gespeichert werden: Kein Platz mehr\./);
+  await page.click(".meldung-ok");
+  assert.equal(await geaendert(), true, "fehlgeschlagen heißt nicht gespeichert");
+  assert.deepEqual(await verlassen(), ["beforeunload"]);
+
+  // "Öffnen", "Speichern" first, the save dialog cancelled: no file picker, the planning stays.
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await speicherDialog("abbrechen");
+  await page.click("#Button3");
+  await page.waitForSelector("#Rueckfrage");
+  const waehler = page.waitForFileChooser({ timeout: 1500 }).then(
+    (w) => w.cancel().then(() => true),
+    () => false,
+  );
+  await page.click("#RueckfrageZuerst");
+  assert.equal(await waehler, false, "die Dateiauswahl öffnet sich trotz abgebrochenem Speichern");
+  assert.equal(await fs1(), "Englisch (ab 5)");
+  assert.equal(await geaendert(), true);
+  assert.deepEqual(await verlassen(), ["beforeunload"]);
+
+  // Written: saved, and leaving asks nothing.
+  await Spielen(page, PLANUNG.slice(0, 2));
+  await speicherDialog("ok");
+  await page.click("#Button5");
+  await page.waitForFunction(() => window.gesichert.length === 1);
+  assert.equal(await geaendert(), false);
+  assert.deepEqual(await verlassen(), []);
+
+  // A planning with the student's names: the dialog proposes "<Nachname>_<Vorname>.abi".
+  const mitNamen = Buffer.from(readFileSync(gespeichert));
+  const name = (off, bytes) => {
+    mitNamen[off] = bytes.length;
+    Buffer.from(bytes).copy(mitNamen, off + 1);
+  };
+  name(815, [0x4d, 0xfc, 0x6c, 0x6c, 0x65, 0x72]); // "Müller" in Windows-1252
+  name(866, [0x41, 0x6e, 0x6e, 0x61]); // "Anna"
+  const datei = join(arbeit, "irgendwie.abi");
+  writeFileSync(datei, mitNamen);
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl.accept([datei]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  await speicherDialog("ok");
+  await page.select("#WahlKM select", "Kunst");
+  await page.click("#Button5");
+  await page.waitForFunction(() => window.gesichert.length === 1);
+  assert.deepEqual(await page.evaluate(() => window.gesichert), ["Müller_Anna.abi"]);
   await page.close();
 });
 
@@ -900,6 +1004,30 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
   assert.equal(Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))), Hex(readFileSync(gespeichert)));
   await page.setOfflineMode(false);
   await page.close();
+});
+
+// The site shares its origin with the school's other web apps: a new version
+// removes its own older caches and leaves every other app's alone.
+await Fall("Service Worker löscht nur die eigenen älteren Caches", async () => {
+  const kontext = await browser.createBrowserContext();
+  try {
+    const page = await kontext.newPage();
+    page.on("pageerror", (e) => konsole.push(String(e)));
+    await page.goto(origin + "/manifest.webmanifest", { waitUntil: "load" });
+    const alt = "kurslotse-0123456789abcdef";
+    const fremde = ["andere-app-v1", "kurslotse-notizen", "workbox-precache-v2"];
+    await page.evaluate((namen) => Promise.all(namen.map((n) => caches.open(n))), [alt, ...fremde]);
+    await page.goto(origin + "/", { waitUntil: "load" });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+    await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 10000 });
+    const namen = await page.evaluate(() => caches.keys());
+    for (const n of fremde) assert.ok(namen.includes(n), `fremder Cache ${n} gelöscht (${namen.join(", ")})`);
+    assert.ok(!namen.includes(alt), "der eigene ältere Cache bleibt");
+    assert.ok(namen.some((n) => /^kurslotse-[0-9a-f]{16}$/.test(n) && n !== alt), "kein eigener Cache");
+  } finally {
+    await kontext.close();
+  }
 });
 
 await Fall("Seltsame Eingaben: getippt in jedes Auswahlfeld und die Namen, ohne Ausnahme und gespiegelt", async () => {

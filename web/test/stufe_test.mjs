@@ -12,11 +12,14 @@
 //   desktop's scan saves leave it (one new file, one replaced, nothing else);
 // - without that API, read-only through the directory input: the scanned file
 //   is offered as a download with the desktop's bytes;
+// - a large folder and the ZIP of sheets show a progress bar with the count;
+// - two files whose names differ only in their Unicode form stay two, as for
+//   the program;
 // - no console error, no request outside the page's origin.
 // Usage: node web/test/stufe_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { unzipSync } from "fflate";
@@ -119,11 +122,29 @@ try {
     return Buffer.from(g.bytes);
   };
 
+  // Long work shows its count: every text the progress line took.
+  await page.evaluate(() => {
+    window.fortschritte = [];
+    const t = document.querySelector("#StufeFortschrittText");
+    new MutationObserver(() => window.fortschritte.push(t.textContent)).observe(t, {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+  });
+  const fortschritte = () => page.evaluate(() => window.fortschritte.splice(0));
+  const fortschrittVerborgen = () => page.$eval("#StufeFortschritt", (e) => e.hidden);
+
   // Opening the year group: teacher mode, caption and chooser as on the desktop.
   assert.ok(await page.$eval("#StufeOeffnenBut", (e) => !e.hidden && e.offsetParent !== null), "Knopf sichtbar");
   // The caption reads the same in student mode: the end of the opening is the enabled evaluation.
   await page.click("#StufeOeffnenBut");
   await page.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  const gelesen = Object.keys(vorher).length;
+  const beimOeffnen = await fortschritte();
+  assert.ok(beimOeffnen.includes(`Dateien gelesen: 1 von ${gelesen}`), beimOeffnen.join(" | "));
+  assert.ok(beimOeffnen.includes(`Dateien gelesen: ${gelesen} von ${gelesen}`), beimOeffnen.join(" | "));
+  await page.waitForFunction(() => document.querySelector("#StufeFortschritt").hidden);
   assert.equal(await page.title(), erwartet.titel, "Fenstertitel");
   assert.equal(await page.$eval("#ScanBut", (e) => e.hidden), false, "Scan im Lehrermodus sichtbar");
   await page.click("#Button3");
@@ -215,6 +236,13 @@ try {
   const zip = unzipSync(new Uint8Array(await gespeichert("Wahlzettel EF.zip")));
   const gueltige = cliJson.Schueler.filter((s) => s.gueltig).map((s) => s.Datei.replace(/\.abi$/i, ".pdf"));
   assert.deepEqual(Object.keys(zip).sort(), gueltige.sort());
+  // The sheets are counted one by one up to all of them, then the bar goes.
+  const beimZip = await fortschritte();
+  for (const n of [1, gueltige.length]) {
+    assert.ok(beimZip.includes(`Wahlzettel: ${n} von ${gueltige.length}`), beimZip.join(" | "));
+  }
+  await page.waitForFunction(() => document.querySelector("#StufeFortschritt").hidden);
+  assert.ok(await fortschrittVerborgen());
   // The desktop's sheets of the same year group, for the barcodes.
   const desktopPdf = join(tmp, "desktop-pdf");
   spawnSync(programm, ["--wahlzettel", desktopPdf, "--datum", datum, join(tmp, "stufe")]);
@@ -288,6 +316,39 @@ try {
   const geladen = await nurLesen.evaluate((n) => window.gespeichert.find((g) => g.name === n).bytes, elif.datei);
   assert.ok(Buffer.from(geladen).equals(nachDesktop[elif.datei]), "heruntergeladene Datei wie am Desktop");
   assert.deepEqual(Ordner(join(tmp, "stufe/EF")), vorher, "der gewählte Ordner bleibt unverändert");
+
+  // Two files whose names differ only in their Unicode form (composed and
+  // decomposed "ü", as a Mac and a Windows PC may name them): the program
+  // evaluates both, and so does the page.
+  const formen = join(tmp, "formen");
+  mkdirSync(join(formen, "EF"), { recursive: true });
+  const eineDatei = Object.keys(vorher).find((n) => n.toLowerCase().endsWith(".abi"));
+  for (const n of ["Mülle_Anna.abi".normalize("NFC"), "Mülle_Anna.abi".normalize("NFD")]) {
+    writeFileSync(join(formen, "EF", n), vorher[eineDatei]);
+  }
+  assert.equal(readdirSync(join(formen, "EF")).length, 2, "zwei Namen im Dateisystem");
+  const formenCli = JSON.parse(
+    spawnSync(programm, ["--json", "--datum", datum, formen], { maxBuffer: 1 << 26 }).stdout.toString("utf8"),
+  );
+  assert.equal(formenCli.Schueler.length, 2, "kurslotse-stufe sieht beide");
+  const formenSeite = await browser.newPage();
+  formenSeite.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  formenSeite.on("pageerror", (e) => fehler.push(String(e)));
+  await formenSeite.goto(`${ursprung}/?lehrer`);
+  await formenSeite.waitForSelector("body.bereit", { timeout: 30000 });
+  await formenSeite.evaluate(() => {
+    window.showDirectoryPicker = undefined;
+  });
+  const [formenWahl] = await Promise.all([formenSeite.waitForFileChooser(), formenSeite.click("#StufeOeffnenBut")]);
+  await formenWahl.accept([formen]);
+  await formenSeite.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  await formenSeite.click("#StufenauswertungBut");
+  await formenSeite.waitForSelector("#StufeSchuelerTabelle");
+  const formenJson = await formenSeite.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
+  assert.equal(formenJson.Schueler.length, formenCli.Schueler.length, "die Seite sieht beide Dateien");
+  assert.equal(await formenSeite.$$eval("#StufeSchuelerTabelle tbody tr", (z) => z.length), 2);
 
   assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
   assert.deepEqual(fremd, [], "keine Anfrage außerhalb der Seite");
