@@ -456,11 +456,11 @@ std::optional<std::string> DateiSpeichernClick(Planer& p, StufenDaten& s, Fenste
         start = s.Arbeitsverzeichnis / StufenKurzname(p.a.Stufe);
         vorschlag = s.AktDateiName;
     } else {
-        // Beside the file the planning came from, under the name teacher mode
-        // reads the student's names from; the platform's choice of folder when
-        // nothing was opened. A planning without names keeps its file's name.
+        // Beside the file opened last, under the name teacher mode reads the
+        // student's names from; the platform's choice of folder when nothing
+        // was opened, and no name while the planning has no names.
         if (!s.AktDateiPfad.empty()) start = s.AktDateiPfad.parent_path();
-        vorschlag = SchuelerDateiname(p.z).value_or(s.AktDateiName);
+        vorschlag = SchuelerDateiname(p.z).value_or("");
     }
     const auto gewaehlt = fenster.SpeichernDialog(start, vorschlag);
     if (!gewaehlt) return std::nullopt;

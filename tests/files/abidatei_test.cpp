@@ -526,7 +526,7 @@ const Vorschlag kVorschlaege[] = {
     {"NichtsGeoeffnet", "Müller", "Anna", {}, "", {}, "Müller_Anna.abi"},
     {"NebenDerGeoeffnetenDatei", "Müller", "Anna", "/home/anna/Schule/alt.abi", "alt.abi", "/home/anna/Schule",
      "Müller_Anna.abi"},
-    {"OhneNamenDerDateiname", "", "", "/home/anna/Schule/alt.abi", "alt.abi", "/home/anna/Schule", "alt.abi"},
+    {"OhneNamenKeinName", "", "", "/home/anna/Schule/alt.abi", "alt.abi", "/home/anna/Schule", ""},
     {"OhneNamenUndDatei", "", "", {}, "", {}, ""},
     {"NurNachname", "Meier", "", {}, "", {}, "Meier_.abi"},
     {"NamenOhneVerzeichnisteile", "../x/Meier", "A:n", {}, "", {}, "___x_Meier_A_n.abi"},

@@ -328,7 +328,7 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, 
   await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
   await page.click("#Button5");
   const wieder = await Heruntergeladen(ablage);
-  // A planning without names is offered under the name of the file it came from.
+  // A planning without names gets no name from the desktop; the download needs one.
   assert.equal(basename(wieder), "Laufbahn.abi");
   assert.equal(Hex(readFileSync(wieder)), Hex(readFileSync(gespeichert)));
 
