@@ -66,13 +66,16 @@ val SteuerJs(const Steuerelement& s) {
     o.set("breite", s.breite);
     o.set("farbe", s.farbe ? FarbeJs(*s.farbe) : val::null());
     o.set("schriftfarbe", s.schriftfarbe ? FarbeJs(*s.schriftfarbe) : val::null());
+    val h = val::array();
+    for (const auto& t : s.eintragHinweise) h.call<void>("push", t);
+    o.set("eintragHinweise", h);
     return o;
 }
 
 bool Gleich(const Steuerelement& a, const Steuerelement& b) {
     return a.text == b.text && a.eintraege == b.eintraege && a.index == b.index && a.markiert == b.markiert &&
            a.hinweis == b.hinweis && a.sichtbar == b.sichtbar && a.aktiv == b.aktiv && a.breite == b.breite &&
-           a.farbe == b.farbe && a.schriftfarbe == b.schriftfarbe;
+           a.farbe == b.farbe && a.schriftfarbe == b.schriftfarbe && a.eintragHinweise == b.eintragHinweise;
 }
 
 val BeschreibungJs(const FensterBeschreibung& b) {

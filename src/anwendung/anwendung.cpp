@@ -4,6 +4,7 @@
 #include <set>
 
 #include "anwendung/ereignistabellen.h"
+#include "core/raster.h"
 #include "core/start.h"
 #include "files/stufe.h"
 
@@ -29,6 +30,7 @@ template <class Selbst, class F>
 void InfoFuerAlle(Selbst& v, F&& f) {
     for (int i = 0; i < InfoThemenAnzahl; ++i) f(kInfoNamen[i], v.texte[static_cast<std::size_t>(i)]);
     f(std::string_view("OKButton"), v.OKButton);
+    f(std::string_view("HinweiseKasten"), v.HinweiseKasten);
 }
 
 // Calls f(name, control) for every control of a window's view state.
@@ -76,6 +78,8 @@ std::string_view InfoSteuerName(int thema) {
 InfoAnsicht::InfoAnsicht() {
     for (auto& t : texte) t.sichtbar = false;
     OKButton.text = "OK";
+    HinweiseKasten.text = "Hinweise beim Wählen";
+    HinweiseKasten.markiert = true;
 }
 
 Anwendung::Anwendung(Planer& p, StufenDaten& s, Fensterdienste& d) : planer(p), stufe(s), dienste(d) {
@@ -87,6 +91,55 @@ void Anwendung::Starten(Datum heute, int bildschirmBreite, int bildschirmHoehe, 
     LehrerAnsichtStarten(planer.v);
     // Created once at program start: other screens scale by the width ratio alone.
     PruefFensterErzeugen(pruef, bildschirmBreite, bildschirmHoehe, PruefEntwurfInnenBreite, PruefEntwurfInnenHoehe);
+    WahlhilfeAnzeigen();
+}
+
+void Anwendung::WahlhilfeAnzeigen() {
+    HauptAnsicht& v = planer.v;
+    // Everything is computed afresh; cleared first, the copies the guidance tries
+    // its choices on carry none of it.
+    v.FuerAlle([](std::string_view, Steuerelement& s) { s.eintragHinweise.clear(); });
+    for (int r = 0; r < RasterTypAnzahl; ++r) TitelSteuer(v, static_cast<RasterTyp>(r)).schriftfarbe.reset();
+    v.WahlhilfeListe.eintraege.clear();
+    v.WahlhilfeListe.index = -1;
+    v.WahlhilfeListe.text.clear();
+    v.VorschlagLab.text.clear();
+    v.VorschlagBut.sichtbar = false;
+    wahlhilfe = {};
+    if (!info.HinweiseKasten.markiert) {
+        v.WahlhilfeBut.sichtbar = false;
+        v.WahlhilfeBut.text.clear();
+        v.WahlhilfePanel.sichtbar = false;
+        return;
+    }
+    const Wahlhilfe w = WahlhilfeErmitteln(planer);
+    v.WahlhilfeBut.sichtbar = true;
+    v.WahlhilfeBut.text = StatusText(w);
+    for (int i : Regelliste(w.gemeldet)) {
+        v.WahlhilfeListe.eintraege.emplace_back(RegelVon(i).meldung);
+        wahlhilfe.meldungen.push_back(i);
+    }
+    for (const Listenbefund& b : w.listen) {
+        Steuerelement* s = v.Finde(b.steuer);
+        bool markiert = false;
+        std::vector<std::string> hinweise;
+        for (Regelmenge neu : b.neu) {
+            hinweise.push_back(Markierungstext(neu));
+            markiert = markiert || neu != 0;
+        }
+        if (s != nullptr && markiert) s->eintragHinweise = std::move(hinweise);
+    }
+    // A repair only where it can be near: with many rows still open no one or two changes will do.
+    if (w.gemeldet != 0 && w.offen <= 2) {
+        const Reparatur r = ReparaturSuchen(planer);
+        if (r.vorschlag) {
+            v.VorschlagLab.text = r.vorschlag->text;
+            v.VorschlagBut.sichtbar = true;
+            wahlhilfe.vorschlag = r.vorschlag->wahlen;
+        } else if (r.abgeschlossen) {
+            v.VorschlagLab.text = KeinVorschlagText;
+        }
+    }
 }
 
 bool Anwendung::Senden(std::string_view fenster, std::string_view steuer, EreignisArt art, const Eingabe& wert) {
@@ -99,6 +152,13 @@ bool Anwendung::Senden(std::string_view fenster, std::string_view steuer, Ereign
     Ereigniskontext k{planer, this, steuer, wert};
     try {
         Verteilen(tabelle, k, steuer, art);
+        // Only the main window changes the course path (the chooser's choice is
+        // loaded when the main window becomes active again); the switch lives in
+        // the info centre. The guidance's own panel changes nothing of the path.
+        const bool eigene =
+            steuer == "WahlhilfeBut" || steuer == "WahlhilfeListe" || steuer == "WahlhilfeSchliessenBut";
+        if ((fenster == FensterHaupt && !eigene) || (fenster == FensterInfo && steuer == "HinweiseKasten"))
+            WahlhilfeAnzeigen();
     } catch (const std::exception& e) {
         dienste.Fehler(fenster, e.what());
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "anwendung/beschreibung.h"
+#include "anwendung/wahlhilfe.h"
 #include "check/pruefansicht.h"
 #include "core/ereignisse.h"
 #include "core/planer.h"
@@ -51,7 +52,8 @@ inline constexpr int InfoThemenAnzahl = 11;
 struct InfoAnsicht {
     std::array<Steuerelement, InfoThemenAnzahl> texte;
     Steuerelement OKButton;
-    int thema = 0;  // set by the main window's info buttons, shown when the window turns visible
+    Steuerelement HinweiseKasten;  // the guidance while choosing is on (remembered by the front end)
+    int thema = 0;                 // set by the main window's info buttons, shown when the window turns visible
     InfoAnsicht();
 };
 // Control name of topic 0..10 (empty outside).
@@ -87,6 +89,16 @@ public:
     const Steuerelement* Steuer(std::string_view fenster, std::string_view name) const;
     // The caption the logic gives a window (empty: the description's).
     std::string Fenstertitel(std::string_view fenster) const;
+
+    // The guidance while choosing after a change: status, messages, marked
+    // items and the repair proposal into the main window's view; with the
+    // switch off all of it hidden and cleared.
+    void WahlhilfeAnzeigen();
+    // The messages shown in WahlhilfeListe (rule indices) and the proposal's choices.
+    struct WahlhilfeStand {
+        std::vector<int> meldungen;
+        std::vector<Wahl> vorschlag;
+    } wahlhilfe;
 
     // Start-up check: every control of every view state has a description and
     // every row of every event table names a described control. One German

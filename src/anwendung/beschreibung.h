@@ -69,7 +69,7 @@ struct SteuerBeschreibung {
     Fokusart fokus = Fokusart::Tab;
     bool rahmen = true;                          // panel, memo: drawn with a frame
     Rollbalken rollbalken = Rollbalken::Bedarf;  // memo
-    bool umbruch = false;                        // memo: lines wrap at the right edge
+    bool umbruch = false;                        // memo, list, label: lines wrap at the right edge
     std::string bild;                            // picture: "Deko", "Freude", "Trauer"; empty: none
     std::string ressource;                       // text loaded from this resource file ("infos/<name>.txt")
     int tabFolge = 0;                            // position in the tab order (0, 1, ...)

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "anwendung/anwendung.h"
+#include "anwendung/wahlhilfe.h"
 #include "check/pruefung.h"
 #include "core/ersatzfach.h"
 #include "core/loeschen.h"
 #include "core/optionen.h"
+#include "core/raster.h"
 #include "core/schriftlich.h"
 #include "core/start.h"
 #include "core/zeilen.h"
@@ -111,6 +113,33 @@ void StufeSuchen(K& k) {
     if (k.a) ImStufenVerzeichnisSuchenButClick(k.p, k.a->stufe, k.a->dienste);
 }
 
+// ---- main window: guidance while choosing ----
+
+void WahlhilfeUmschalten(K& k) { k.p.v.WahlhilfePanel.sichtbar = !k.p.v.WahlhilfePanel.sichtbar; }
+void WahlhilfeSchliessen(K& k) { k.p.v.WahlhilfePanel.sichtbar = false; }
+// A selected message marks the captions of the rows it concerns.
+void MeldungGewaehlt(K& k) {
+    if (!k.a) return;
+    HauptAnsicht& v = k.p.v;
+    for (int r = 0; r < RasterTypAnzahl; ++r) TitelSteuer(v, static_cast<RasterTyp>(r)).schriftfarbe.reset();
+    const int i = v.WahlhilfeListe.index;
+    if (i < 0 || i >= static_cast<int>(k.a->wahlhilfe.meldungen.size())) return;
+    for (std::string_view name : BetroffeneSteuer(k.a->wahlhilfe.meldungen[static_cast<std::size_t>(i)])) {
+        for (int r = 0; r < RasterTypAnzahl; ++r) {
+            const RasterZeile& z = RasterZeileVon(static_cast<RasterTyp>(r));
+            if ((z.wahl != nullptr && HauptAnsicht::Name(z.wahl) == name) ||
+                (z.abi != nullptr && HauptAnsicht::Name(z.abi) == name))
+                TitelSteuer(v, static_cast<RasterTyp>(r)).schriftfarbe = farben::Rot;
+        }
+    }
+}
+// The proposal is played as the student's own choices.
+void VorschlagUebernehmen(K& k) {
+    if (!k.a) return;
+    const std::vector<Wahl> wahlen = k.a->wahlhilfe.vorschlag;
+    for (const Wahl& w : wahlen) k.a->Senden(FensterHaupt, w.steuer, w.art, w.wert);
+}
+
 // Rows with no handler: the control takes its value and nothing runs.
 constexpr void (*kNur)(K&) = nullptr;
 
@@ -194,6 +223,10 @@ constexpr Ereigniszeile<K> kHaupt[] = {
     {"ScanBelegungBox", A::Aenderung, ScanBelegungWaehlen},
     {"Button6", A::Klick, ScanTextLoeschen},
     {"Button7", A::Klick, ScanSchliessen},
+    {"WahlhilfeBut", A::Klick, WahlhilfeUmschalten},
+    {"WahlhilfeListe", A::Aenderung, MeldungGewaehlt},
+    {"VorschlagBut", A::Klick, VorschlagUebernehmen},
+    {"WahlhilfeSchliessenBut", A::Klick, WahlhilfeSchliessen},
 };
 
 // ---- check window with the name entry ----
@@ -262,6 +295,8 @@ void InfoSchliessen(K& k) { k.a->dienste.FensterSchliessen(FensterInfo); }
 constexpr Ereigniszeile<K> kInfo[] = {
     {"", A::Anzeige, InfoAngezeigt},
     {"OKButton", A::Klick, InfoSchliessen},
+    // The switch takes its tick; Anwendung::Senden shows or clears the guidance.
+    {"HinweiseKasten", A::Markierung, kNur},
 };
 
 // ---- grade window ----

@@ -70,6 +70,9 @@ FensterBeschreibung Infofenster() {
         if (!liste) s.rollbalken = Rollbalken::Immer;
     }
     b.Knopf("OKButton", 8, 579, 75, 25, "OK", 16);
+    // The switch of the guidance while choosing; here, so that the planner
+    // with the guidance off looks exactly as designed.
+    b.Kasten("HinweiseKasten", 100, 581, 300, 21, "Hinweise beim Wählen", 16).markiert = true;
     return b.Fertig();
 }
 

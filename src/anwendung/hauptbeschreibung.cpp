@@ -215,6 +215,26 @@ FensterBeschreibung Bauen() {
         belegung.text = belegung.eintraege.front();
     }
 
+    // Guidance while choosing: the status over the decorative picture, the
+    // messages on a panel over the grid (as the scan panel). Hidden while the
+    // guidance is switched off, so the window is then as designed.
+    // On small screens both stand in the commands' card, under the scan panel.
+    Klein(b.Knopf("WahlhilfeBut", 952, 501, 186, 40, "", 13,
+                  "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst"),
+          "Kopf", 5)
+        .sichtbar = false;
+    Klein(b.Tafel("WahlhilfePanel", 554, 121, 518, 423), "Kopf", 6).sichtbar = false;
+    {
+        Bauplan::Auf auf(b, "WahlhilfePanel");
+        b.Liste("WahlhilfeListe", 8, 8, 502, 300, 15).umbruch = true;
+        auto& vorschlag = b.Label("VorschlagLab", 8, 316, "", 15);
+        vorschlag.breite = 502;
+        vorschlag.hoehe = 58;
+        vorschlag.umbruch = true;
+        b.Knopf("VorschlagBut", 8, 380, 250, 32, "Vorschlag übernehmen", 15).sichtbar = false;
+        b.Knopf("WahlhilfeSchliessenBut", 400, 380, 110, 32, "Schließen", 15);
+    }
+
     // The small-screen layout: commands, the grid row by row under its column
     // names, the options, the hours and counts (kept in view), infos, the rest.
     auto& gruppen = b.Fenster().gruppen;

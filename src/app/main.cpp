@@ -2,6 +2,7 @@
 // runs until the main window is closed.
 #include <QApplication>
 #include <QDate>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
     const QDate fotoTag =
         fotos.isEmpty() ? QDate() : QDate::fromString(QString::fromLatin1(qgetenv("KURSLOTSE_FOTOTAG")), Qt::ISODate);
     kl::ui::Programm programm(0, 0, fotoTag);
+    // The switch of the guidance while choosing is remembered between runs; the
+    // pictures of the screenshot test show the windows as designed, without it.
+    QSettings einstellungen(QStringLiteral("Kurslotse"), QStringLiteral("Kurslotse"));
+    const bool hinweise = fotos.isEmpty() && einstellungen.value(QStringLiteral("HinweiseBeimWaehlen"), true).toBool();
+    programm.anwendung().Senden(kl::FensterInfo, "HinweiseKasten", kl::EreignisArt::Markierung,
+                                kl::Eingabe::Haken(hinweise));
     programm.Starten(*wunsch);
 
     if (!fotos.isEmpty()) {
@@ -44,5 +51,9 @@ int main(int argc, char** argv) {
             app.exit(n == 5 ? 0 : 1);
         });
     }
-    return app.exec();
+    const int ende = app.exec();
+    if (fotos.isEmpty())
+        einstellungen.setValue(QStringLiteral("HinweiseBeimWaehlen"),
+                               programm.anwendung().info.HinweiseKasten.markiert);
+    return ende;
 }

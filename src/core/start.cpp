@@ -117,6 +117,12 @@ void EntwurfSetzen(HauptAnsicht& v) {
     v.ErsatzfachLoeschen.text = "Ersatzfach löschen";
     v.ErsatzfachWaehlen.text = "Ersatzfach wählen";
     v.ScanPanel.sichtbar = false;
+    v.WahlhilfeBut.sichtbar = false;
+    v.WahlhilfeBut.hinweis = "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst";
+    v.WahlhilfePanel.sichtbar = false;
+    v.VorschlagBut.text = "Vorschlag übernehmen";
+    v.VorschlagBut.sichtbar = false;
+    v.WahlhilfeSchliessenBut.text = "Schließen";
 }
 
 void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bildschirmHoehe, char dezimaltrenner) {

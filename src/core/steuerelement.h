@@ -21,6 +21,9 @@ struct Steuerelement {
     int breite = 0;                     // width set by the logic in pixels; 0 = design width
     std::optional<Farbe> farbe;         // background; none = the design colour
     std::optional<Farbe> schriftfarbe;  // none = the design colour
+    // Per item of a choice list: why choosing it would break the course path
+    // (the guidance while choosing); empty: no item is marked.
+    std::vector<std::string> eintragHinweise;
 
     // Selects item i and shows its text (out of range: index -1, text unchanged).
     void Waehle(int i) {

@@ -66,8 +66,17 @@ QWidget* Bauen(QWidget* eltern, const SteuerBeschreibung& s, const Zeichenflaech
     const char* name = s.name.c_str();
     const int pixel = s.schrift.pixel;
     switch (s.art) {
-        case SteuerArt::Label:
-            return NeuesLabel(eltern, name, s.x, s.y, Q(s.text), pixel, s.schrift.fett, F(s.schriftfarbe));
+        case SteuerArt::Label: {
+            QLabel* l = NeuesLabel(eltern, name, s.x, s.y, Q(s.text), pixel, s.schrift.fett, F(s.schriftfarbe));
+            if (s.umbruch) {
+                // A text of any length on a place of fixed size, wrapped at its width.
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                l->setProperty("kl_autogroesse", false);
+                l->setGeometry(s.x, s.y, s.breite, s.hoehe);
+            }
+            return l;
+        }
         case SteuerArt::Knopf:
             return NeuerKnopf(eltern, name, s.x, s.y, s.breite, s.hoehe, Q(s.text), pixel, Q(s.hinweis));
         case SteuerArt::Auswahl: {
@@ -99,6 +108,12 @@ QWidget* Bauen(QWidget* eltern, const SteuerBeschreibung& s, const Zeichenflaech
         case SteuerArt::Liste: {
             auto* l = NeueListe(eltern, name, s.x, s.y, s.breite, s.hoehe, pixel);
             if (!s.ressource.empty()) l->addItems(RessourceLaden(s.ressource));
+            if (s.umbruch) {
+                // Long lines show whole, wrapped at the list's width.
+                l->setWordWrap(true);
+                l->setTextElideMode(Qt::ElideNone);
+                l->setResizeMode(QListView::Adjust);
+            }
             if (s.farbe) HintergrundSetzen(l, F(s.farbe));
             return l;
         }
@@ -202,6 +217,11 @@ std::vector<std::string> EreignisseVerbinden(QObject* kontext, const Spiegel& sp
                                              if (geaendert(c))
                                                  senden(n, EreignisArt::Aenderung, Eingabe::Text(t.toStdString()));
                                          });
+                    verbunden = true;
+                } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
+                    // The mirror sets the row with signals blocked: only the user's choice arrives.
+                    QObject::connect(liste, &QListWidget::currentRowChanged, kontext,
+                                     [senden, n](int i) { senden(n, EreignisArt::Aenderung, Eingabe::Index(i)); });
                     verbunden = true;
                 } else if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
                     QObject::connect(l, &QLineEdit::textEdited, kontext, [senden, n, l, geaendert](const QString& t) {

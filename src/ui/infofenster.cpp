@@ -5,6 +5,7 @@
 #include "ui/aufbau.h"
 #include "ui/bausteine.h"
 #include "ui/dienste.h"
+#include "ui/hauptfenster.h"
 #include "ui/ressourcen.h"
 
 namespace kl::ui {
@@ -29,6 +30,8 @@ Infofenster::Infofenster(Fensterverbund& verbund) : verbund_(verbund) {
         [this](const std::string& n, EreignisArt art, const Eingabe& e) {
             Senden(verbund_, FensterInfo, n, art, e);
             Spiegeln();
+            // The guidance's switch shows or clears the status and marks on the main window.
+            if (n == "HinweiseKasten" && verbund_.haupt) verbund_.haupt->Spiegeln();
         });
 }
 
@@ -51,6 +54,7 @@ void Infofenster::Spiegeln() {
         }
     }
     spiegel_->Spiegeln("OKButton", v.OKButton);
+    spiegel_->Spiegeln("HinweiseKasten", v.HinweiseKasten);
 }
 
 void Infofenster::showEvent(QShowEvent* e) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,15 @@ void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
         } else if (index < 0 && !text.isEmpty()) {
             const int i = c->findText(text);
             if (i >= 0) c->setCurrentIndex(i);
+        }
+        // Items the guidance marks: grey, with the reason as tooltip; they stay choosable.
+        for (int i = 0; i < c->count(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const bool markiert = k < s.eintragHinweise.size() && !s.eintragHinweise[k].empty();
+            const QVariant farbe = markiert ? QVariant(QColor(Qt::gray)) : QVariant();
+            const QVariant hinweis = markiert ? QVariant(QString::fromStdString(s.eintragHinweise[k])) : QVariant();
+            if (c->itemData(i, Qt::ForegroundRole) != farbe) c->setItemData(i, farbe, Qt::ForegroundRole);
+            if (c->itemData(i, Qt::ToolTipRole) != hinweis) c->setItemData(i, hinweis, Qt::ToolTipRole);
         }
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         const QStringList eintraege = Zeilen(s.eintraege);

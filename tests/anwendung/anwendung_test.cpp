@@ -78,7 +78,7 @@ TEST_P(Fenster, EventRowsFitTheKindOfTheirControl) {
     const std::map<EreignisArt, std::set<SteuerArt>> passend = {
         {EreignisArt::Klick, {SteuerArt::Knopf}},
         {EreignisArt::Markierung, {SteuerArt::Kasten}},
-        {EreignisArt::Aenderung, {SteuerArt::Auswahl, SteuerArt::Feld}},
+        {EreignisArt::Aenderung, {SteuerArt::Auswahl, SteuerArt::Feld, SteuerArt::Liste}},
         {EreignisArt::Maus, {SteuerArt::Zeichenflaeche}},
         {EreignisArt::Mausbewegung, {SteuerArt::Zeichenflaeche}},
     };
@@ -185,7 +185,7 @@ TEST_F(Programm, InfoButtonsShowTheirTopicWhenTheWindowTurnsVisible) {
     a.FuerAlle(FensterInfo, [&](std::string_view n, const Steuerelement& s) {
         if (s.sichtbar) sichtbar.emplace_back(n);
     });
-    EXPECT_EQ(sichtbar, (std::vector<std::string>{"ListBoxLeistungskurse", "OKButton"}));
+    EXPECT_EQ(sichtbar, (std::vector<std::string>{"ListBoxLeistungskurse", "OKButton", "HinweiseKasten"}));
     EXPECT_EQ(d.Abholen(), std::vector<std::string>{"fokus TForm3.ListBoxLeistungskurse"});
     ASSERT_TRUE(Klick(FensterInfo, "OKButton"));
     EXPECT_EQ(d.Abholen(), std::vector<std::string>{"schliessen TForm3"});
@@ -261,6 +261,80 @@ TEST_F(Programm, ViewStatesListEveryControlByName) {
     }
     EXPECT_EQ(a.Ansicht("TForm9").size(), 0u);
     EXPECT_EQ(a.Fenstertitel(FensterNoten), "Berechnung Ihrer Abiturnote (Numerus Clausus)");
+}
+
+// ---- guidance while choosing ----------------------------------------------------
+
+bool Gleich(const Steuerelement& x, const Steuerelement& y) {
+    return x.text == y.text && x.eintraege == y.eintraege && x.index == y.index && x.markiert == y.markiert &&
+           x.hinweis == y.hinweis && x.sichtbar == y.sichtbar && x.aktiv == y.aktiv && x.breite == y.breite &&
+           x.farbe == y.farbe && x.schriftfarbe == y.schriftfarbe && x.eintragHinweise == y.eintragHinweise;
+}
+
+TEST_F(Programm, WahlhilfeZeigtStatusMeldungenUndMarkierteEintraege) {
+    EXPECT_TRUE(p.v.WahlhilfeBut.sichtbar);
+    EXPECT_EQ(p.v.WahlhilfeBut.text.substr(0, 35), "10 offene Wahlen, 5 Konflikte") << p.v.WahlhilfeBut.text;
+    ASSERT_TRUE(a.Senden(FensterHaupt, "WahlNW1", EreignisArt::Aenderung, Eingabe::Text("Biologie")));
+    // Biology for the second science too would repeat the first: marked, with the message.
+    const auto& nw2 = p.v.WahlNW2;
+    ASSERT_EQ(nw2.eintragHinweise.size(), nw2.eintraege.size());
+    EXPECT_EQ(nw2.eintraege[0], "Biologie");
+    EXPECT_EQ(nw2.eintragHinweise[0], "Die beiden Naturwissenschaften sind nicht verschieden.");
+    EXPECT_EQ(nw2.eintragHinweise[1], "");
+
+    // The panel lists the report's messages; selecting one marks the rows it concerns.
+    ASSERT_TRUE(Klick(FensterHaupt, "WahlhilfeBut"));
+    EXPECT_TRUE(p.v.WahlhilfePanel.sichtbar);
+    ASSERT_FALSE(p.v.WahlhilfeListe.eintraege.empty());
+    EXPECT_EQ(p.v.WahlhilfeListe.eintraege[0], "Es wurde keine erste Fremdsprache gewählt.");
+    ASSERT_TRUE(a.Senden(FensterHaupt, "WahlhilfeListe", EreignisArt::Aenderung, Eingabe::Index(0)));
+    EXPECT_EQ(p.v.FS1Titel.schriftfarbe, farben::Rot);
+    EXPECT_FALSE(p.v.NW1Titel.schriftfarbe.has_value());
+}
+
+TEST_F(Programm, VorschlagWirdAlsGewoehnlicheWahlUebernommen) {
+    test::Laufbahnbau b(a);
+    test::GueltigeLaufbahnWaehlen(b).Fach(RasterTyp::NW2, FachTyp::Bi);
+    ASSERT_TRUE(p.v.VorschlagBut.sichtbar) << p.v.VorschlagLab.text;
+    EXPECT_EQ(p.v.VorschlagLab.text, "Mit Chemie statt Biologie als 2. Naturwissenschaft wäre die Laufbahn gültig.");
+    ASSERT_TRUE(Klick(FensterHaupt, "VorschlagBut"));
+    EXPECT_EQ(p.z.Fach(RasterTyp::NW2), FachTyp::Ch);
+    EXPECT_EQ(p.v.WahlhilfeBut.text, "Laufbahn gültig");
+    // The check window agrees.
+    ASSERT_TRUE(a.Senden(FensterPruef, "", EreignisArt::Aktivierung));
+    EXPECT_TRUE(a.pruef.Wahlzetteldrucken.aktiv);
+}
+
+// Switched off, the main window is exactly what it is when the guidance was
+// never on: the same events in a second program with the switch off from the start.
+TEST_F(Programm, AusgeschaltetIstDasHauptfensterWieOhneWahlhilfe) {
+    Planer p2;
+    StufenDaten s2;
+    Protokoll d2;
+    Anwendung a2{p2, s2, d2};
+    a2.Starten({15, 3, 2026}, 1280, 800, ',');
+    ASSERT_TRUE(a2.Senden(FensterInfo, "HinweiseKasten", EreignisArt::Markierung, Eingabe::Haken(false)));
+    EXPECT_FALSE(p2.v.WahlhilfeBut.sichtbar);
+    for (Anwendung* x : {&a, &a2}) {
+        test::Laufbahnbau b(*x);
+        test::GueltigeLaufbahnWaehlen(b).Fach(RasterTyp::NW2, FachTyp::Bi);
+    }
+    ASSERT_TRUE(Klick(FensterHaupt, "WahlhilfeBut"));
+    ASSERT_TRUE(a.Senden(FensterHaupt, "WahlhilfeListe", EreignisArt::Aenderung, Eingabe::Index(0)));
+    EXPECT_EQ(p.v.WahlhilfeBut.text, "1 Konflikt – so nicht mehr gültig zu vervollständigen (Regel 16)");
+    EXPECT_EQ(p.v.NW1Titel.schriftfarbe, farben::Rot);
+    ASSERT_TRUE(a.Senden(FensterInfo, "HinweiseKasten", EreignisArt::Markierung, Eingabe::Haken(false)));
+
+    std::vector<std::string> anders;
+    p.v.FuerAlle([&](std::string_view n, const Steuerelement& s) {
+        if (!Gleich(s, *p2.v.Finde(n))) anders.emplace_back(n);
+    });
+    EXPECT_TRUE(anders.empty()) << anders.front();
+
+    // Switched on again, the status is back.
+    ASSERT_TRUE(a.Senden(FensterInfo, "HinweiseKasten", EreignisArt::Markierung, Eingabe::Haken(true)));
+    EXPECT_TRUE(p.v.WahlhilfeBut.sichtbar);
+    EXPECT_FALSE(p.v.WahlNW2.eintragHinweise.empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ export interface Steuer {
   breite: number;
   farbe: Farbe | null;
   schriftfarbe: Farbe | null;
+  eintragHinweise: string[];
 }
 
 export type SteuerArt =

@@ -4,6 +4,7 @@
 // The page decides nothing itself.
 
 import type { Farbe, FensterBeschreibung, Kurslotse, Steuer, SteuerBeschreibung } from "./bruecke";
+import { HinweiseSetzen } from "./wahlhinweise";
 
 export type Weiterleiten = (fenster: string, steuer: string, art: string, wert: string) => void;
 
@@ -268,6 +269,7 @@ export class Fenster {
       default: {
         box = document.createElement("div");
         box.className = "label";
+        if (s.umbruch) box.classList.add("umbruch");
         e.textTeil = box;
       }
     }
@@ -299,6 +301,7 @@ export class Fenster {
       breite: 0,
       farbe: null,
       schriftfarbe: null,
+      eintragHinweise: [],
     });
   }
 
@@ -327,6 +330,7 @@ export class Fenster {
         const l = e.auswahl!;
         if (listeNeu) ListeFuellen(l, v.eintraege);
         l.selectedIndex = v.index;
+        HinweiseSetzen(l, v.eintragHinweise);
         const f = e.eingabe;
         if (f instanceof HTMLInputElement) {
           if (f.value !== v.text) f.value = v.text;
