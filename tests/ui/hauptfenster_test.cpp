@@ -210,6 +210,43 @@ INSTANTIATE_TEST_SUITE_P(Orte, Dezimaltrenner,
                                            Ort{"Aegypten", QLocale(QLocale::Arabic, QLocale::Egypt), ','}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The guidance while choosing in the real widgets: a marked item is grey with its
+// message as tooltip and stays choosable; the panel's list wraps its messages;
+// the switch in the info centre hides all of it.
+TEST_F(UiTest, WahlhilfeMarkiertEintraegeUndLaesstSichAbschalten) {
+    Starten();
+    EXPECT_FALSE(H("WahlhilfeBut")->isHidden());
+    Waehlen("WahlNW1", QStringLiteral("Biologie"));
+    auto* nw2 = H<QComboBox>("WahlNW2");
+    const int bio = nw2->findText(QStringLiteral("Biologie"));
+    const int physik = nw2->findText(QStringLiteral("Physik"));
+    ASSERT_GE(bio, 0);
+    EXPECT_EQ(nw2->itemData(bio, Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+    EXPECT_EQ(nw2->itemData(bio, Qt::ToolTipRole).toString(),
+              QStringLiteral("Die beiden Naturwissenschaften sind nicht verschieden."));
+    EXPECT_FALSE(nw2->itemData(physik, Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(nw2->model()->flags(nw2->model()->index(bio, 0)) & Qt::ItemIsEnabled);
+
+    Klicken("WahlhilfeBut");
+    EXPECT_FALSE(H("WahlhilfePanel")->isHidden());
+    auto* liste = H<QListWidget>("WahlhilfeListe");
+    EXPECT_TRUE(liste->wordWrap());
+    ASSERT_GT(liste->count(), 0);
+    liste->setCurrentRow(0);  // "Es wurde keine erste Fremdsprache gewählt."
+    QApplication::processEvents();
+    EXPECT_EQ(H("FS1Titel")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    auto* kasten = W<QCheckBox>(Info(), "HinweiseKasten");
+    ASSERT_TRUE(kasten->isChecked());
+    kasten->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(P().v.WahlhilfeBut.sichtbar);
+    EXPECT_TRUE(H("WahlhilfeBut")->isHidden());
+    EXPECT_TRUE(H("WahlhilfePanel")->isHidden());
+    EXPECT_FALSE(nw2->itemData(bio, Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(nw2->itemData(bio, Qt::ToolTipRole).isValid());
+}
+
 TEST_F(UiTest, PlanungUeberDieAuswahlfelder) {
     Starten();
     Waehlen("WahlWa1", QStringLiteral("Französisch (ab 7)"));
