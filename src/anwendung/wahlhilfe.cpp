@@ -348,21 +348,19 @@ public:
 
     Vervollstaendigung Suchen(const Planer& p) {
         Vervollstaendigung e;
-        try {
-            const bool gefunden = Schritt(p, 0);
+        const bool gefunden = Schritt(p, 0);
+        if (abgebrochen_) {
+            e.ergebnis = Vollstaendigkeit::Unbekannt;
+        } else {
             e.ergebnis = gefunden ? Vollstaendigkeit::Ja : Vollstaendigkeit::Nein;
             if (gefunden) e.beispiel = weg_;
             if (!gefunden && gesichert_) e.blockierend = schnitt_;
-        } catch (const Grenze&) {
-            e.ergebnis = Vollstaendigkeit::Unbekannt;
         }
         e.versuche = versuche_;
         return e;
     }
 
 private:
-    struct Grenze {};
-
     std::size_t Tiefen() const { return zeilen_.size() + rollen_.size(); }
 
     // The inputs later steps from `tiefe` on can still change.
@@ -378,9 +376,12 @@ private:
         return o;
     }
 
+    // Past the limit the search unwinds by plain returns, not by an exception:
+    // the web edition is built without exception catching, where a throw would
+    // end the whole page.
     bool Anwenden(Planer& q, const Wahl& w) {
-        if (++versuche_ > grenze_) throw Grenze{};
-        return WahlAnwenden(q, w);
+        if (++versuche_ > grenze_) abgebrochen_ = true;
+        return !abgebrochen_ && WahlAnwenden(q, w);
     }
 
     // Whether a completion exists below `p`; also narrows schnitt_ while no
@@ -407,9 +408,12 @@ private:
             for (std::size_t i = 0; i < s.eintraege.size(); ++i) {
                 Planer& q = probe_.Von(p, tiefe);
                 const Wahl w = Auswahl(l.name, static_cast<int>(i));
-                if (!Anwenden(q, w) || q.z.Fach(l.raster) == FachTyp::leer) continue;
+                const bool angewandt = Anwenden(q, w);
+                if (abgebrochen_) return false;
+                if (!angewandt || q.z.Fach(l.raster) == FachTyp::leer) continue;
                 weg_.push_back(w);
                 if (Schritt(q, tiefe + 1) && moeglich) return true;
+                if (abgebrochen_) return false;
                 weg_.pop_back();
                 if (Erledigt(moeglich, entschieden, feuern)) return false;
             }
@@ -420,9 +424,12 @@ private:
             if (p.z.AbiWahl[static_cast<std::size_t>(l->abi)] != 0) continue;
             Planer& q = probe_.Von(p, tiefe);
             const Wahl w = Auswahl(l->name, rolle);
-            if (!Anwenden(q, w)) continue;
+            const bool angewandt = Anwenden(q, w);
+            if (abgebrochen_) return false;
+            if (!angewandt) continue;
             weg_.push_back(w);
             if (Schritt(q, tiefe + 1) && moeglich) return true;
+            if (abgebrochen_) return false;
             weg_.pop_back();
             if (Erledigt(moeglich, entschieden, feuern)) return false;
         }
@@ -447,6 +454,7 @@ private:
             const Wahl w{std::string(SteuerName(q.v, box)), EreignisArt::Markierung, Eingabe::Haken(true)};
             if (Anwenden(q, w)) haken.push_back(w);
         }
+        if (abgebrochen_) return false;
         const Regelmenge alle = AlleVerletzten(q);
         schnitt_ &= alle;
         gesichert_ = true;
@@ -468,6 +476,7 @@ private:
     std::vector<const Liste*> abiFelder_;
     long grenze_;
     long versuche_ = 0;
+    bool abgebrochen_ = false;  // the limit was reached: the answer is unknown
     Regelmenge schnitt_ = ~Regelmenge{0};
     bool gesichert_ = false;  // schnitt_ has met a completion or a branch without one
     std::vector<Wahl> weg_;
