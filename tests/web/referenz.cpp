@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
         json e;
         e["datei"] = argv[i];
         e["geladen"] = Hex(kl::SatzBilden(p.z));
+        // What opening it says besides loading it (the damage warning), without the path.
+        e["schaden"] = satz ? kl::SatzPruefen(*satz).value_or("") : "";
         {
             Aufzeichnung z(4960, 7016);
             kl::WahlZettelDruck(z, p, kl::DruckZeitpunkt{heute, 9, 30});

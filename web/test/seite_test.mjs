@@ -532,7 +532,14 @@ await Fall("Beschädigte Dateien und Werte außerhalb des Bereichs: wie am Deskt
     // Too short for one record: the desktop changes nothing and says nothing.
     const erwartet = bytes.length < 920 ? leer : ref[i].geladen;
     assert.equal(await satz(), erwartet, `${name}: geöffnet`);
-    assert.deepEqual(await page.evaluate(() => window.kurslotse.meldungen), [], `${name}: Meldungen`);
+    // Damaged records load as stored, with the same warning the desktop gives.
+    const meldungen = await page.evaluate(() => window.kurslotse.meldungen);
+    if (ref[i].schaden === "") assert.deepEqual(meldungen, [], `${name}: Meldungen`);
+    else {
+      assert.equal(meldungen.length, 1, `${name}: Meldungen`);
+      assert.ok(meldungen[0].includes(`${name}" ist beschädigt: ${ref[i].schaden} `), `${name}: ${meldungen[0]}`);
+      await page.click(".meldung-ok");
+    }
     // Checked, then the grade window, evaluated where every mark is in.
     await page.click("#AbiFaecherPruefen");
     assert.ok(await Sichtbar(page, "TForm2"), `${name}: Prüffenster`);
