@@ -66,7 +66,15 @@ std::string LiesText(const AbiDateiSatz& s, std::size_t off, std::size_t feld) {
 
 std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
 
-std::string PfadText(const fs::path& p) { return PfadUtf8(p); }
+// In the web edition files live in the module's own memory folders, whose names
+// mean nothing to the user: the file's name is what the user chose or dropped.
+std::string PfadText(const fs::path& p) {
+#ifdef __EMSCRIPTEN__
+    return PfadUtf8(p.filename());
+#else
+    return PfadUtf8(p);
+#endif
+}
 
 std::string Meldung(std::string_view was, const fs::path& p, const std::string& grund) {
     return "Die Datei \"" + PfadText(p) + "\" konnte nicht " + std::string(was) + " werden: " + grund;

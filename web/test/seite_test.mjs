@@ -537,7 +537,7 @@ await Fall("Beschädigte Dateien und Werte außerhalb des Bereichs: wie am Deskt
     if (ref[i].schaden === "") assert.deepEqual(meldungen, [], `${name}: Meldungen`);
     else {
       assert.equal(meldungen.length, 1, `${name}: Meldungen`);
-      assert.ok(meldungen[0].includes(`${name}" ist beschädigt: ${ref[i].schaden} `), `${name}: ${meldungen[0]}`);
+      assert.ok(meldungen[0].startsWith(`Die Datei "${name}" ist beschädigt: ${ref[i].schaden} `), `${name}: ${meldungen[0]}`);
       await page.click(".meldung-ok");
     }
     // Checked, then the grade window, evaluated where every mark is in.
