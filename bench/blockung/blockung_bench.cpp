@@ -14,6 +14,7 @@
 #include "blockung/jahrgang.h"
 #include "blockung/loeser.h"
 #include "jahrgang_erzeugen.h"
+#include "klein.h"
 
 namespace kl::blockung {
 namespace {
@@ -42,6 +43,7 @@ void Blocken(benchmark::State& state, int schueler, int halbjahr, int schienen) 
     Loeseroptionen o;
     const char* zeit = std::getenv("KL_BLOCKUNG_ZEIT");
     o.zeit = zeit != nullptr ? std::atof(zeit) : 10;
+    o.uhr = test::Wanduhr;
     // KL_BLOCKUNG_VERLAUF prints every progress report (time, collisions, spread, validity) to stderr.
     if (std::getenv("KL_BLOCKUNG_VERLAUF") != nullptr)
         o.meldung = [](const Fortschritt& f) {

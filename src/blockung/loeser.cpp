@@ -1,11 +1,11 @@
 #include "blockung/loeser.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <coin/CbcEventHandler.hpp>
 #include <coin/CbcModel.hpp>
 #include <coin/CbcSolver.hpp>
+#include <coin/ClpEventHandler.hpp>
 #include <coin/ClpSolve.hpp>
 #include <coin/CoinMessageHandler.hpp>
 #include <coin/CoinPackedMatrix.hpp>
@@ -15,11 +15,11 @@
 
 #include "blockung/modell.h"
 #include "blockung/schienensuche.h"
+#include "blockung/verbessern.h"
 
 namespace kl::blockung {
 namespace {
 
-using Uhr = std::chrono::steady_clock;
 // Up to this size the whole model (layout and placement at once) is solved:
 // small enough for the solver to prove the optimum in a moment.
 constexpr int kGanzesModellSpalten = 4000;
@@ -38,12 +38,15 @@ struct MipLauf {
 
 class Melder : public CbcEventHandler {
 public:
-    Melder(int spalten, const Meldung* meldung, const std::atomic<bool>* abbruch, Uhr::time_point ende)
-        : spalten_(spalten), meldung_(meldung), abbruch_(abbruch), ende_(ende) {}
+    Melder(int spalten, const Meldung* meldung, const std::atomic<bool>* abbruch, const std::function<double()>* uhr,
+           double ende)
+        : spalten_(spalten), meldung_(meldung), abbruch_(abbruch), uhr_(uhr), ende_(ende) {}
     CbcAction event(CbcEvent e) override {
         if (abbruch_ != nullptr && abbruch_->load()) return stop;
-        // The solver's own limit is not looked at during the root node's work.
-        if (Uhr::now() > ende_) return stop;
+        // The solver's own limit counts processor time, which runs slower than
+        // the wall clock on a busy machine: the caller's clock decides.
+        const double jetzt = (*uhr_)();
+        if (jetzt > ende_) return stop;
         if (meldung_ == nullptr || model_ == nullptr) return noAction;
         if (e == solution || e == heuristicSolution) {
             const double* s = model_->bestSolution();
@@ -54,8 +57,7 @@ public:
                 (*meldung_)(nullptr, model_->getBestPossibleObjValue());
             }
         } else if (e == node || e == treeStatus) {
-            const auto jetzt = Uhr::now();
-            if (jetzt - zuletzt_ > std::chrono::milliseconds(250)) {
+            if (jetzt - zuletzt_ > 0.25) {
                 zuletzt_ = jetzt;
                 (*meldung_)(nullptr, model_->getBestPossibleObjValue());
             }
@@ -68,8 +70,32 @@ private:
     int spalten_;
     const Meldung* meldung_;
     const std::atomic<bool>* abbruch_;
-    Uhr::time_point ende_;
-    Uhr::time_point zuletzt_{};
+    const std::function<double()>* uhr_;
+    double ende_;
+    double zuletzt_ = -1e300;
+};
+
+// The relaxations inside CBC's first node report to no CBC event: Clp's own
+// events after each iteration stop them at the time or on request.
+class Zeitwaechter : public ClpEventHandler {
+public:
+    Zeitwaechter(const std::function<double()>* uhr, double ende, const std::atomic<bool>* abbruch, bool* angehalten)
+        : uhr_(uhr), ende_(ende), abbruch_(abbruch), angehalten_(angehalten) {}
+    int event(Event e) override {
+        if (e != endOfIteration) return -1;
+        if ((abbruch_ != nullptr && abbruch_->load()) || (*uhr_)() > ende_) {
+            *angehalten_ = true;
+            return 0;
+        }
+        return -1;
+    }
+    ClpEventHandler* clone() const override { return new Zeitwaechter(*this); }
+
+private:
+    const std::function<double()>* uhr_;
+    double ende_;
+    const std::atomic<bool>* abbruch_;
+    bool* angehalten_;
 };
 
 // CBC keeps its command-line driver's settings in static data: one run at a time.
@@ -79,7 +105,7 @@ std::mutex& CbcSperre() {
 }
 
 MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<double>* start, const Meldung& meldung,
-                  const std::atomic<bool>* abbruch) {
+                  const std::atomic<bool>* abbruch, const std::function<double()>& uhr) {
     std::lock_guard<std::mutex> sperre(CbcSperre());
     const int n = mip.Spaltenzahl();
     CoinPackedMatrix matrix(false, 0, 0);
@@ -101,6 +127,10 @@ MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
     art.setSolveType(ClpSolve::useDual);
     art.setPresolveType(ClpSolve::presolveOn);
     solver.setSolveOptions(art);
+    const double ende = uhr() + std::max(0.1, sekunden);
+    bool angehalten = false;
+    Zeitwaechter waechter(&uhr, ende, abbruch, &angehalten);
+    solver.getModelPtr()->passInEventHandler(&waechter);
     if (start != nullptr)
         for (int j = 0; j < n; ++j) solver.setColName(j, "c" + std::to_string(j));
 
@@ -108,8 +138,7 @@ MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
     model.messageHandler()->setLogLevel(0);
     CbcMain0(model);
     model.messageHandler()->setLogLevel(0);
-    Melder melder(n, &meldung, abbruch,
-                  Uhr::now() + std::chrono::milliseconds(static_cast<long long>(std::max(0.1, sekunden) * 1000)));
+    Melder melder(n, &meldung, abbruch, &uhr, ende);
     model.passInEventHandler(&melder);
     if (start != nullptr) {
         std::vector<std::pair<std::string, double>> s;
@@ -117,15 +146,16 @@ MipLauf CbcLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
         model.setMIPStart(s);
     }
     const std::string zeit = std::to_string(std::max(0.1, sekunden));
-    const char* argv[] = {"kurslotse",  "-log",     "0", "-idiot", "0",    "-sec",
-                          zeit.c_str(), "-threads", "0", "-solve", "-quit"};
+    const char* argv[] = {"kurslotse", "-log",       "0",        "-idiot", "0",      "-timeMode", "elapsed",
+                          "-sec",      zeit.c_str(), "-threads", "0",      "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, model);
 
     MipLauf lauf;
     lauf.schranke = model.getBestPossibleObjValue();
     if (model.bestSolution() != nullptr && model.getNumCols() == n)
         lauf.loesung.assign(model.bestSolution(), model.bestSolution() + n);
-    lauf.optimal = model.isProvenOptimal() && !lauf.loesung.empty();
+    // A relaxation stopped halfway proves nothing.
+    lauf.optimal = model.isProvenOptimal() && !lauf.loesung.empty() && !angehalten;
     return lauf;
 }
 
@@ -300,9 +330,13 @@ Vorpruefung Vorpruefen(const Problem& p) {
 }
 
 Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
-    const auto anfang = Uhr::now();
-    auto sekunden = [&] { return std::chrono::duration<double>(Uhr::now() - anfang).count(); };
     Ergebnis e;
+    if (!o.uhr) {
+        e.fehler = "Dem Löser fehlt eine Uhr für seine Zeitgrenze.";
+        return e;
+    }
+    const double anfang = o.uhr();
+    auto sekunden = [&] { return o.uhr() - anfang; };
     const Vorpruefung vor = Vorpruefen(p);
     e.gruende = vor.gruende;
     e.kollisionsSchranke = vor.kollisionen;
@@ -363,21 +397,53 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
     auto rest = [&] { return o.zeit - sekunden(); };
     auto halt = [&] { return o.abbruch != nullptr && o.abbruch->load(); };
 
-    // 1. Layout search (about half the time; it ends early without collisions).
-    // (Most of the time on large problems, where the placement is left to balancing.)
-    Plan gesucht = SchienenSuchen(p, start, o.zeit * (klein ? 0.4 : 0.75), o.abbruch, [&](const Plan& plan) {
-        Plan ausgeglichen = plan;
-        Ausgleichen(p, ausgeglichen, 200);
-        if (annehmen(std::move(ausgeglichen))) melden();
-    });
+    // A search step's view of the time: its share of [von, bis] seconds, reports
+    // paced to one in a quarter second.
+    double gemeldet = -1;
+    auto steuerung = [&](double von, double bis, std::function<void(const Plan&)> verbessert) {
+        Suchsteuerung st;
+        st.anteil = [&sekunden, von, bis] { return (sekunden() - von) / std::max(1e-3, bis - von); };
+        st.halt = halt;
+        st.melden = [&] {
+            if (sekunden() - gemeldet < 0.25) return false;
+            gemeldet = sekunden();
+            return true;
+        };
+        st.verbessert = std::move(verbessert);
+        return st;
+    };
+    auto nehmen = [&](const Plan& plan) {
+        if (annehmen(plan)) melden();
+    };
+
+    // 1. Layout search by collisions alone (it ends early without collisions).
+    Plan gesucht = SchienenSuchen(p, start, steuerung(sekunden(), o.zeit * (klein ? 0.3 : 0.2), [&](const Plan& plan) {
+                                      Plan ausgeglichen = plan;
+                                      Ausgleichen(p, ausgeglichen, 200);
+                                      nehmen(ausgeglichen);
+                                  }));
     Ausgleichen(p, gesucht);
     annehmen(gesucht);
     melden();
+    auto amZiel = [&] {
+        return bester && besterBericht.Zulaessig() && besterBericht.kollisionszahl == 0 &&
+               besterBericht.streuung <= e.streuungsSchranke;
+    };
+    // 2. Layout and placement together, the layout judged by the sizes it leads to.
+    if (!halt() && rest() > 0.05) {
+        if (!amZiel()) nehmen(Verbessern(p, *bester, steuerung(sekunden(), o.zeit * (klein ? 0.45 : 0.98), nehmen)));
+    }
+    melden();
+    // No collision and no more spread than every plan has: nothing can be better.
+    if (amZiel()) {
+        e.optimal = true;
+        e.kollisionsSchranke = 0;
+    }
 
-    // 2. Small problems: the whole model, warm-started, which also proves the optimum.
-    if (klein && !halt() && rest() > 0.1) {
+    // 3. Small problems: the whole model, warm-started, which also proves the optimum.
+    if (klein && !e.optimal && !halt() && rest() > 0.1) {
         std::vector<double> w = WerteAusPlan(p, m, *bester);
-        MipLauf a = CbcLoesen(m.mip, rest() * 0.7, besterBericht.Zulaessig() ? &w : nullptr, meldung, o.abbruch);
+        MipLauf a = CbcLoesen(m.mip, rest() * 0.7, besterBericht.Zulaessig() ? &w : nullptr, meldung, o.abbruch, o.uhr);
         schrankeNehmen(a.schranke);
         if (!a.loesung.empty()) annehmen(PlanLesen(p, m, a.loesung));
         if (a.optimal && bester) {
@@ -386,8 +452,10 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
             if (besterBericht.kollisionszahl == 0) e.streuungsSchranke = besterBericht.streuung;
         }
     }
-    // 3. The exact placement of the students for the best layout.
-    if (!e.optimal && !halt() && bester && rest() > 0.1) {
+    // 4. The exact placement of the students for the best layout.
+    // (Only for small ones too: on a year group CBC's first relaxation alone takes
+    // longer than the local search needs, and it does not look at the clock.)
+    if (klein && !e.optimal && !halt() && bester && rest() > 0.1) {
         // The layout as pins: the model then only holds the bands each group really has.
         Problem q = p;
         for (std::size_t k = 0; k < q.kurse.size(); ++k) {
@@ -401,7 +469,7 @@ Ergebnis Blocken(const Problem& p, const Loeseroptionen& o) {
             if (loesung != nullptr) annehmen(PlanLesen(p, fest, *loesung));
             melden();
         };
-        MipLauf b = CbcLoesen(fest.mip, rest(), besterBericht.Zulaessig() ? &w : nullptr, meldungB, o.abbruch);
+        MipLauf b = CbcLoesen(fest.mip, rest(), besterBericht.Zulaessig() ? &w : nullptr, meldungB, o.abbruch, o.uhr);
         if (!b.loesung.empty()) annehmen(PlanLesen(p, fest, b.loesung));
     }
     e.abgebrochen = halt();

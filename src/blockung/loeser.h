@@ -26,6 +26,8 @@ struct Fortschritt {
 
 struct Loeseroptionen {
     double zeit = 10;  // seconds in all
+    // Seconds on the caller's wall clock (any origin); the solver reads no clock itself.
+    std::function<double()> uhr;
     std::function<void(const Fortschritt&)> meldung;
     const std::atomic<bool>* abbruch = nullptr;  // set from elsewhere: stop and keep the best plan
 };

@@ -115,7 +115,7 @@ std::string BlockungHilfetext() {
 }
 
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const KurslistenPdf& pdf) {
+                     const std::function<double()>& uhr, const KurslistenPdf& pdf) {
     Aufruf a;
     if (auto f = Lesen(args, a)) return Fehler(err, *f);
     if (a.hilfe) {
@@ -183,6 +183,7 @@ int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, st
 
     Loeseroptionen o;
     o.zeit = a.zeit;
+    o.uhr = uhr;
     const Ergebnis erg = Blocken(p, o);
     out << (a.json ? JsonAusgabe(p, erg, hinweise) : TextAusgabe(p, erg, hinweise));
     out.flush();

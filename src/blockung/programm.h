@@ -23,8 +23,9 @@ bool IstBlockungsAufruf(const std::vector<std::string>& args);
 
 // args without the program name; exit status 0: a plan without collisions that
 // keeps every rule; 1: collisions, broken rules or no plan; 2: unusable call.
+// `uhr`: seconds on the wall clock, for the time limit.
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const KurslistenPdf& pdf = {});
+                     const std::function<double()>& uhr, const KurslistenPdf& pdf = {});
 
 std::string BlockungHilfetext();
 

@@ -1,12 +1,12 @@
 #include "blockung/schienensuche.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <set>
 
 #include "blockung/pruefer.h"
+#include "blockung/zufall.h"
 
 namespace kl::blockung {
 namespace {
@@ -49,25 +49,10 @@ struct Zuordnung {
     }
 };
 
-// Splitmix: a small generator with the same numbers everywhere.
-struct Zufall {
-    std::uint64_t s;
-    std::uint64_t Naechste() {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Bis(int n) { return n <= 0 ? 0 : static_cast<int>(Naechste() % static_cast<std::uint64_t>(n)); }
-    double Eins() { return static_cast<double>(Naechste() >> 11) * (1.0 / 9007199254740992.0); }
-};
-
 }  // namespace
 
-Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const std::atomic<bool>* abbruch,
-                    const std::function<void(const Plan&)>& verbessert) {
-    using Uhr = std::chrono::steady_clock;
-    const auto ende = Uhr::now() + std::chrono::milliseconds(static_cast<long long>(sekunden * 1000));
+Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st) {
+    const auto& verbessert = st.verbessert;
     const int S = std::min(p.e.schienen, 64);
     const int K = static_cast<int>(p.kurse.size());
     const auto gruppen = GruppenBilden(p);
@@ -250,10 +235,7 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
     for (int k = 0; k < K; ++k)
         if (gruppeVon[I(k)] >= 0 && __builtin_popcountll(erlaubt[I(k)]) > 1) beweglich.push_back(k);
     Zufall r{0x5eed};
-    const double dauer = std::max(0.05, sekunden);
-    const auto anfang = Uhr::now();
     double temperatur = 1.0;
-    auto gemeldet = Uhr::now();
     std::vector<char> markiert(p.schueler.size(), 0);
     std::vector<int> betroffen;
     // Without progress for this many steps the layout is as good as the search gets.
@@ -261,9 +243,8 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
     long zuletztBesser = 0;
     for (long schritt = 0; bestWert > 0 && !beweglich.empty() && schritt - zuletztBesser < geduld; ++schritt) {
         {
-            const auto jetzt = Uhr::now();
-            if (jetzt > ende || (abbruch != nullptr && abbruch->load())) break;
-            const double anteil = std::chrono::duration<double>(jetzt - anfang).count() / dauer;
+            const double anteil = st.anteil ? st.anteil() : 1;
+            if (anteil >= 1 || (st.halt && st.halt())) break;
             temperatur = 0.6 * std::pow(0.02, std::min(1.0, anteil));
         }
         const int k1 = beweglich[I(r.Bis(static_cast<int>(beweglich.size())))];
@@ -316,12 +297,8 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const 
                 bestWert = gesamt + regeln;
                 bestBand = band;
                 zuletztBesser = schritt;
-                // Reported at most every half second: building and checking a plan costs more than a step.
-                const auto jetzt = Uhr::now();
-                if (verbessert && jetzt - gemeldet > std::chrono::milliseconds(500)) {
-                    gemeldet = jetzt;
-                    verbessert(planBauen());
-                }
+                // Reported only as often as the caller allows: building and checking a plan costs more than a step.
+                if (verbessert && (!st.melden || st.melden())) verbessert(planBauen());
             }
         } else {
             if (k2 >= 0) setzen(k2, neu);

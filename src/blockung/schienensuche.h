@@ -5,18 +5,15 @@
 // students for the best layout is the solver's (loeser.h).
 #pragma once
 
-#include <atomic>
-#include <functional>
-
 #include "blockung/blockung.h"
+#include "blockung/verbessern.h"
 
 namespace kl::blockung {
 
 // A plan with the best layout found and the students placed by the matching
-// (to the emptiest course of the matched band). `verbessert` is called with
-// every better plan; the search ends at no collisions, at the time or on `abbruch`.
-Plan SchienenSuchen(const Problem& p, const Plan& start, double sekunden, const std::atomic<bool>* abbruch,
-                    const std::function<void(const Plan&)>& verbessert);
+// (to the emptiest course of the matched band). `st.verbessert` is called with
+// better plans; the search ends at no collisions, when its time is spent or on `st.halt`.
+Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st);
 
 }  // namespace kl::blockung
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     localtime_r(&jetzt, &lokal);
     const kl::Datum heute{lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900};
     kl::stufe::PdfZettel pdf;
+    const auto wanduhr = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     if (kl::blockung::IstBlockungsAufruf(args))
-        return kl::blockung::BlockungProgramm(args, std::cout, std::cerr, kl::stufe::KurslistenSchreiber(pdf));
+        return kl::blockung::BlockungProgramm(args, std::cout, std::cerr, wanduhr, kl::stufe::KurslistenSchreiber(pdf));
     return kl::stufe::StufeProgramm(args, heute, std::cout, std::cerr, pdf.Schreiber());
 }

@@ -1,12 +1,18 @@
 // Tiny blocking problems written out by hand for the solver and checker tests.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "blockung/blockung.h"
 
 namespace kl::blockung::test {
+
+// The wall clock the solver is handed (it reads none itself).
+inline double Wanduhr() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Students S1, S2, ... with oral basic courses in the given subjects; one
 // course per subject unless `kurszahlen` says more.

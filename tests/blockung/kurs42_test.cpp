@@ -11,6 +11,7 @@
 
 #include "blockung/loeser.h"
 #include "blockung/pruefer.h"
+#include "klein.h"
 
 namespace kl::blockung {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(Kurs42Test, RundreiseUeberEinenGeloestenPlan) {
     auto kp = std::get<Kurs42Problem>(ProblemAusKurs42(d, DreiSchienen()));
     Loeseroptionen o;
     o.zeit = 5;
+    o.uhr = test::Wanduhr;
     const Ergebnis e = Blocken(kp.problem, o);
     ASSERT_TRUE(e.plan);
     ASSERT_EQ(e.bericht.kollisionszahl, 0);

@@ -21,6 +21,7 @@ using test::Klein;
 Loeseroptionen Kurz(double sekunden = 5) {
     Loeseroptionen o;
     o.zeit = sekunden;
+    o.uhr = test::Wanduhr;
     return o;
 }
 
@@ -244,7 +245,8 @@ TEST_P(RegelWirkung, OhneRegelVerletztMitRegelGehalten) {
 INSTANTIATE_TEST_SUITE_P(Regeln, RegelWirkung, testing::ValuesIn(kRegelFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Abbruch, GestoppterLoeserBehaeltDenBestenPlan) {
+// Forty students with five of eight subjects each.
+std::vector<std::vector<std::string>> VierzigSchueler() {
     std::vector<std::vector<std::string>> wahlen;
     const char* faecher[] = {"D", "M", "E", "BI", "CH", "GE", "SW", "KU"};
     for (int i = 0; i < 40; ++i) {
@@ -254,7 +256,35 @@ TEST(Abbruch, GestoppterLoeserBehaeltDenBestenPlan) {
         w.erase(std::unique(w.begin(), w.end()), w.end());
         wahlen.push_back(w);
     }
-    const Problem p = Klein(wahlen, 6, {{"D", 2}, {"M", 2}}, 28);
+    return wahlen;
+}
+
+// Collisions are forced, so no search ends early: only the caller's clock, here
+// one that jumps a minute with every reading, ends the run.
+TEST(Uhr, ZeitgrenzeFolgtDerUhrDesAufrufers) {
+    const Problem p = Klein(VierzigSchueler(), 4, {{"D", 2}, {"M", 2}}, 28);
+    double minuten = 0;
+    Loeseroptionen o;
+    o.zeit = 3600;
+    o.uhr = [&] { return 60 * ++minuten; };
+    const auto anfang = std::chrono::steady_clock::now();
+    const Ergebnis e = Blocken(p, o);
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(20));
+    ASSERT_TRUE(e.plan);
+    EXPECT_GT(e.bericht.kollisionszahl, 0);
+    EXPECT_LE(minuten, 200);
+}
+
+TEST(Uhr, OhneUhrKeinPlan) {
+    Loeseroptionen o;
+    o.uhr = nullptr;
+    const Ergebnis e = Blocken(Klein({{"D"}}, 1), o);
+    EXPECT_FALSE(e.plan);
+    EXPECT_EQ(e.fehler, "Dem Löser fehlt eine Uhr für seine Zeitgrenze.");
+}
+
+TEST(Abbruch, GestoppterLoeserBehaeltDenBestenPlan) {
+    const Problem p = Klein(VierzigSchueler(), 6, {{"D", 2}, {"M", 2}}, 28);
     std::atomic<bool> halt{false};
     int meldungen = 0;
     Loeseroptionen o = Kurz(30);
