@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "blockung/jahrgang.h"
@@ -44,6 +45,10 @@ void Blocken(benchmark::State& state, int schueler, int halbjahr, int schienen) 
     const char* zeit = std::getenv("KL_BLOCKUNG_ZEIT");
     o.zeit = zeit != nullptr ? std::atof(zeit) : 10;
     o.uhr = test::Wanduhr;
+    // KL_BLOCKUNG_CPU hands the solver the process's processor time instead: on a
+    // shared machine the only way to compare two versions of the search.
+    if (std::getenv("KL_BLOCKUNG_CPU") != nullptr)
+        o.uhr = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
     // KL_BLOCKUNG_VERLAUF prints every progress report (time, collisions, spread, validity) to stderr.
     if (std::getenv("KL_BLOCKUNG_VERLAUF") != nullptr)
         o.meldung = [](const Fortschritt& f) {

@@ -189,12 +189,34 @@ public:
                         i = imKurs_[I(gross)][I(r.Bis(static_cast<int>(imKurs_[I(gross)].size())))];
                 }
                 if (gs_[I(i)].empty() || festeSchueler_.count(i)) continue;
+                // A chain: where the student's move overfills a course, one of its
+                // students is placed anew, and so on a few times; taken or undone whole.
                 const double alt = kosten_;
-                const auto kurse = kurs_[I(i)];
-                NeuSetzen(i, &r, 0.5 * temperatur);
+                kette_.clear();
+                for (int tiefe = 0; tiefe < 4 && i >= 0; ++tiefe) {
+                    kette_.push_back({i, kurs_[I(i)]});
+                    NeuSetzen(i, &r, tiefe == 0 ? 0.5 * temperatur : 0);
+                    const auto& vorher = kette_.back().second;
+                    int voll = -1;
+                    for (std::size_t j = 0; j < vorher.size(); ++j) {
+                        const int k = kurs_[I(i)][j];
+                        if (k >= 0 && k != vorher[j] && !ohne_[I(k)] &&
+                            groesse_[I(k)] > std::ceil(ziel_[I(gruppeVon_[I(k)])]))
+                            voll = k;
+                    }
+                    i = -1;
+                    if (voll < 0) break;
+                    const auto& dort = imKurs_[I(voll)];
+                    const int kandidat = dort[I(r.Bis(static_cast<int>(dort.size())))];
+                    bool schon = festeSchueler_.count(kandidat) > 0;
+                    for (const auto& [x, _] : kette_) schon = schon || x == kandidat;
+                    if (!schon) i = kandidat;
+                }
                 const double delta = kosten_ - alt;
                 if (delta > 1e-9 && r.Eins() >= std::exp(-delta / temperatur)) {
-                    for (std::size_t j = 0; j < kurse.size(); ++j) Setzen(i, static_cast<int>(j), kurse[j]);
+                    for (auto it = kette_.rbegin(); it != kette_.rend(); ++it)
+                        for (std::size_t j = 0; j < it->second.size(); ++j)
+                            Setzen(it->first, static_cast<int>(j), it->second[j]);
                 } else if (BesserAlsBestes()) {
                     Merken();
                     Melden(st);
@@ -410,6 +432,7 @@ private:
     int kollisionen_ = 0;
     std::vector<double> kostenMatrix_;
     std::vector<int> kursWahl_;
+    std::vector<std::pair<int, std::vector<int>>> kette_;  // students of a chain with their courses before
     Guete besteGuete_;
     std::vector<int> besteBand_;
     std::vector<std::vector<int>> besteKurse_;
