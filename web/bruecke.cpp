@@ -226,6 +226,7 @@ EreignisArt ArtAus(const std::string& art, bool& gueltig) {
     if (art == "anzeige") return EreignisArt::Anzeige;
     if (art == "maus") return EreignisArt::Maus;
     if (art == "bewegung") return EreignisArt::Mausbewegung;
+    if (art == "zelle") return EreignisArt::Zelle;
     gueltig = false;
     return EreignisArt::Klick;
 }
@@ -234,7 +235,7 @@ Eingabe WertAus(const std::string& art, const std::string& wert) {
     if (art == "aenderung") return Eingabe::Text(wert);
     if (art == "auswahl") return Eingabe::Index(std::atoi(wert.c_str()));
     if (art == "markierung") return Eingabe::Haken(wert == "1");
-    if (art == "maus" || art == "bewegung") {
+    if (art == "maus" || art == "bewegung" || art == "zelle") {
         const auto komma = wert.find(',');
         if (komma == std::string::npos) return {};
         return Eingabe::Punkt(std::atoi(wert.substr(0, komma).c_str()), std::atoi(wert.substr(komma + 1).c_str()));
@@ -427,6 +428,67 @@ public:
         return a.Ergebnis();
     }
 
+    // The grade table as a form for small screens (see NotenformularBilden):
+    // { kopf, fachKopf, spalten, schnittKopf, punkte: [{punkte, steuer, text}],
+    // eingabe, zeilen: [{fach, art, gruppe, pruefung, schnitt, zellen: [{genommen,
+    // note, farbe, marke}]}], text: [[{text, farbe, grund, fett}]] }.
+    val Notenformular() const {
+        const kl::Notenformular fo = NotenformularBilden(p_.z, a_.noten, p_.a.Dezimaltrenner);
+        val o = val::object();
+        o.set("kopf", fo.kopf);
+        o.set("fachKopf", fo.fachKopf);
+        val spalten = val::array();
+        for (const auto& t : fo.spalten) spalten.call<void>("push", t);
+        o.set("spalten", spalten);
+        o.set("schnittKopf", fo.schnittKopf);
+        val punkte = val::array();
+        for (const Punktwahl& p : fo.punkte) {
+            val w = val::object();
+            w.set("punkte", p.punkte);
+            w.set("steuer", p.steuer);
+            w.set("text", p.text);
+            punkte.call<void>("push", w);
+        }
+        o.set("punkte", punkte);
+        o.set("eingabe", fo.eingabe);
+        val zeilen = val::array();
+        for (const FormularZeile& z : fo.zeilen) {
+            val e = val::object();
+            e.set("fach", z.fach);
+            e.set("art", z.art);
+            e.set("gruppe", FarbeJs(z.gruppe));
+            e.set("pruefung", z.pruefung);
+            e.set("schnitt", z.schnitt);
+            val zellen = val::array();
+            for (const FormularZelle& c : z.zellen) {
+                val x = val::object();
+                x.set("genommen", c.genommen);
+                x.set("note", c.note);
+                x.set("farbe", FarbeJs(c.farbe));
+                x.set("marke", c.marke);
+                zellen.call<void>("push", x);
+            }
+            e.set("zellen", zellen);
+            zeilen.call<void>("push", e);
+        }
+        o.set("zeilen", zeilen);
+        val text = val::array();
+        for (const auto& zeile : fo.text) {
+            val l = val::array();
+            for (const Textlauf& t : zeile) {
+                val x = val::object();
+                x.set("text", t.text);
+                x.set("farbe", FarbeJs(t.farbe));
+                x.set("grund", t.grund ? FarbeJs(*t.grund) : val::null());
+                x.set("fett", t.fett);
+                l.call<void>("push", x);
+            }
+            text.call<void>("push", l);
+        }
+        o.set("text", text);
+        return o;
+    }
+
     // For the page's tests: the record the file would hold now.
     val Satz() {
         const AbiDateiSatz s = SatzBilden(p_.z);
@@ -523,6 +585,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("zettelBereit", &Kurslotse::ZettelBereit)
         .function("zettelName", &Kurslotse::ZettelName)
         .function("notentabelle", &Kurslotse::Notentabelle)
+        .function("notenformular", &Kurslotse::Notenformular)
         .function("satz", &Kurslotse::Satz)
         .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen);
 }

@@ -305,6 +305,7 @@ void NotenAngezeigt(K& k) { StartzustandSetzen(k.p.z, k.a->noten); }
 void NotenAktiviert(K& k) { NotenfensterAktivieren(k.a->noten); }
 void NotenMaus(K& k) { ZeichenflaecheMouseDown(k.p.z, k.a->noten, k.e.x, k.e.y); }
 void NotenMausbewegung(K& k) { ZeichenflaecheMouseMove(k.p.z, k.a->noten, k.e.x, k.e.y); }
+void NotenZelle(K& k) { ZelleWaehlen(k.p.z, k.a->noten, k.e.y, k.e.x); }
 template <int Punkte>
 void Note(K& k) {
     NoteSetzen(k.p.z, k.a->noten, Punkte);
@@ -338,6 +339,7 @@ constexpr Ereigniszeile<K> kNoten[] = {
     {"", A::Aktivierung, NotenAktiviert},
     {"Zeichenflaeche", A::Maus, NotenMaus},
     {"Zeichenflaeche", A::Mausbewegung, NotenMausbewegung},
+    {"Zeichenflaeche", A::Zelle, NotenZelle},
     {"P15But", A::Klick, Note<15>},
     {"P14But", A::Klick, Note<14>},
     {"P13But", A::Klick, Note<13>},

@@ -251,6 +251,7 @@ bool WahlAnwenden(Planer& p, const Wahl& w) {
         case EreignisArt::Anzeige:
         case EreignisArt::Maus:
         case EreignisArt::Mausbewegung:
+        case EreignisArt::Zelle:
             return false;
     }
     return false;

@@ -23,6 +23,7 @@ enum class EreignisArt : std::uint8_t {
     Anzeige,       // the window turned visible (control name empty)
     Maus,          // mouse button pressed on a drawing area (x, y)
     Mausbewegung,  // mouse moved over a drawing area (x, y)
+    Zelle,         // a cell of the table a drawing area shows, chosen in a form of it (x = column, y = row)
 };
 
 // The value an event carries.

@@ -70,6 +70,7 @@ struct NotenAnsicht {
                                          &P8But, &P9But, &P10But, &P11But, &P12But, &P13But, &P14But, &P15But};
         return *b[punkte >= 0 && punkte <= 15 ? punkte : 0];
     }
+    const Steuerelement& PunkteBut(int punkte) const { return const_cast<NotenAnsicht*>(this)->PunkteBut(punkte); }
     // Calls f(name, control) for every control.
     template <class Selbst, class F>
     static void FuerAlleIn(Selbst& v, F&& f) {

@@ -14,12 +14,26 @@ constexpr Farbe kHellgrau{230, 230, 230};
 constexpr Farbe kHellgruen{180, 250, 170};
 constexpr Farbe kDunkelgruen{0, 128, 0};
 constexpr std::array<int, 7> kSpalte{0, 320, 380, 440, 500, 560, 620};  // left edges, slots 1..5 and the average
+constexpr std::string_view kFachKopf = "Fach";
+constexpr std::array<std::string_view, 4> kHalbjahre{"Q1.1", "Q1.2", "Q2.1", "Q2.2"};
+constexpr std::array<std::string_view, 2> kPruefungKopf{"Abitur-", "prüfung"};
+constexpr std::array<std::string_view, 2> kSchnittKopf{"Durch-", "schnitt"};
 
 SchriftArt Schrift(double punkt, bool fett = false, Farbe farbe = farben::Schwarz) {
     return SchriftArt{"Tahoma", punkt, fett, farbe};
 }
 
 std::string Zahl(long long n) { return std::to_string(n); }
+
+std::string Kopfzeile(int n) {
+    return "Insgesamt " + Zahl(n) + " Fächer in Q1 und Q2  -  Prüfungsordnung " + std::string(PruefungsOrdnungName);
+}
+
+// Classification colours only for a search that found a best trial.
+bool Klassifiziert(const Notenberechnung& nb) {
+    return nb.ansicht.Ausgewertet == 1 && (nb.ergebnis.Stand == Auswertungsstand::Berechnet ||
+                                           nb.ergebnis.Stand == Auswertungsstand::PruefungsfachFehlt);
+}
 
 Farbe ZaehlartFarbe(ZählartTyp a) {
     switch (a) {
@@ -43,6 +57,16 @@ Farbe ZaehlartFarbe(ZählartTyp a) {
 
 // A value from a damaged file draws like a taken, unclassified half-year.
 ZählartTyp AnzeigeArt(ZählartTyp a) { return static_cast<int>(a) < ZählartTypAnzahl ? a : ZählartTyp::Belegt; }
+
+// A taken cell's colour: its counting kind after the evaluation, else red for
+// the marker's cell and light green for the others.
+Farbe ZellenFarbe(const NotenAnsicht& v, ZählartTyp za, bool klassifiziert, int k, int j) {
+    if (klassifiziert) return ZaehlartFarbe(za);
+    if (v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j) return farben::Rot;
+    return kHellgruen;
+}
+
+void TextblockZeichnen(Zeichenflaeche& f, const Notenberechnung& nb, int y0, char sep);
 
 class Textblock {
 public:
@@ -333,28 +357,21 @@ Farbe GruppenFarbe(std::int32_t code) {
 void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenberechnung& nb, char sep) {
     const NotenSatz& s = nb.satz;
     const NotenAnsicht& v = nb.ansicht;
-    const Pruefungsergebnis& r = nb.ergebnis;
     const int n = Kurszahl(z);
-    // Classification colours only for a search that found a best trial.
-    const bool klassifiziert = v.Ausgewertet == 1 && (r.Stand == Auswertungsstand::Berechnet ||
-                                                      r.Stand == Auswertungsstand::PruefungsfachFehlt);
+    const bool klassifiziert = Klassifiziert(nb);
 
     f.Rechteck(0, 0, f.Breite(), f.Hoehe(), farben::Fenster);
     f.StiftSetzen(farben::Schwarz, 1);
     f.HintergrundSetzen(farben::Fenster, true);
     f.SchriftSetzen(Schrift(16));
-    f.Text(20, 10,
-           "Insgesamt " + Zahl(n) + " Fächer in Q1 und Q2  -  Prüfungsordnung " + std::string(PruefungsOrdnungName));
-    f.Text(23, 40, "Fach");
-    f.Text(321, 40, "Q1.1");
-    f.Text(381, 40, "Q1.2");
-    f.Text(441, 40, "Q2.1");
-    f.Text(501, 40, "Q2.2");
+    f.Text(20, 10, Kopfzeile(n));
+    f.Text(23, 40, kFachKopf);
+    for (int j = 1; j <= 4; ++j) f.Text(kSpalte[j] + 1, 40, kHalbjahre[j - 1]);
     f.SchriftSetzen(Schrift(10));
-    f.Text(562, 40, "Abitur-");
-    f.Text(562, 54, "prüfung");
-    f.Text(622, 40, "Durch-");
-    f.Text(622, 54, "schnitt");
+    f.Text(562, 40, kPruefungKopf[0]);
+    f.Text(562, 54, kPruefungKopf[1]);
+    f.Text(622, 40, kSchnittKopf[0]);
+    f.Text(622, 54, kSchnittKopf[1]);
     f.SchriftSetzen(Schrift(16));
     for (int x : {20, 260, 320, 380, 440, 500, 560, 620, 680}) f.Linie(x, 40, x, 30 * n + 69);
 
@@ -378,13 +395,7 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
         for (int j = 1; j <= 5; ++j) {
             const ZählartTyp za = AnzeigeArt(z.NotenZaehlArt[j - 1][k - 1]);
             if (!Genommen(za)) continue;
-            Farbe zelle;
-            if (klassifiziert)
-                zelle = ZaehlartFarbe(za);
-            else if (v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j)
-                zelle = farben::Rot;
-            else
-                zelle = kHellgruen;
+            const Farbe zelle = ZellenFarbe(v, za, klassifiziert, k, j);
             const int links = kSpalte[j];
             f.Rechteck(links + 2, y + 39, kSpalte[j + 1] - 1, y + 67, zelle);
             const int note = GueltigeNote(z.Noten[j - 1][k - 1]);
@@ -412,8 +423,17 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
     }
     f.Linie(20, 30 * n + 68, 680, 30 * n + 68);
 
-    const int y0 = 30 * n + 85;
+    TextblockZeichnen(f, nb, 30 * n + 85, sep);
+}
+
+namespace {
+
+void TextblockZeichnen(Zeichenflaeche& f, const Notenberechnung& nb, int y0, char sep) {
+    const NotenSatz& s = nb.satz;
+    const NotenAnsicht& v = nb.ansicht;
+    const Pruefungsergebnis& r = nb.ergebnis;
     Textblock t(f, y0);
+    const bool klassifiziert = Klassifiziert(nb);
     const bool ergebnis = r.Stand == Auswertungsstand::Berechnet;
     const bool blockEins = klassifiziert;  // Block I values belong to this run
     switch (v.InfoSeite) {
@@ -447,6 +467,85 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
         default:
             break;
     }
+}
+
+// Collects what the text block draws as lines of runs, for a layout that
+// shows the text as text: one line per row the block draws on.
+class Zeilensammler : public Zeichenflaeche {
+public:
+    explicit Zeilensammler(std::vector<std::vector<Textlauf>>& zeilen) : zeilen_(zeilen) {}
+    double Breite() const override { return 849; }
+    double Hoehe() const override { return 635; }
+    void SchriftSetzen(const SchriftArt& s) override { schrift_ = s; }
+    void Text(double, double y, std::string_view utf8) override {
+        if (utf8.empty()) return;
+        if (zeilen_.empty() || y != letztesY_) zeilen_.emplace_back();
+        letztesY_ = y;
+        zeilen_.back().push_back({std::string(utf8), schrift_.farbe, grund_, schrift_.fett});
+    }
+    // Continuations follow their line in order; where exactly does not matter here.
+    double TextBreite(std::string_view) override { return 0; }
+    void HintergrundSetzen(const Farbe& f, bool deckend) override {
+        grund_ = deckend && f != farben::Fenster ? std::optional<Farbe>(f) : std::nullopt;
+    }
+    void StiftSetzen(const Farbe&, double) override {}
+    void Linie(double, double, double, double) override {}
+    void Rechteck(double, double, double, double, const Farbe&) override {}
+    void Bild(std::string_view, double, double, double, double) override {}
+
+private:
+    std::vector<std::vector<Textlauf>>& zeilen_;
+    SchriftArt schrift_;
+    std::optional<Farbe> grund_;
+    double letztesY_ = -1;
+};
+
+}  // namespace
+
+Notenformular NotenformularBilden(const LaufbahnZustand& z, const Notenberechnung& nb, char sep) {
+    const NotenSatz& s = nb.satz;
+    const NotenAnsicht& v = nb.ansicht;
+    const bool klassifiziert = Klassifiziert(nb);
+    Notenformular fo;
+    const int n = Kurszahl(z);
+    fo.kopf = Kopfzeile(n);
+    fo.fachKopf = kFachKopf;
+    for (int j = 0; j < 4; ++j) fo.spalten[static_cast<std::size_t>(j)] = kHalbjahre[static_cast<std::size_t>(j)];
+    // The two halves of the narrow column's heading make one word on a line of its own.
+    auto ganz = [](const std::array<std::string_view, 2>& h) {
+        std::string w(h[0]);
+        if (w.ends_with('-')) w.pop_back();
+        return w + std::string(h[1]);
+    };
+    fo.spalten[4] = ganz(kPruefungKopf);
+    fo.schnittKopf = ganz(kSchnittKopf);
+    for (int p = 15; p >= 0; --p) {
+        const Steuerelement& b = v.PunkteBut(p);
+        fo.punkte.push_back({p, "P" + Zahl(p) + "But", b.text});
+    }
+    fo.eingabe = v.PunkteBut(15).aktiv;
+    for (int k = 1; k <= n; ++k) {
+        FormularZeile zeile;
+        zeile.fach = s.NotenFachName[k];
+        zeile.gruppe = GruppenFarbe(s.Fachgruppe[k]);
+        const FachArtTyp art = z.NotenFachArt[k - 1];
+        zeile.art = std::string(FachArtName(art));
+        zeile.pruefung = IstPruefungsfach(art);
+        if (art == FachArtTyp::LKs || art == FachArtTyp::Ab3) zeile.schnitt = FestKomma(AktuellerSchnitt(z, k), 2, sep);
+        for (int j = 1; j <= 5; ++j) {
+            FormularZelle& c = zeile.zellen[static_cast<std::size_t>(j - 1)];
+            const ZählartTyp za = AnzeigeArt(z.NotenZaehlArt[j - 1][k - 1]);
+            c.genommen = Genommen(za);
+            if (!c.genommen) continue;
+            c.farbe = ZellenFarbe(v, za, klassifiziert, k, j);
+            c.note = GueltigeNote(z.Noten[j - 1][k - 1]);
+            c.marke = v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j;
+        }
+        fo.zeilen.push_back(std::move(zeile));
+    }
+    Zeilensammler sammler(fo.text);
+    TextblockZeichnen(sammler, nb, 0, sep);
+    return fo;
 }
 
 }  // namespace kl

@@ -3,7 +3,10 @@
 // Draws onto the abstract surface; the window adapts it to its painter.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/zeichenflaeche.h"
 #include "core/zustand.h"
@@ -13,6 +16,47 @@ namespace kl {
 
 // Redraws everything for the grade table of `z` with the record and view state of `nb`.
 void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenberechnung& nb, char dezimaltrenner);
+
+// The grade table as a form, for screens too small for the drawn table: per
+// entry its name and kind and per half-year and exam whether the cell is taken,
+// its mark and colour (as drawn), the point choices the point buttons offer,
+// and the text block under the table as lines of coloured runs.
+struct FormularZelle {
+    bool genommen = false;
+    int note = -1;  // -1: no mark yet
+    Farbe farbe = farben::Fenster;
+    bool marke = false;  // the input marker stands here
+};
+struct FormularZeile {
+    std::string fach;
+    std::string art;  // "LK", "Ab3", ...
+    Farbe gruppe = farben::Fenster;
+    bool pruefung = false;
+    std::array<FormularZelle, 5> zellen;
+    std::string schnitt;  // empty where the table shows no average
+};
+struct Punktwahl {
+    int punkte = 0;
+    std::string steuer;  // the point button that stores them
+    std::string text;
+};
+struct Textlauf {
+    std::string text;
+    Farbe farbe = farben::Schwarz;
+    std::optional<Farbe> grund;  // none: the window's
+    bool fett = false;
+};
+struct Notenformular {
+    std::string kopf;
+    std::string fachKopf;
+    std::array<std::string, 5> spalten;  // Q1.1 .. Q2.2, exam
+    std::string schnittKopf;
+    std::vector<Punktwahl> punkte;  // 15 down to 0
+    bool eingabe = false;           // marks can be entered now (the point buttons are on)
+    std::vector<FormularZeile> zeilen;
+    std::vector<std::vector<Textlauf>> text;
+};
+Notenformular NotenformularBilden(const LaufbahnZustand& z, const Notenberechnung& nb, char dezimaltrenner);
 
 // A value with fixed decimals and the given separator ("9,25").
 std::string FestKomma(long double wert, int stellen, char dezimaltrenner);

@@ -145,6 +145,13 @@ bool ZeichenflaecheMouseDown(const LaufbahnZustand& z, Notenberechnung& nb, int 
     return true;
 }
 
+bool ZelleWaehlen(const LaufbahnZustand& z, Notenberechnung& nb, int kurs, int slot) {
+    if (kurs < 1 || kurs > Kurszahl(z) || slot < 1 || slot > 5 || !ZelleGenommen(z, kurs, slot)) return false;
+    nb.ansicht.MarkeKurs = kurs;
+    nb.ansicht.MarkeSlot = slot;
+    return true;
+}
+
 void ZeichenflaecheMouseMove(const LaufbahnZustand& z, Notenberechnung& nb, int x, int y) {
     const Treffer t = Trefferpruefung(z, x, y);
     nb.ansicht.Edit1.text = "x: " + std::to_string(x) + " y: " + std::to_string(y) + " x1: " + std::to_string(t.slot) +

@@ -50,6 +50,10 @@ struct Treffer {
 Treffer Trefferpruefung(const LaufbahnZustand& z, int x, int y);
 // Moves the marker to the clicked cell (or the next taken one); false when nothing was hit.
 bool ZeichenflaecheMouseDown(const LaufbahnZustand& z, Notenberechnung& nb, int x, int y);
+// Moves the marker straight onto a taken cell (entry 1..N, slot 1..5), as a
+// form of the table does that shows every cell, the last entry too; false for
+// a cell that is not taken or not in the table.
+bool ZelleWaehlen(const LaufbahnZustand& z, Notenberechnung& nb, int kurs, int slot);
 void ZeichenflaecheMouseMove(const LaufbahnZustand& z, Notenberechnung& nb, int x, int y);
 
 // The project course carries one mark for both half-years, the Q1.2 one.

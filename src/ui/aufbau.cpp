@@ -177,7 +177,7 @@ std::vector<std::string> EreignisseVerbinden(QObject* kontext, const Spiegel& sp
     for (const Ereignisbeschreibung& e : Ereignisse(fenster)) {
         if (e.steuer.empty()) continue;
         QWidget* w = spiegel.Finde(e.steuer);
-        if (e.art == EreignisArt::Maus || e.art == EreignisArt::Mausbewegung) {
+        if (e.art == EreignisArt::Maus || e.art == EreignisArt::Mausbewegung || e.art == EreignisArt::Zelle) {
             if (!w) fehler.push_back(f + ": kein Widget für " + e.steuer);
             continue;
         }
@@ -234,6 +234,7 @@ std::vector<std::string> EreignisseVerbinden(QObject* kontext, const Spiegel& sp
             case EreignisArt::Anzeige:
             case EreignisArt::Maus:
             case EreignisArt::Mausbewegung:
+            case EreignisArt::Zelle:
                 break;
         }
         if (!verbunden) fehler.push_back(f + ": kein passendes Widget für das Ereignis von " + e.steuer);

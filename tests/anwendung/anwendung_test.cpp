@@ -81,6 +81,7 @@ TEST_P(Fenster, EventRowsFitTheKindOfTheirControl) {
         {EreignisArt::Aenderung, {SteuerArt::Auswahl, SteuerArt::Feld, SteuerArt::Liste}},
         {EreignisArt::Maus, {SteuerArt::Zeichenflaeche}},
         {EreignisArt::Mausbewegung, {SteuerArt::Zeichenflaeche}},
+        {EreignisArt::Zelle, {SteuerArt::Zeichenflaeche}},
     };
     std::set<std::pair<std::string, EreignisArt>> gesehen;
     for (const auto& e : Ereignisse(GetParam())) {

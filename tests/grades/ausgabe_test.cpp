@@ -263,6 +263,99 @@ TEST(NotenTextblock, OhneWertungKlareZeileStattNote) {
     EXPECT_EQ(TextBei(f, 323, 68)->text, "10");
 }
 
+// The form for small screens shows what the drawn table shows: in each state
+// the same taken cells with their colours and marks, the same averages and the
+// same text block, line by line.
+struct FormularFall {
+    const char* name;
+    void (*vorbereiten)(Schueler&);
+};
+
+class Notenformular : public ::testing::TestWithParam<FormularFall> {};
+
+TEST_P(Notenformular, ZeigtWasDieTabelleZeigt) {
+    Schueler s = test::TypischerSchueler();
+    GetParam().vorbereiten(s);
+    const auto f = Zeichnen(s);
+    const kl::Notenformular fo = NotenformularBilden(s.z, s.nb, ',');
+    const int n = static_cast<int>(fo.zeilen.size());
+    ASSERT_EQ(n, 11);
+    EXPECT_EQ(TextBei(f, 20, 10)->text, fo.kopf);
+    EXPECT_EQ(fo.spalten[0], "Q1.1");
+    EXPECT_EQ(fo.spalten[4], "Abiturprüfung");
+    for (int k = 1; k <= n; ++k) {
+        const FormularZeile& z = fo.zeilen[static_cast<std::size_t>(k - 1)];
+        const int y = 30 * k;
+        EXPECT_EQ(TextBei(f, 23, y + 40)->text, z.fach);
+        EXPECT_EQ(TextBei(f, 262, y + 40)->text, z.art);
+        EXPECT_EQ(RechteckBei(f, 22, y + 40)->farbe, z.gruppe);
+        const Aufruf* schnitt = TextBei(f, 623, y + 38);
+        EXPECT_EQ(schnitt ? schnitt->text : "", z.schnitt) << k;
+        for (int j = 1; j <= 5; ++j) {
+            const FormularZelle& c = z.zellen[static_cast<std::size_t>(j - 1)];
+            const Aufruf* r = RechteckBei(f, 320 + 60 * (j - 1) + 2, y + 39);
+            ASSERT_EQ(r != nullptr, c.genommen) << k << "/" << j;
+            if (!r) continue;
+            EXPECT_EQ(r->farbe, c.farbe) << k << "/" << j;
+            EXPECT_EQ(c.marke, c.farbe == farben::Rot && s.nb.ansicht.Ausgewertet == 0) << k << "/" << j;
+            const Aufruf* t = TextBei(f, 320 + 60 * (j - 1) + 3, y + 38);
+            if (!t) t = TextBei(f, 320 + 60 * (j - 1) + 3, y + 40);  // a mark in brackets
+            EXPECT_EQ(t == nullptr, c.note < 0) << k << "/" << j;
+            if (t) EXPECT_NE(t->text.find(std::to_string(c.note)), std::string::npos) << k << "/" << j;
+        }
+    }
+    std::vector<std::string> gezeichnet;
+    double y = -1;
+    for (const auto* a : f.Texte()) {
+        if (a->y1 < 30 * n + 85 || a->text.empty()) continue;
+        if (a->y1 != y) gezeichnet.emplace_back();
+        y = a->y1;
+        gezeichnet.back() += a->text;
+    }
+    std::vector<std::string> formular;
+    for (const auto& zeile : fo.text) {
+        formular.emplace_back();
+        for (const Textlauf& l : zeile) formular.back() += l.text;
+    }
+    EXPECT_EQ(formular, gezeichnet);
+    ASSERT_EQ(fo.punkte.size(), 16u);
+    EXPECT_EQ(fo.punkte.front().steuer, "P15But");
+    EXPECT_EQ(fo.punkte.front().text, "15 P. (1+)");
+    EXPECT_EQ(fo.punkte.back().text, "0 P. (6)");
+    EXPECT_EQ(fo.eingabe, s.nb.ansicht.P0But.aktiv);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustaende, Notenformular,
+                         ::testing::Values(FormularFall{"Start", [](Schueler& s) { StartzustandSetzen(s.z, s.nb); }},
+                                           FormularFall{"Eingabe",
+                                                        [](Schueler& s) {
+                                                            s.AlleNoten(10, 10, 10);
+                                                            s.z.Noten[1][0] = -1;
+                                                            s.z.Noten[2][0] = 3;
+                                                            StartzustandSetzen(s.z, s.nb);
+                                                            EingabeStartButClick(s.z, s.nb);
+                                                            ASSERT_TRUE(ZelleWaehlen(s.z, s.nb, 2, 5));
+                                                        }},
+                                           FormularFall{"Gewertet",
+                                                        [](Schueler& s) {
+                                                            s.AlleNoten(10, 12, 11);
+                                                            s.Noten(6, {3, 10, 10, 10, -1});
+                                                            AbiturNoteBerechnenButClick(s.z, s.nb);
+                                                        }},
+                                           FormularFall{"Defizite",
+                                                        [](Schueler& s) {
+                                                            s.AlleNoten(4, 12, 3);
+                                                            AbiturNoteBerechnenButClick(s.z, s.nb);
+                                                            DefiziteButClick(s.nb);
+                                                        }},
+                                           FormularFall{"Pruefungen",
+                                                        [](Schueler& s) {
+                                                            s.AlleNoten(10, 12, 3);
+                                                            AbiturNoteBerechnenButClick(s.z, s.nb);
+                                                            AbiturPruefungenButClick(s.nb);
+                                                        }}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(NotenZahlen, FestKommaMitTrenner) {
     EXPECT_EQ(FestKomma(8.75L, 2, ','), "8,75");
     EXPECT_EQ(FestKomma(12.5625L, 2, '.'), "12.56");

@@ -118,6 +118,19 @@ TEST(NotenMarke, VierzehnterEintragNurPerWeiterschalten) {
     EXPECT_EQ(s.nb.ansicht.Edit1.text, "x: 330 y: 75 x1: 1 y1: 1");
 }
 
+// The form reaches every taken cell directly, the 14th entry too, and no other.
+TEST(NotenMarke, ZelleDesFormularsDirekt) {
+    Schueler s = test::VierzehnFaecher();
+    ASSERT_TRUE(ZelleWaehlen(s.z, s.nb, 14, 3));
+    EXPECT_EQ(Marke(s), std::make_pair(14, 3));
+    NoteSetzen(s.z, s.nb, 8);
+    EXPECT_EQ(s.z.Noten[2][13], 8);
+    for (const auto& [kurs, slot] : {std::pair{14, 1}, {15, 1}, {0, 1}, {1, 0}, {1, 6}}) {
+        EXPECT_FALSE(ZelleWaehlen(s.z, s.nb, kurs, slot)) << kurs << "/" << slot;
+        EXPECT_EQ(Marke(s), std::make_pair(14, 4)) << kurs << "/" << slot;
+    }
+}
+
 TEST(NotenMarke, TabelleOhneBelegteZelleHaeltAn) {
     Schueler s;
     s.z.NotenKursZahl = 2;  // two entries, nothing taken anywhere

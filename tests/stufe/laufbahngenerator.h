@@ -76,6 +76,7 @@ inline void ZufallsSchritt(Planer& p, const std::vector<Bedienbar>& alle, Zufall
             case EreignisArt::Anzeige:
             case EreignisArt::Maus:
             case EreignisArt::Mausbewegung:
+            case EreignisArt::Zelle:
                 continue;  // not offered by BedienbareSteuerelemente
         }
     }

@@ -132,6 +132,38 @@ export interface Fensterplatz {
 
 export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
 
+// The grade table as a form (the logic's NotenformularBilden).
+export interface Textlauf {
+  text: string;
+  farbe: Farbe;
+  grund: Farbe | null;
+  fett: boolean;
+}
+export interface FormularZelle {
+  genommen: boolean;
+  note: number;
+  farbe: Farbe;
+  marke: boolean;
+}
+export interface FormularZeile {
+  fach: string;
+  art: string;
+  gruppe: Farbe;
+  pruefung: boolean;
+  schnitt: string;
+  zellen: FormularZelle[];
+}
+export interface Notenformular {
+  kopf: string;
+  fachKopf: string;
+  spalten: string[];
+  schnittKopf: string;
+  punkte: { punkte: number; steuer: string; text: string }[];
+  eingabe: boolean;
+  zeilen: FormularZeile[];
+  text: Textlauf[][];
+}
+
 export interface Kurslotse {
   ereignis(fenster: string, steuer: string, art: string, wert: string): Antwort;
   ansicht(fenster: string, nurGeaendert: boolean): Record<string, Steuer>;
@@ -155,6 +187,7 @@ export interface Kurslotse {
   zettelBereit(): boolean;
   zettelName(): string;
   notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
+  notenformular(): Notenformular;
   satz(): Uint8Array;
   neuberechnungMessen(runden: number): number;
 }

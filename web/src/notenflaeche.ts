@@ -5,6 +5,7 @@
 import type { Aufzeichnung, Farbe } from "./bruecke";
 import { FarbeCss } from "./fenster";
 import type { Seite } from "./seite";
+import { NotenFormular } from "./klein/notenformular";
 
 export const NOTENFENSTER = "TForm4";
 const FLAECHE = "Zeichenflaeche";
@@ -19,9 +20,14 @@ function Leinwand(seite: Seite): HTMLCanvasElement | null {
   return e instanceof HTMLCanvasElement ? e : null;
 }
 
+// The form that stands for the table in the small-screen layout.
+let formular: NotenFormular | null = null;
+
 export function NotenflaecheEinrichten(seite: Seite): void {
   const c = Leinwand(seite);
   if (!c) return;
+  formular = new NotenFormular(seite);
+  c.before(formular.wurzel, formular.ergebnis);
   // In the logic's pixels: the small-screen layout shows the table narrower than it is drawn.
   const ort = (e: MouseEvent) => {
     const fx = c.clientWidth > 0 ? c.width / c.clientWidth : 1;
@@ -82,6 +88,11 @@ export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
 export function NotenflaecheZeichnen(seite: Seite): void {
   const c = Leinwand(seite);
   if (!c || seite.rahmen.get(NOTENFENSTER)?.hidden) return;
+  if (document.body.classList.contains("klein")) {
+    formular?.Zeigen();
+    return;
+  }
+  formular?.Verbergen();
   const g = c.getContext("2d");
   if (!g) return;
   const messen = (familie: string, punkt: number, fett: boolean, text: string) => {

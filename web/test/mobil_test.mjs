@@ -1,5 +1,5 @@
-// The page on phones, tablets and a laptop, in Debian's chromium with touch
-// emulation: at each size a whole planning by taps only, the check (its
+// The page on phones (the narrowest at 320 px), tablets and a laptop, in
+// Debian's chromium with touch emulation: at each size a whole planning by taps only, the check (its
 // messages and hours the desktop's for the saved file), the name entry and the
 // sheet with its barcode read back by zbarimg, the grade estimation, save and
 // open; at every step nothing wider than the screen, every control it uses on
@@ -35,6 +35,7 @@ for (const p of [join(site, "index.html"), STUFE, CHROMIUM]) {
 }
 
 const GROESSEN_ALLE = [
+  { name: "telefon-schmal", width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, klein: true },
   { name: "telefon-hoch", width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, klein: true },
   { name: "telefon-quer", width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, klein: true },
   { name: "tablet-hoch", width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, klein: true },
@@ -383,6 +384,20 @@ for (const g of GROESSEN) {
     await OhneQuerRollen(page, `${wo} Notenfenster`);
     await Tippen(page, "#EingabeStartBut");
     const punkte = [11, 9, 13, 7, 10, 12, 8, 14, 6, 15];
+    if (g.klein) {
+      // A points choice per course and half-year: the marker and the point buttons are not needed.
+      assert.equal(await page.$eval("#Zeichenflaeche", (e) => e.getClientRects().length), 0, "Tabelle statt Formular");
+      const zellen = await page.$$eval("#notenformular select", (l) => l.map((e) => e.id));
+      assert.ok(zellen.length >= 40, `nur ${zellen.length} Notenfelder`);
+      for (const [i, id] of zellen.entries()) {
+        await Tippen(page, `#${id}`, false);
+        await page.select(`#${id}`, String(punkte[i % punkte.length]));
+      }
+      // Each choice shows the mark the logic stored, not only what the finger picked.
+      const gewaehlt = await page.$$eval("#notenformular select", (l) => l.map((e) => e.value));
+      assert.deepEqual(gewaehlt, zellen.map((_, i) => String(punkte[i % punkte.length])));
+      assert.match(await page.$eval("#notenergebnis", (e) => e.textContent), /keine fehlenden Noten/);
+    }
     for (let i = 0; i < 200 && (await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled)); ++i) {
       await Tippen(page, `#P${punkte[i % punkte.length]}But`);
     }
@@ -405,6 +420,16 @@ for (const g of GROESSEN) {
       return { id: e.id, url, breite: i.naturalWidth };
     });
     assert.ok(bild && bild.url && bild.breite > 0, `Bild nach der Berechnung: ${JSON.stringify(bild)}`);
+    if (g.klein) {
+      // The result as text under the cards, the picture below it.
+      const ergebnis = await page.$eval("#notenergebnis", (e) => e.textContent);
+      assert.match(ergebnis, /^Abitur (nicht )?bestanden/, ergebnis);
+      const [ende, bildOben] = await page.evaluate(() => [
+        document.getElementById("notenergebnis").getBoundingClientRect().bottom,
+        [...document.querySelectorAll("#FreudeImage, #TrauerImage")].find((e) => !e.hidden).getBoundingClientRect().top,
+      ]);
+      assert.ok(bildOben >= ende - 1, `Bild (${bildOben}) nicht unter dem Ergebnis (${ende})`);
+    }
     await Tippen(page, "#SchliessBut");
 
     // Saved with the marks and opened again: the same planning. The check
@@ -427,7 +452,7 @@ for (const g of GROESSEN) {
 }
 
 await Fall("Die Wahl der Ansicht bleibt, der Knopf wechselt sie; nach dem Drehen keine Drift", async () => {
-  const g = GROESSEN_ALLE[0];
+  const g = GROESSEN_ALLE.find((x) => x.name === "telefon-hoch");
   const { page, context } = await NeueSeite(g);
   assert.equal(await page.evaluate(() => document.body.classList.contains("klein")), true);
   await Tippen(page, "#AnsichtWechseln");
