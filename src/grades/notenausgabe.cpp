@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "core/zahlen.h"
 #include "grades/bestehen.h"
@@ -521,7 +522,11 @@ Notenformular NotenformularBilden(const LaufbahnZustand& z, const Notenberechnun
     fo.schnittKopf = ganz(kSchnittKopf);
     for (int p = 15; p >= 0; --p) {
         const Steuerelement& b = v.PunkteBut(p);
-        fo.punkte.push_back({p, "P" + Zahl(p) + "But", b.text});
+        // Appended rather than "P" + ...: GCC 12 reports a false -Wrestrict on the
+        // concatenation under -O3.
+        std::string name("P");
+        name.append(Zahl(p)).append("But");
+        fo.punkte.push_back({p, std::move(name), b.text});
     }
     fo.eingabe = v.PunkteBut(15).aktiv;
     for (int k = 1; k <= n; ++k) {
