@@ -253,6 +253,9 @@ public:
         fs::create_directories(kStufe);
         stufe_.Arbeitsverzeichnis = kStufe;
         a_.Starten(Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
+        // The guidance as the student left it in this browser (on when never switched).
+        if (const auto an = dienste_.EinstellungLesen(HinweiseEinstellung); an && *an == "false")
+            a_.Senden(FensterInfo, "HinweiseKasten", EreignisArt::Markierung, Eingabe::Haken(false));
         a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
         aenderungen_.Merken(p_);
     }
@@ -269,6 +272,8 @@ public:
         const Aenderungsstand vorher = aenderungen_;
         dienste_.uebergabe_ = false;
         const bool ok = gueltig && a_.Senden(fenster, steuer, e, WertAus(art, wert));
+        if (ok && fenster == FensterInfo && steuer == "HinweiseKasten")
+            dienste_.EinstellungSchreiben(HinweiseEinstellung, a_.info.HinweiseKasten.markiert ? "true" : "false");
         // An answer given for this event's question is for this event only.
         dienste_.antwort_.reset();
         // A file handed in is for this event only: "Öffnen" in teacher mode shows the
@@ -330,6 +335,19 @@ public:
 
     // Whether leaving now would lose work no file has.
     bool Geaendert() { return aenderungen_.Geaendert(p_); }
+
+    // Per message of the guidance's list (in its order), the main-window
+    // controls it concerns: the small-screen layout shows each message under
+    // the cards of those controls.
+    val WahlhilfeOrte() const {
+        val l = val::array();
+        for (int regel : a_.wahlhilfe.meldungen) {
+            val namen = val::array();
+            for (std::string_view n : BetroffeneSteuer(regel)) namen.call<void>("push", std::string(n));
+            l.call<void>("push", namen);
+        }
+        return l;
+    }
 
     // The controls of a window: all of them, or those changed since the last read.
     val Ansicht(const std::string& fenster, bool nurGeaendert) {
@@ -403,9 +421,12 @@ public:
 
     // The teacher chose a year-group directory (copied by the page into
     // `verzeichnis`): from now on as if the planner had been started there.
-    val StufeWaehlen(const std::string& verzeichnis) {
+    // `scanZiel` names where scanned files really go (the teacher's folder, or
+    // the downloads), for the scan panel: the copy's path means nothing to them.
+    val StufeWaehlen(const std::string& verzeichnis, const std::string& scanZiel) {
         dienste_.FensterSchliessen(FensterAuswahl);
         StufenverzeichnisWaehlen(p_, stufe_, verzeichnis);
+        stufe_.ScanZielAnzeige = scanZiel;
         a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
         aenderungen_.Abgleichen(p_);
         return Antwort(true);
@@ -575,6 +596,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("rueckfrage", &Kurslotse::Rueckfrage)
         .function("fensterplatz", &Kurslotse::Fensterplatz)
         .function("geaendert", &Kurslotse::Geaendert)
+        .function("wahlhilfeOrte", &Kurslotse::WahlhilfeOrte)
         .function("antwortGeben", &Kurslotse::AntwortGeben)
         .function("bildschirm", &Kurslotse::Bildschirm)
         .function("dateiGeben", &Kurslotse::DateiGeben)

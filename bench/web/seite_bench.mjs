@@ -1,7 +1,8 @@
 // Figures of the web edition (not a test; see bench/README.md): transfer size
 // of the whole site with gzip, page load until the main window is ready in
-// headless chromium, one row choice until the page shows its result, and the
-// recompute in wasm against the native benchmark.
+// headless chromium, one row choice until the page shows its result, the
+// recompute in wasm against the native benchmark, and the guidance while
+// choosing after one change.
 // Usage: node bench/web/seite_bench.mjs <site dir> <native build dir>
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
@@ -100,6 +101,88 @@ const nativ = JSON.parse(
 ).benchmarks.map((b) => (b.time_unit === "ns" ? b.real_time / 1000 : b.real_time));
 const nativMedian = Median(nativ);
 
+// 5. The guidance while choosing after one change, in states a student passes
+// through (as the native benchmark bench_wahlhilfe): the first elective
+// changed between two subjects, then everything until the page shows it (the
+// event, the logic with the whole guidance: status, every list's item marks,
+// the completion search and, where it is near, the repair; the mirror and the
+// layout). Once with the guidance on, once off for its share.
+const PLANUNG = [
+  ["Schwerpunkt", "Fremdsprachlicher Schwerpunkt"],
+  ["WahlFS1", "Englisch (ab 5)"],
+  ["WahlFS2", "Französisch (ab 7)"],
+  ["WahlNW1", "Biologie"],
+  ["WahlGW", "Sozialwiss."],
+  ["WahlEt", "Philosophie"],
+  ["WahlKM", "Musik"],
+  ["PKEntBox", "Pro.ku. + Wa.fa."],
+  ["WahlPK", "Podcast"],
+  ["WahlWa1", "Geschichte"],
+  ["WahlWa2", "Physik"],
+  ["WahlVK10", "VK Mathem."],
+  ["VK12JNBox", "ja"],
+  ["WahlVK30", "VK Deutsch"],
+  ["AbiFS1", "LK A"],
+  ["AbiDeu", "LK B"],
+  ["AbiNW1", "3. Abifach, schriftlich"],
+  ["AbiGW", "4. Abifach, mündlich"],
+  ["NW1BoxSchriftl"],
+  ["GWBoxSchriftl"],
+  ["Wa2BoxSchriftl"],
+  ["AbwEtBox", "nach Q2.1"],
+  ["LitJNBox", "vok.prak. GK"],
+];
+const ZUSTAENDE = [
+  ["gerade begonnen", []],
+  ["Zeilen gewählt, noch keine Abiturfächer", PLANUNG.slice(0, 14)],
+  ["gültige Laufbahn", PLANUNG],
+  ["ein Konflikt (Biologie zweimal)", [...PLANUNG, ["WahlWa2", "Biologie"]]],
+];
+const wahlhilfe = [];
+for (const [name, schritte] of ZUSTAENDE) {
+  const p = await browser.newPage();
+  await p.setViewport({ width: 1280, height: 800 });
+  await p.goto(origin, { waitUntil: "load" });
+  await p.waitForSelector("body.bereit");
+  await p.evaluate((schritte) => {
+    for (const [steuer, text] of schritte) {
+      if (text === undefined) {
+        document.querySelector(`#${steuer} input`).click();
+        continue;
+      }
+      const l = document.querySelector(`#${steuer} select`);
+      const i = [...l.options].findIndex((o) => o.textContent === text);
+      if (i < 0) throw new Error(`${steuer}: ${text} fehlt`);
+      l.selectedIndex = i;
+      l.dispatchEvent(new Event("change"));
+    }
+  }, schritte);
+  const messen = () =>
+    p.evaluate(() => {
+      const sel = document.querySelector("#WahlWa1 select");
+      const wahl = ["Geschichte", "Französisch (ab 7)"].map((t) => [...sel.options].findIndex((o) => o.textContent === t));
+      const t = [];
+      // The first rounds let the browser compile the hot wasm functions optimised.
+      for (let i = 0; i < 70; ++i) {
+        const a = performance.now();
+        sel.selectedIndex = wahl[i % 2];
+        sel.dispatchEvent(new Event("change"));
+        void document.body.offsetHeight;
+        if (i >= 10) t.push(performance.now() - a);
+      }
+      t.sort((x, y) => x - y);
+      return { median: t[t.length >> 1], p95: t[Math.floor(t.length * 0.95)], status: document.querySelector("#WahlhilfeBut").textContent };
+    });
+  const schalten = (an) => p.evaluate((an) => window.kurslotse.senden("TForm3", "HinweiseKasten", "markierung", an ? "1" : "0"), an);
+  const an = await messen();
+  await schalten(false);
+  const aus = await messen();
+  // The switch is kept in the browser: on again for the pages after this one.
+  await schalten(true);
+  wahlhilfe.push({ name, an, aus });
+  await p.close();
+}
+
 await browser.close();
 server.close();
 rmSync(profil, { recursive: true, force: true });
@@ -118,3 +201,9 @@ console.log(`| Laden bis Hauptfenster bereit (Median von 7) | < 1 s | ${z(Median
 }
 console.log(`| eine Zeilenwahl bis zur Anzeige (Median / 95 %) | < 16 ms | ${z(wahl.median)} ms / ${z(wahl.p95)} ms |`);
 console.log(`| Neuberechnung wasm / nativ | ≤ 3× | ${z(wasm, 3)} µs / ${z(nativMedian, 3)} µs = ${z(wasm / nativMedian)}× |`);
+for (const w of wahlhilfe) {
+  console.log(
+    `| Wahlhilfe nach einer Änderung, ${w.name} (Median / 95 %; ohne Hinweise) | < 16 ms | ` +
+      `${z(w.an.median)} ms / ${z(w.an.p95)} ms (${z(w.aus.median)} ms / ${z(w.aus.p95)} ms) |`,
+  );
+}

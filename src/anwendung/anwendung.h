@@ -56,6 +56,9 @@ struct InfoAnsicht {
     int thema = 0;                 // set by the main window's info buttons, shown when the window turns visible
     InfoAnsicht();
 };
+// The front ends keep the switch "Hinweise beim Wählen" under this name, as
+// "true" or "false" (on when never written).
+inline constexpr std::string_view HinweiseEinstellung = "HinweiseBeimWaehlen";
 // Control name of topic 0..10 (empty outside).
 std::string_view InfoSteuerName(int thema);
 

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     // The switch of the guidance while choosing is remembered between runs; the
     // pictures of the screenshot test show the windows as designed, without it.
     QSettings einstellungen(QStringLiteral("Kurslotse"), QStringLiteral("Kurslotse"));
-    const bool hinweise = fotos.isEmpty() && einstellungen.value(QStringLiteral("HinweiseBeimWaehlen"), true).toBool();
+    const QString hinweiseSchluessel =
+        QString::fromUtf8(kl::HinweiseEinstellung.data(), static_cast<qsizetype>(kl::HinweiseEinstellung.size()));
+    const bool hinweise = fotos.isEmpty() && einstellungen.value(hinweiseSchluessel, true).toBool();
     programm.anwendung().Senden(kl::FensterInfo, "HinweiseKasten", kl::EreignisArt::Markierung,
                                 kl::Eingabe::Haken(hinweise));
     programm.Starten(*wunsch);
@@ -52,8 +54,6 @@ int main(int argc, char** argv) {
         });
     }
     const int ende = app.exec();
-    if (fotos.isEmpty())
-        einstellungen.setValue(QStringLiteral("HinweiseBeimWaehlen"),
-                               programm.anwendung().info.HinweiseKasten.markiert);
+    if (fotos.isEmpty()) einstellungen.setValue(hinweiseSchluessel, programm.anwendung().info.HinweiseKasten.markiert);
     return ende;
 }

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 std::string ScanVerzeichnisText(const StufenDaten& s, int stufe) {
     // Where the automatic save really writes, not a share it never uses.
+    if (!s.ScanZielAnzeige.empty()) return s.ScanZielAnzeige;
     return PfadUtf8(s.Stufenverzeichnis / StufenKurzname(stufe));
 }
 

@@ -38,6 +38,10 @@ struct StufenDaten {
     std::filesystem::path Arbeitsverzeichnis;
     std::filesystem::path Stufenverzeichnis;
     bool StufenverzeichnisAktiv = false;
+    // Where scanned files end up, as the teacher knows that place, where the
+    // program only works on a copy of the folder (the web page: a folder of the
+    // teacher's device copied into memory). Empty: the folder itself.
+    std::string ScanZielAnzeige;
 
     std::vector<NamenslistenEintrag> Namensliste;       // NamenslisteZahl = size()
     std::vector<StufenSchuelerEintrag> StufenSchueler;  // StufenSchuelerZahl = size()

@@ -176,9 +176,12 @@ export interface Kurslotse {
   rueckfrage(fenster: string, steuer: string, art: string): Rueckfrage | null;
   fensterplatz(fenster: string): Fensterplatz | null;
   geaendert(): boolean;
+  // Per message of the guidance's list, the main-window controls it concerns.
+  wahlhilfeOrte(): string[][];
   antwortGeben(ja: boolean): void;
   bildschirm(): { breite: number; hoehe: number };
-  stufeWaehlen(verzeichnis: string): Antwort;
+  // scanZiel: where scanned files go, as the teacher knows it (shown in the scan panel).
+  stufeWaehlen(verzeichnis: string, scanZiel: string): Antwort;
   dateiGeben(name: string, bytes: Uint8Array): void;
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;
   // Whether the bytes of the file dateiNehmen gave reached a file or the download (else the work stays unsaved).

@@ -98,6 +98,11 @@ export class Fenster {
     return this.elemente.get(name)?.box;
   }
 
+  // The view state a control shows now (as last mirrored).
+  Zustand(name: string): Steuer | undefined {
+    return this.elemente.get(name)?.zuletzt;
+  }
+
   // The controls that sit on the window itself (not on a panel), in the
   // description's order: what a layout places; a panel takes its controls along.
   Oberste(): Oberstes[] {

@@ -137,6 +137,7 @@ async function Start(): Promise<void> {
   const nachEreignis = (a: Antwort) => {
     for (const f of seite.fenster.values()) f.Aktualisieren(k);
     klein?.LeereVerbergen();
+    klein?.HinweiseZeigen(k);
     for (const [name, r] of seite.rahmen) {
       const offen = k.sichtbar(name);
       if (offen && r.hidden) {
@@ -293,6 +294,7 @@ async function Start(): Promise<void> {
     ansicht = a;
     if (a === "klein") {
       karten.Ein();
+      karten.HinweiseZeigen(k);
       buehne.style.transform = "";
     } else {
       karten.Aus();
@@ -316,8 +318,8 @@ async function Start(): Promise<void> {
     lehrer = LehrerleisteEinrichten({
       modul,
       wurzel: "/kurslotse/stufe",
-      waehlen: (w) => {
-        nachEreignis(k.stufeWaehlen(w));
+      waehlen: (w, scanZiel) => {
+        nachEreignis(k.stufeWaehlen(w, scanZiel));
         for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
       },
     });

@@ -488,6 +488,63 @@ await Fall("Die Wahl der Ansicht bleibt, der Knopf wechselt sie; nach dem Drehen
   await context.close();
 });
 
+// The guidance on a phone: each message of the status panel stands under the
+// card of every row it concerns, and under a choice list each item that would
+// add a message, with it (a phone's list shows no tooltip). The classic
+// layout shows neither.
+await Fall("Kleine Ansicht: Meldungen der Wahlhilfe unter ihrer Karte, markierte Einträge unter ihrer Liste", async () => {
+  const g = GROESSEN_ALLE[0];
+  const { page, context } = await NeueSeite(g);
+  const karteVon = (steuer) =>
+    page.evaluate((n) => window.kurslotse.k.beschreibung("TForm1").steuer.find((s) => s.name === n).klein.gruppe, steuer);
+  const unterKarten = () =>
+    page.$$eval("#klein .karte", (k) =>
+      Object.fromEntries(
+        k.map((x) => [x.dataset.gruppe, [...x.querySelectorAll(":scope > .karten-hinweise p")].map((p) => p.textContent)]),
+      ),
+    );
+  // What the items' marks say, and what stands under their lists.
+  const eintraege = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll("#klein .auswahl select")]
+        .map((l) => ({
+          steuer: l.parentElement.id,
+          markiert: [...l.options].filter((o) => o.classList.contains("gewarnt")).map((o) => `${o.textContent}: ${o.title}`),
+          darunter: [...document.querySelectorAll(`.eintrag-hinweise[data-steuer="${l.parentElement.id}"] p`)].map(
+            (p) => p.textContent,
+          ),
+        }))
+        .filter((e) => e.markiert.length > 0 || e.darunter.length > 0),
+    );
+  for (const s of PLANUNG) {
+    if (s.art === "T") await Waehlen(page, s.steuer, s.text);
+    else await Tippen(page, `#${s.steuer} input`);
+  }
+  assert.equal(await Text(page, "WahlhilfeBut"), "Laufbahn gültig");
+  assert.deepEqual(Object.values(await unterKarten()).flat(), [], "gültig: keine Meldung unter den Karten");
+  // The same language as second foreign language and as elective: a conflict of both rows.
+  await Waehlen(page, "WahlWa1", "Französisch (ab 7)");
+  const meldungen = await page.$$eval("#WahlhilfeListe option", (o) => o.map((x) => x.textContent));
+  assert.ok(meldungen.length > 0, "keine Meldung");
+  const karten = await unterKarten();
+  for (const m of meldungen) assert.ok(Object.values(karten).flat().includes(m), `${m} unter keiner Karte`);
+  const wa1 = await karteVon("WahlWa1");
+  assert.ok(karten[wa1].length > 0, `nichts unter der Karte ${wa1}`);
+  for (const m of karten[wa1]) assert.ok(meldungen.includes(m), m);
+  // Cards without a row or Abitur field (the hours, the infos) carry no message.
+  for (const g of ["Stunden", "Infos"]) assert.deepEqual(karten[g], [], `Karte ${g}`);
+  const markiert = await eintraege();
+  assert.ok(markiert.length > 0, "kein markierter Eintrag");
+  for (const e of markiert) assert.deepEqual(e.darunter, e.markiert, e.steuer);
+  await MindestmasseHalten(await KleinMasse(page, "#klein"), "Wahlhilfe klein");
+  // The classic window: its panel and tooltips, nothing under the controls.
+  await Tippen(page, "#AnsichtWechseln");
+  assert.equal(await page.$$eval(".karten-hinweise, .eintrag-hinweise", (t) => t.length), 0, "klassisch");
+  await Tippen(page, "#AnsichtWechseln");
+  assert.deepEqual(await unterKarten(), karten, "wieder klein");
+  await context.close();
+});
+
 await Fall("Als Datei geöffnet oder ohne Server: eine deutsche Erklärung statt ewigen Ladens", async () => {
   const browser = await BrowserStarten();
   const context = { close: () => browser.close() };

@@ -12,7 +12,17 @@
 // Usage: node seite_test.mjs <site dir> <native build dir>
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import {
+  copyFileSync,
+  existsSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  truncateSync,
+  writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -366,6 +376,149 @@ await Fall("Öffnen über die Dateiauswahl und wieder Speichern: gleiche Bytes, 
   assert.notEqual(Hex(dialog.bytes), Hex(readFileSync(gespeichert)), "die Änderung ist gespeichert");
   assert.equal(await page.evaluate(() => window.kurslotse.k.geaendert()), false, "gespeichert heißt unverändert");
   await page.close();
+});
+
+// A file far too large for a planning is refused before the browser reads it
+// (one just over the limit, and a sparse 2 GiB one), a file the browser cannot
+// read is named with the reason; neither touches the planning, no exception
+// escapes, and the next file opens.
+await Fall("Zu große und unlesbare Dateien beim Öffnen: benannt, abgewiesen, die nächste öffnet", async () => {
+  assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
+  const { page } = await NeueSeite();
+  const knapp = join(arbeit, "Gross_Gerd.abi");
+  writeFileSync(knapp, Buffer.alloc((1 << 20) + 1, 7));
+  const riesig = join(arbeit, "Riesig_Ralf.abi");
+  writeFileSync(riesig, "");
+  truncateSync(riesig, 2 ** 31);
+  const unlesbar = join(arbeit, "Kaputt_Karl.abi");
+  copyFileSync(gespeichert, unlesbar);
+  await page.evaluate(() => {
+    // As a file on a share that went away: the browser refuses its bytes.
+    const lesen = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function () {
+      if (this.name === "Kaputt_Karl.abi") {
+        return Promise.reject(new DOMException("A requested file or directory could not be read.", "NotReadableError"));
+      }
+      return lesen.call(this);
+    };
+  });
+  const vorher = await Text(page, "KennungsLab");
+  const satz = Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
+  for (const [datei, meldung] of [
+    [knapp, `Die Datei "Gross_Gerd.abi" wird nicht geladen: Sie ist mit ${(1 << 20) + 1} Bytes viel zu groß für eine Laufbahndatei (eine Laufbahn umfasst 920 Bytes).`],
+    [riesig, `Die Datei "Riesig_Ralf.abi" wird nicht geladen: Sie ist mit ${2 ** 31} Bytes viel zu groß für eine Laufbahndatei (eine Laufbahn umfasst 920 Bytes).`],
+    [unlesbar, 'Die Datei "Kaputt_Karl.abi" kann nicht gelesen werden: NotReadableError: A requested file or directory could not be read.'],
+  ]) {
+    const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+    await wahl.accept([datei]);
+    await page.waitForSelector(".meldung p");
+    assert.equal(await page.$eval(".meldung p", (e) => e.textContent), meldung);
+    await page.click(".meldung-ok");
+    assert.equal(await Text(page, "KennungsLab"), vorher, basename(datei));
+    assert.equal(Hex(await page.evaluate(() => Array.from(window.kurslotse.k.satz()))), satz, basename(datei));
+  }
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#Button3")]);
+  await wahl.accept([gespeichert]);
+  await page.waitForFunction(() => document.querySelector("#KennungsLab")?.textContent?.startsWith("B11"));
+  await page.close();
+});
+
+// The guidance while choosing shows, for the same state, what the year-group
+// tool lists with --json --wahlhinweise (the desktop's logic): every item of
+// every list, marked exactly when choosing it would add messages, with those
+// messages as its description and tooltip; the messages of the status panel
+// are the check's, and a proposal the tool finds is the page's.
+function Wahlhilfe(satz) {
+  const ordner = mkdtempSync(join(arbeit, "wahlhilfe-"));
+  writeFileSync(join(ordner, "a.abi"), Buffer.from(satz));
+  let aus;
+  try {
+    aus = execFileSync(STUFE, ["--json", "--wahlhinweise", "--datum", Heute(), ordner], { encoding: "utf8", maxBuffer: 1 << 26 });
+  } catch (e) {
+    aus = e.stdout; // exit code 1 for an invalid course path; the JSON is complete
+  }
+  return JSON.parse(aus).Schueler[0];
+}
+
+await Fall("Wahlhinweise der Seite wie kurslotse-stufe --json --wahlhinweise", async () => {
+  const { page } = await NeueSeite();
+  // States a student passes through, each reached from the one before.
+  const zustaende = [
+    ["gerade begonnen", []],
+    ["Zeilen ohne Abiturfächer", PLANUNG.slice(0, 13)],
+    ["gültig", PLANUNG.slice(13)],
+    ["eine Sprache doppelt", [T("WahlWa1", "Französisch (ab 7)")]],
+    ["ein Abiturfach offen", [T("WahlWa1", "Geschichte"), I("AbiGW", 0)]],
+  ];
+  let markiert = 0;
+  for (const [name, schritte] of zustaende) {
+    await Spielen(page, schritte);
+    const tool = Wahlhilfe(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
+    const listen = tool.Wahlhilfe.Wahlhinweise;
+    assert.ok(listen.length > 10, `${name}: ${listen.length} Listen`);
+    const seite = await page.evaluate(
+      (namen) =>
+        namen.map((n) => {
+          const l = document.querySelector(`#${n} select`);
+          if (!l) return null;
+          return [...l.options].map((o) => ({
+            Text: o.textContent,
+            markiert: o.classList.contains("gewarnt"),
+            Beschreibung: o.getAttribute("aria-description") ?? "",
+            Tooltip: o.title,
+          }));
+        }),
+      listen.map((l) => l.Steuer),
+    );
+    const erwartet = listen.map((l) =>
+      l.Eintraege.map((e) => ({
+        Text: e.Text,
+        markiert: e.Meldungen.length > 0,
+        Beschreibung: e.Meldungen.join("\n"),
+        Tooltip: e.Meldungen.join("\n"),
+      })),
+    );
+    listen.forEach((l, i) => assert.deepEqual(seite[i], erwartet[i], `${name}: ${l.Steuer}`));
+    markiert += erwartet.flat().filter((e) => e.markiert).length;
+    assert.deepEqual(await page.$$eval("#WahlhilfeListe option", (o) => o.map((x) => x.textContent)), tool.meldungen, name);
+    if (tool.gueltig) assert.equal(await Text(page, "WahlhilfeBut"), "Laufbahn gültig", name);
+    if (tool.Wahlhilfe.Vorschlag) assert.equal(await Text(page, "VorschlagLab"), tool.Wahlhilfe.Vorschlag, name);
+  }
+  assert.ok(markiert > 0, "kein markierter Eintrag in allen Zuständen");
+  await page.close();
+});
+
+// The switch "Hinweise beim Wählen" is kept in this browser: off, the status
+// and the marks are gone and stay gone in the next visit; on again likewise.
+await Fall("Schalter „Hinweise beim Wählen“ bleibt gemerkt", async () => {
+  const { page } = await NeueSeite();
+  const kasten = "#HinweiseKasten input";
+  // The switch lives in the info centre, opened by one of the info buttons.
+  const schalten = async (p) => {
+    await p.click("#LeistungsKurseBut");
+    await p.waitForFunction(() => !document.querySelector('section[data-fenster="TForm3"]').hidden);
+    await p.click(kasten);
+    await p.click('section[data-fenster="TForm3"] .schliessen');
+  };
+  const zustand = async (p) => ({
+    an: await p.$eval(kasten, (e) => e.checked),
+    status: await p.$eval("#WahlhilfeBut", (e) => !e.hidden),
+  });
+  assert.deepEqual(await zustand(page), { an: true, status: true }, "zu Beginn an");
+  await schalten(page);
+  assert.deepEqual(await zustand(page), { an: false, status: false }, "ausgeschaltet");
+  assert.equal(await page.evaluate(() => localStorage.getItem("kurslotse.HinweiseBeimWaehlen")), "false");
+  await page.close();
+  const { page: wieder } = await NeueSeite();
+  assert.deepEqual(await zustand(wieder), { an: false, status: false }, "beim nächsten Besuch aus");
+  await Spielen(wieder, PLANUNG.slice(0, 3));
+  assert.equal(await wieder.$$eval("option.gewarnt", (o) => o.length), 0, "keine Markierungen");
+  await schalten(wieder);
+  assert.equal(await wieder.evaluate(() => localStorage.getItem("kurslotse.HinweiseBeimWaehlen")), "true");
+  await wieder.close();
+  const { page: dritte } = await NeueSeite();
+  assert.deepEqual(await zustand(dritte), { an: true, status: true }, "wieder an");
+  await dritte.close();
 });
 
 // A save counts only once its bytes reached a file or the browser took the

@@ -8,6 +8,10 @@
 //   on the desktop started there;
 // - the evaluation's figures equal `kurslotse-stufe --json`, the CSV download
 //   equals `--csv-bom` byte for byte, the ZIP holds one readable sheet per valid path;
+// - the scan panel names the teacher's folder (or the downloads), not the
+//   copy in memory; a scan without automatic save and a "Fehlscan" leave no
+//   file and no chooser entry; the scanner's layout chosen is kept in the
+//   browser and reads a sheet typed under the other layout as "Fehlscan";
 // - two scans typed into the scan field leave the folder exactly as the
 //   desktop's scan saves leave it (one new file, one replaced, nothing else);
 // - without that API, read-only through the directory input: the scanned file
@@ -15,11 +19,13 @@
 // - a large folder and the ZIP of sheets show a progress bar with the count;
 // - two files whose names differ only in their Unicode form stay two, as for
 //   the program;
+// - files too large (just over 1 MiB, a sparse 2 GiB) or unreadable are named
+//   in one message and left out, the rest of the year group opens;
 // - no console error, no request outside the page's origin.
 // Usage: node web/test/stufe_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { unzipSync } from "fflate";
@@ -57,6 +63,14 @@ const cliJson = JSON.parse(Stufe("--json").toString("utf8"));
 // The download carries the byte-order mark for spreadsheets, as "--csv-bom" writes it.
 const cliCsv = Stufe("--csv-bom");
 const cliText = Stufe().toString("utf8").split("\n");
+
+// The text of a control, as the teacher reads it.
+const Text = (seite, id) => seite.$eval(`#${id}`, (e) => e.textContent);
+// The scanner types into the scan field, one character at a time.
+async function Tippen(seite, zeichen) {
+  await seite.focus("#ScanEdit");
+  for (const z of zeichen) await seite.keyboard.sendCharacter(z);
+}
 
 const server = await Dienen(site, 0);
 const ursprung = `http://127.0.0.1:${server.address().port}`;
@@ -265,9 +279,30 @@ try {
   // The evaluation's window lies over the main window; the teacher closes it first.
   await page.click("#Stufenauswertung .schliessen");
   await page.click("#ScanBut");
+  // The panel names the folder the files go to as the teacher chose it, not the copy in the page's memory.
+  assert.equal(await Text(page, "ScanVerzeichnisLab"), "Scanverzeichnis: Stufe 2028/EF");
+  const geschrieben = () => page.evaluate(() => window.kurslotseLehrer.zuletztGeschrieben.length);
+  // Each scan's effect is in the panel once the event is through; a moment
+  // more lets a (wrong) write into the folder show up before it is checked.
+  const ruhe = () => new Promise((r) => setTimeout(r, 300));
+  // Automatic save off: the scanned planning is shown, but no file and no
+  // chooser entry appears (an entry would name a file that is not there).
+  const zahlVorher = await Text(page, "ScanSchuelerLab");
+  await page.click("#SpeichernCheckBox input");
+  await Tippen(page, erwartet.scans[0].zeichen);
+  await page.waitForFunction(() => document.querySelector("#ScanLab").textContent.startsWith("Letzter Scan: "));
+  await ruhe();
+  assert.equal(await Text(page, "ScanSchuelerLab"), zahlVorher, "kein Eintrag ohne gespeicherte Datei");
+  assert.equal(await geschrieben(), 0, "nichts gespeichert");
+  await page.click("#SpeichernCheckBox input");
+  assert.equal(await page.$eval("#SpeichernCheckBox input", (e) => e.checked), true);
+  // A scan that is no sheet: "Fehlscan" in red, nothing saved.
+  await Tippen(page, "abcdefghijklmnopqrstuvwxyz!");
+  await page.waitForFunction(() => document.querySelector("#ScanLab").textContent.startsWith("Fehlscan ! abcdefgh"));
+  await ruhe();
+  assert.equal(await geschrieben(), 0, "Fehlscan nicht gespeichert");
   for (const scan of erwartet.scans) {
-    await page.focus("#ScanEdit");
-    for (const z of scan.zeichen) await page.keyboard.sendCharacter(z);
+    await Tippen(page, scan.zeichen);
     await page.waitForFunction(
       (n, laenge) => window.kurslotseLehrer.zuletztGeschrieben.includes(n),
       { timeout: 20000 },
@@ -277,6 +312,19 @@ try {
   const nachher = await efInhalt();
   assert.deepEqual(Object.keys(nachher).sort(), Object.keys(nachDesktop));
   for (const [n, b] of Object.entries(nachDesktop)) assert.ok(Buffer.from(nachher[n]).equals(b), `Datei ${n}`);
+  assert.equal(await Text(page, "ScanSchuelerLab"), `Bisher gescannte Schüler der Stufe: ${erwartet.auswahl.length + 1}`);
+  // The scanner's layout chosen by the teacher: kept in this browser under
+  // the logic's own value, and a sheet typed under the school's layout is not
+  // read under the other one (nothing saved).
+  const belegungen = await page.$$eval("#ScanBelegungBox option", (o) => o.map((x) => x.textContent));
+  assert.equal(belegungen.length, 3, belegungen.join(" | "));
+  await page.select("#ScanBelegungBox select", belegungen[2]);
+  assert.equal(await page.evaluate(() => localStorage.getItem("kurslotse.Scanbelegung")), "wie-tastatur");
+  const vorherGeschrieben = await geschrieben();
+  await Tippen(page, erwartet.scans[0].zeichen);
+  await page.waitForFunction(() => document.querySelector("#ScanLab").textContent.startsWith("Fehlscan ! "));
+  await ruhe();
+  assert.equal(await geschrieben(), vorherGeschrieben, "unter der anderen Belegung nichts gespeichert");
 
   // Without the File System Access API (Firefox, Safari): the directory input,
   // read-only; a scan's file is offered as a download with the desktop's bytes.
@@ -309,9 +357,19 @@ try {
   assert.equal(await nurLesen.title(), erwartet.titel, "Fenstertitel");
   assert.match(await nurLesen.$eval("#StufeOrdnerLab", (e) => e.textContent), /nur lesen/);
   await nurLesen.click("#ScanBut");
-  await nurLesen.focus("#ScanEdit");
+  // Read-only: the scans go to the downloads, and the panel says so.
+  assert.equal(
+    await Text(nurLesen, "ScanVerzeichnisLab"),
+    "Scanverzeichnis: Downloads des Browsers („stufe/EF“ ist nur lesbar)",
+  );
+  // The layout chosen in the other tab is still chosen; "automatisch" again for the sheet typed as at school.
+  const gewaehlteBelegung = () => nurLesen.$eval("#ScanBelegungBox select", (e) => e.selectedIndex);
+  assert.equal(await gewaehlteBelegung(), 2, "Tastaturbelegung gemerkt");
+  const automatisch = await nurLesen.$eval("#ScanBelegungBox option", (o) => o.textContent);
+  await nurLesen.select("#ScanBelegungBox select", automatisch);
+  assert.equal(await nurLesen.evaluate(() => localStorage.getItem("kurslotse.Scanbelegung")), "automatisch");
   const elif = erwartet.scans[0];
-  for (const z of elif.zeichen) await nurLesen.keyboard.sendCharacter(z);
+  await Tippen(nurLesen, elif.zeichen);
   await nurLesen.waitForFunction((n) => window.gespeichert.some((g) => g.name === n), { timeout: 20000 }, elif.datei);
   const geladen = await nurLesen.evaluate((n) => window.gespeichert.find((g) => g.name === n).bytes, elif.datei);
   assert.ok(Buffer.from(geladen).equals(nachDesktop[elif.datei]), "heruntergeladene Datei wie am Desktop");
@@ -349,6 +407,59 @@ try {
   const formenJson = await formenSeite.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
   assert.equal(formenJson.Schueler.length, formenCli.Schueler.length, "die Seite sieht beide Dateien");
   assert.equal(await formenSeite.$$eval("#StufeSchuelerTabelle tbody tr", (z) => z.length), 2);
+
+  // Files a year group should not hold: one just over the limit, a huge one
+  // (sparse, 2 GiB), one the browser cannot read. Each is named in one German
+  // message, none is read into memory, and the rest of the year group opens.
+  const gross = join(tmp, "gross");
+  mkdirSync(join(gross, "EF"), { recursive: true });
+  const lesbar = cliJson.Schueler.find((s) => s.geladen).Datei;
+  writeFileSync(join(gross, "EF", "Gut_Anna.abi"), vorher[lesbar]);
+  writeFileSync(join(gross, "EF", "Gross_Gerd.abi"), Buffer.alloc((1 << 20) + 1, 7));
+  writeFileSync(join(gross, "EF", "Riesig_Ralf.abi"), "");
+  truncateSync(join(gross, "EF", "Riesig_Ralf.abi"), 2 ** 31);
+  writeFileSync(join(gross, "EF", "Kaputt_Karl.abi"), vorher[eineDatei]);
+  const grossSeite = await browser.newPage();
+  grossSeite.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  grossSeite.on("pageerror", (e) => fehler.push(String(e)));
+  await grossSeite.goto(`${ursprung}/?lehrer`);
+  await grossSeite.waitForSelector("body.bereit", { timeout: 30000 });
+  await grossSeite.evaluate(() => {
+    window.showDirectoryPicker = undefined;
+    // As a file on a share that went away or a locked file: the browser refuses its bytes.
+    const lesen = File.prototype.arrayBuffer;
+    File.prototype.arrayBuffer = function () {
+      if (this.name === "Kaputt_Karl.abi") {
+        return Promise.reject(new DOMException("A requested file or directory could not be read.", "NotReadableError"));
+      }
+      return lesen.call(this);
+    };
+  });
+  const [grossWahl] = await Promise.all([grossSeite.waitForFileChooser(), grossSeite.click("#StufeOeffnenBut")]);
+  await grossWahl.accept([gross]);
+  await grossSeite.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  const grossMeldung = await grossSeite.$eval(".meldung p", (e) => e.textContent);
+  const zeilenDerMeldung = grossMeldung.split("\n");
+  assert.equal(zeilenDerMeldung.length, 3, grossMeldung);
+  assert.ok(
+    zeilenDerMeldung.includes(
+      `Die Datei "Gross_Gerd.abi" wird nicht geladen: Sie ist mit ${(1 << 20) + 1} Bytes viel zu groß für eine Laufbahndatei (eine Laufbahn umfasst 920 Bytes).`,
+    ),
+    grossMeldung,
+  );
+  assert.ok(zeilenDerMeldung.some((z) => z.startsWith(`Die Datei "Riesig_Ralf.abi" wird nicht geladen: Sie ist mit ${2 ** 31} Bytes`)), grossMeldung);
+  assert.ok(
+    zeilenDerMeldung.some((z) => z.startsWith('Die Datei "Kaputt_Karl.abi" kann nicht gelesen werden: NotReadableError')),
+    grossMeldung,
+  );
+  await grossSeite.click(".meldung-ok");
+  await grossSeite.click("#StufenauswertungBut");
+  await grossSeite.waitForSelector("#StufeSchuelerTabelle");
+  const grossJson = await grossSeite.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
+  assert.deepEqual(grossJson.Schueler.map((s) => s.Datei), ["Gut_Anna.abi"], "die übrigen Dateien der Stufe");
+  assert.equal(grossJson.Schueler[0].geladen, true);
 
   assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
   assert.deepEqual(fremd, [], "keine Anfrage außerhalb der Seite");

@@ -6,6 +6,7 @@
 // their ids and events, and move back for the classic layout. So only one
 // layout is ever in the document.
 
+import type { Kurslotse } from "../bruecke";
 import type { Fenster } from "../fenster";
 
 export type Ansicht = "klein" | "klassisch";
@@ -34,7 +35,13 @@ function AnsichtMerken(a: Ansicht): void {
 export class KleineAnsicht {
   readonly wurzel: HTMLElement;
   private readonly plaetze = new Map<string, HTMLElement>();
+  private readonly karten = new Map<string, HTMLElement>();
   private aktiv = false;
+  // The guidance's messages as last shown (their places asked of the logic once per list).
+  private meldungen = "";
+  private orte: string[][] = [];
+  private hinweise = "";
+  private readonly hinweisTeile: HTMLElement[] = [];
 
   constructor(private readonly haupt: Fenster) {
     this.wurzel = document.createElement("main");
@@ -48,6 +55,7 @@ export class KleineAnsicht {
       karte.id = `karte-${g}`;
       karte.dataset.gruppe = g;
       karten.set(g, karte);
+      this.karten.set(g, karte);
       this.wurzel.appendChild(karte);
     }
     // Lines in their order, each a flow of controls or three columns (EF, Q1, Q2).
@@ -116,7 +124,76 @@ export class KleineAnsicht {
     this.wurzel.hidden = true;
     document.body.classList.remove("klein");
     document.documentElement.classList.remove("klein");
+    this.HinweiseLeeren();
   }
+
+  // The guidance where a small screen shows it (after each event): each
+  // message of the list under the cards of the rows and Abitur fields it
+  // concerns, and under a choice list the items that would add a message,
+  // with it (a phone's list shows no tooltips). The classic window has its
+  // panel and tooltips instead.
+  HinweiseZeigen(k: Kurslotse): void {
+    if (!this.aktiv) return;
+    const liste = this.haupt.Zustand("WahlhilfeListe")?.eintraege ?? [];
+    const meldungen = liste.join("\n");
+    if (meldungen !== this.meldungen) {
+      this.meldungen = meldungen;
+      this.orte = liste.length > 0 ? k.wahlhilfeOrte() : [];
+    }
+    const unter: { steuer: string; zeilen: string[] }[] = [];
+    for (const o of this.haupt.Oberste()) {
+      if (o.b.art !== "Auswahl") continue;
+      const z = this.haupt.Zustand(o.b.name);
+      const zeilen = (z?.eintragHinweise ?? []).flatMap((h, i) => (h ? [`${z!.eintraege[i] ?? ""}: ${h}`] : []));
+      if (zeilen.length > 0) unter.push({ steuer: o.b.name, zeilen });
+    }
+    const hinweise = JSON.stringify([meldungen, unter]);
+    if (hinweise === this.hinweise) return;
+    this.HinweiseLeeren();
+    this.hinweise = hinweise;
+    const jeKarte = new Map<string, string[]>();
+    liste.forEach((m, i) => {
+      for (const name of this.orte[i] ?? []) {
+        const g = this.haupt.beschreibung.steuer.find((s) => s.name === name)?.klein.gruppe;
+        if (!g || !this.karten.has(g)) continue;
+        const l = jeKarte.get(g) ?? [];
+        if (!l.includes(m)) l.push(m);
+        jeKarte.set(g, l);
+      }
+    });
+    for (const [g, l] of jeKarte) {
+      const teil = Hinweisteil("karten-hinweise", l);
+      teil.dataset.gruppe = g;
+      this.karten.get(g)!.appendChild(teil);
+      this.hinweisTeile.push(teil);
+    }
+    for (const u of unter) {
+      const box = this.haupt.Element(u.steuer);
+      if (!box || !box.parentElement) continue;
+      const teil = Hinweisteil("eintrag-hinweise", u.zeilen);
+      teil.dataset.steuer = u.steuer;
+      box.after(teil);
+      this.hinweisTeile.push(teil);
+    }
+  }
+
+  private HinweiseLeeren(): void {
+    for (const t of this.hinweisTeile) t.remove();
+    this.hinweisTeile.length = 0;
+    this.hinweise = "";
+  }
+}
+
+function Hinweisteil(klasse: string, zeilen: readonly string[]): HTMLElement {
+  const teil = document.createElement("div");
+  teil.className = klasse;
+  teil.setAttribute("role", "note");
+  for (const z of zeilen) {
+    const p = document.createElement("p");
+    p.textContent = z;
+    teil.appendChild(p);
+  }
+  return teil;
 }
 
 // The switch between the two layouts, always visible; the student's choice is kept.

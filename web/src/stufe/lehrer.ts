@@ -32,8 +32,9 @@ export interface Lehrerdienste {
   fs: EmFS;
   // The directory in the module's memory that stands for the teacher's folder.
   wurzel: string;
-  // The planner takes `wurzel` as its year-group directory (as if started there).
-  stufeWaehlen(wurzel: string): void;
+  // The planner takes `wurzel` as its year-group directory (as if started
+  // there); `scanZiel` names where its scans really go, for the scan panel.
+  stufeWaehlen(wurzel: string, scanZiel: string): void;
   // kurslotse-stufe with these arguments on the date given.
   programm(args: string[], heute: Date): Programmausgabe;
   // "" when the file may be read, else the German refusal naming it.
@@ -51,6 +52,12 @@ export interface Lehrerdienste {
 }
 
 export const CsvName = "Stufenauswertung EF.csv";
+
+// Where a scan's file goes, in the teacher's words: their folder EF, or the
+// browser's downloads where the page may only read that folder.
+export function Scanziel(ordner: Stufenordner): string {
+  return ordner.schreibbar ? ordner.efAnzeige : `Downloads des Browsers („${ordner.efAnzeige}“ ist nur lesbar)`;
+}
 export const ZipName = "Wahlzettel EF.zip";
 
 export class Lehrerseite {
@@ -68,7 +75,7 @@ export class Lehrerseite {
     inMemfs(this.d.fs, this.d.wurzel, ordner);
     this.ordner = ordner;
     this.stand = abbild(this.d.fs, efPfad(this.d.wurzel));
-    this.d.stufeWaehlen(this.d.wurzel);
+    this.d.stufeWaehlen(this.d.wurzel, Scanziel(ordner));
   }
 
   // "Stufenverzeichnis öffnen". False when the teacher cancelled or the folder is unusable.

@@ -31,8 +31,9 @@ export interface Lehreranschluss {
   modul: Stufenmodul;
   // The directory in the module's memory the planner takes as its year-group directory.
   wurzel: string;
-  // Lets the planner start in `wurzel` and brings the page's windows up to date.
-  waehlen(wurzel: string): void;
+  // Lets the planner start in `wurzel` and brings the page's windows up to date;
+  // `scanZiel` is where scanned files go, as the teacher knows it.
+  waehlen(wurzel: string, scanZiel: string): void;
 }
 
 export { IstLehrerseite } from "./lehrermodus";
@@ -95,7 +96,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const seite = new Lehrerseite({
     fs: a.modul.FS,
     wurzel: a.wurzel,
-    stufeWaehlen: (w) => a.waehlen(w),
+    stufeWaehlen: (w, scanZiel) => a.waehlen(w, scanZiel),
     programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
     zeilen: (json) => a.modul.stufeZeilen(json),
     dateiPruefen: (name, groesse) => a.modul.dateiPruefen(name, groesse),

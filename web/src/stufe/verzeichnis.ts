@@ -16,6 +16,8 @@ export interface Stufendatei {
 export interface Stufenordner {
   // The folder the teacher chose (holding "EF", or "EF" itself), for messages.
   anzeigename: string;
+  // The folder "EF" as the teacher sees it from there ("Stufe 2028/EF", or "EF").
+  efAnzeige: string;
   dateien: Stufendatei[];
   // True when saved files go straight into "EF"; false: they are downloaded.
   schreibbar: boolean;
@@ -157,6 +159,7 @@ export async function ausOrdnergriff(
   }
   return {
     anzeigename: gewaehlt.name,
+    efAnzeige: ef === gewaehlt ? gewaehlt.name : `${gewaehlt.name}/${ef.name}`,
     dateien,
     fehler,
     schreibbar,
@@ -191,10 +194,9 @@ export async function ausDateiliste(
   const teile = (f: File) => (f.webkitRelativePath || f.name).split("/").map((t) => t.normalize("NFC"));
   const wurzel = teile(alle[0])[0];
   // "<wurzel>/EF/<datei>" when the year-group folder was chosen, "<wurzel>/<datei>" for EF itself.
-  const mitEf = alle.some((f) => {
-    const t = teile(f);
-    return t.length === 3 && gleicherName(t[1], Stufenordnername);
-  });
+  // "EF" as spelt on the device.
+  const efName = alle.map(teile).find((t) => t.length === 3 && gleicherName(t[1], Stufenordnername))?.[1];
+  const mitEf = efName !== undefined;
   if (!mitEf && !gleicherName(wurzel, Stufenordnername)) {
     throw new StufenordnerFehler(
       `Im Ordner "${wurzel}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
@@ -220,6 +222,7 @@ export async function ausDateiliste(
   }
   return {
     anzeigename: wurzel,
+    efAnzeige: mitEf ? `${wurzel}/${efName}` : wurzel,
     dateien,
     fehler,
     schreibbar: false,
