@@ -19,12 +19,12 @@ CMAKE_GEN  := -G Ninja
 # sources do not compile them again on the next run.
 NATIV_CACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: run test deps format-pruefen build build-san build-fuzz build-release test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean mutanten
+.PHONY: run test deps format-pruefen web-pruefen build build-san build-fuzz build-release test-normal test-san test-fuzz test-web web web-run web-npm bench bench-web deb clean mutanten
 
 run: deps build
 	./$(BUILD)/src/app/kurslotse
 
-test: deps format-pruefen test-normal test-san test-fuzz test-web build-release
+test: deps format-pruefen web-pruefen test-normal test-san test-fuzz test-web build-release
 	@echo "Alle Tests bestanden."
 
 deps:
@@ -73,6 +73,11 @@ web/node_modules/.installiert: web/package-lock.json web/package.json
 	touch $@
 
 web-npm: web/node_modules/.installiert
+
+# The page's TypeScript as the compiler checks it (the bundler only strips the
+# types): strict, and an index into a list or record may find nothing.
+web-pruefen: web-npm
+	cd web && node_modules/.bin/tsc --noEmit -p .
 
 web: deps web-npm
 	NODE_PATH=$(NODE_PATH_EM) emcmake cmake -S . -B $(BUILD_WEB) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release

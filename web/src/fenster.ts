@@ -82,7 +82,7 @@ export class Fenster {
       const jetzt = folge.indexOf(document.activeElement as HTMLElement);
       const n = folge.length;
       const naechste = jetzt < 0 ? (ev.shiftKey ? n - 1 : 0) : (jetzt + (ev.shiftKey ? n - 1 : 1)) % n;
-      folge[naechste].focus();
+      folge[naechste]?.focus();
     });
   }
 

@@ -11,11 +11,14 @@ import { DateiAblegen } from "./dateien";
 const A4_BREITE_PT = (210 / 25.4) * 72;
 const A4_HOEHE_PT = (297 / 25.4) * 72;
 
-// The sheet's families and the free, metric-compatible fonts shipped with the site.
-const SCHRIFTEN: Record<string, [string, string]> = {
-  "Times New Roman": ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"],
-  Tahoma: ["tahoma.ttf", "LiberationSans-Bold.ttf"],
-};
+// The sheet's families and the free, metric-compatible fonts shipped with the site
+// (regular, bold); any other family is set in the first.
+type Schnitte = readonly [string, string];
+const TIMES: Schnitte = ["LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf"];
+const SCHRIFTEN: ReadonlyMap<string, Schnitte> = new Map([
+  ["Times New Roman", TIMES],
+  ["Tahoma", ["tahoma.ttf", "LiberationSans-Bold.ttf"]],
+]);
 
 async function Holen(pfad: string): Promise<ArrayBuffer> {
   const r = await fetch(pfad);
@@ -64,7 +67,7 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
 
   const geladen = new Map<string, PDFFont>();
   const Schrift = async (name: string, fett: boolean): Promise<PDFFont> => {
-    const dateien = SCHRIFTEN[name] ?? SCHRIFTEN["Times New Roman"];
+    const dateien = SCHRIFTEN.get(name) ?? TIMES;
     const datei = dateien[fett ? 1 : 0];
     let f = geladen.get(datei);
     if (!f) {

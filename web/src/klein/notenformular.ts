@@ -62,7 +62,7 @@ export class NotenFormular {
       schnitt.textContent = z.schnitt ? `${fo.schnittKopf}: ${z.schnitt}` : "";
       schnitt.hidden = !z.schnitt;
       z.zellen.forEach((c, j) => {
-        const w = this.wahlen[k][j];
+        const w = this.wahlen[k]?.[j];
         if (!w) return;
         w.liste.value = String(c.note);
         w.liste.disabled = !fo.eingabe;
@@ -102,7 +102,7 @@ export class NotenFormular {
           const huelle = document.createElement("label");
           huelle.className = "notenzelle";
           const name = document.createElement("span");
-          name.textContent = fo.spalten[j];
+          name.textContent = fo.spalten[j] ?? "";
           const liste = document.createElement("select");
           liste.id = `Note_${k + 1}_${j + 1}`;
           const leer = document.createElement("option");

@@ -21,7 +21,10 @@ export interface LKPaar {
 }
 
 // One colour per half-year: EF light to Q2 dark, distinguishable in grey print.
-const halbjahrFarben = ["#9ecae1", "#4292c6", "#a1d99b", "#41ab5d", "#fdae6b", "#e6550d"];
+const halbjahrFarben = ["#9ecae1", "#4292c6", "#a1d99b", "#41ab5d", "#fdae6b", "#e6550d"] as const;
+function halbjahrFarbe(i: number): string {
+  return halbjahrFarben[i % halbjahrFarben.length] ?? halbjahrFarben[0];
+}
 
 function el<K extends keyof SVGElementTagNameMap>(
   doc: Document,
@@ -72,7 +75,7 @@ export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre
   // Legend
   halbjahre.forEach((h, i) => {
     const x = links + i * 74;
-    svg.appendChild(el(doc, "rect", { x, y: 6, width: 12, height: 12, fill: halbjahrFarben[i % 6] }));
+    svg.appendChild(el(doc, "rect", { x, y: 6, width: 12, height: 12, fill: halbjahrFarbe(i) }));
     svg.appendChild(el(doc, "text", { x: x + 16, y: 16, "font-size": 12 }, h));
   });
   // Grid and axis
@@ -89,7 +92,7 @@ export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre
         y: y(n),
         width: balken - 1,
         height: Math.max(0, oben + hoehe - y(n)),
-        fill: halbjahrFarben[i % 6],
+        fill: halbjahrFarbe(i),
         "data-fach": b.Fach,
         "data-halbjahr": h,
         "data-anzahl": n,

@@ -92,14 +92,20 @@ export function logikName(name: string): string {
   return gleicherName(name, Namenslistenname) ? Namenslistenname : name.normalize("NFC");
 }
 
-// The logic's names of all files of the folder: composed as above, except
-// where two files would then share a name (one composed, one decomposed
+// Each file of the folder with its name for the logic: composed as above,
+// except where two files would then share a name (one composed, one decomposed
 // "Müller_Anna.abi"): those keep the names they have, so that neither hides
 // the other, as the year-group tool sees both.
-export function logikNamen(namen: string[]): string[] {
+export function mitLogikNamen<T>(dateien: T[], eigenerName: (d: T) => string): { datei: T; name: string }[] {
   const zahl = new Map<string, number>();
-  for (const n of namen) zahl.set(logikName(n), (zahl.get(logikName(n)) ?? 0) + 1);
-  return namen.map((n) => ((zahl.get(logikName(n)) ?? 0) > 1 ? n : logikName(n)));
+  for (const d of dateien) {
+    const n = logikName(eigenerName(d));
+    zahl.set(n, (zahl.get(n) ?? 0) + 1);
+  }
+  return dateien.map((datei) => {
+    const n = eigenerName(datei);
+    return { datei, name: (zahl.get(logikName(n)) ?? 0) > 1 ? n : logikName(n) };
+  });
 }
 
 // Reports the reading of a large folder: files read so far of all.
@@ -143,19 +149,19 @@ export async function ausOrdnergriff(
   const ef = await efGriff(gewaehlt);
   const griffe: Dateigriff[] = [];
   for await (const e of ef.values()) if (e.kind === "file" && wirdGelesen(e.name)) griffe.push(e);
-  const namen = logikNamen(griffe.map((g) => g.name));
+  const benannt = mitLogikNamen(griffe, (g) => g.name);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
   // The name each file has on the device, for writing back to the same file.
   const echteNamen = new Map<string, string>();
-  fortschritt(0, griffe.length);
-  for (const [i, g] of griffe.entries()) {
-    const bytes = await einlesen(namen[i], () => g.getFile(), pruefen, fehler);
-    fortschritt(i + 1, griffe.length);
+  fortschritt(0, benannt.length);
+  for (const [i, { datei: g, name }] of benannt.entries()) {
+    const bytes = await einlesen(name, () => g.getFile(), pruefen, fehler);
+    fortschritt(i + 1, benannt.length);
     await zeichnenLassen();
     if (!bytes) continue;
-    echteNamen.set(namen[i], g.name);
-    dateien.push({ name: namen[i], bytes });
+    echteNamen.set(name, g.name);
+    dateien.push({ name, bytes });
   }
   return {
     anzeigename: gewaehlt.name,
@@ -190,12 +196,19 @@ export async function ausDateiliste(
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
   const alle = Array.from(liste);
-  if (alle.length === 0) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
+  const [erste] = alle;
+  if (!erste) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
   const teile = (f: File) => (f.webkitRelativePath || f.name).split("/").map((t) => t.normalize("NFC"));
-  const wurzel = teile(alle[0])[0];
+  const [wurzel = ""] = teile(erste);
   // "<wurzel>/EF/<datei>" when the year-group folder was chosen, "<wurzel>/<datei>" for EF itself.
-  // "EF" as spelt on the device.
-  const efName = alle.map(teile).find((t) => t.length === 3 && gleicherName(t[1], Stufenordnername))?.[1];
+  // The folder between, as spelt on the device ("EF" in any case), when the path has that form.
+  const efTeil = (t: string[]): string | undefined => {
+    const [, ordner, datei, ...weiter] = t;
+    return datei !== undefined && weiter.length === 0 && ordner !== undefined && gleicherName(ordner, Stufenordnername)
+      ? ordner
+      : undefined;
+  };
+  const efName = alle.map(teile).map(efTeil).find((o) => o !== undefined);
   const mitEf = efName !== undefined;
   if (!mitEf && !gleicherName(wurzel, Stufenordnername)) {
     throw new StufenordnerFehler(
@@ -203,22 +216,22 @@ export async function ausDateiliste(
         `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
     );
   }
-  // The file's own name, as the device gives it (not composed): see logikNamen.
+  // The file's own name, as the device gives it (not composed): see mitLogikNamen.
   const eigenerName = (f: File) => (f.webkitRelativePath || f.name).split("/").pop() ?? f.name;
   const gelesen = alle.filter((f) => {
     const t = teile(f);
-    const imEf = mitEf ? t.length === 3 && gleicherName(t[1], Stufenordnername) : t.length === 2;
-    return imEf && wirdGelesen(t[t.length - 1]);
+    const imEf = mitEf ? efTeil(t) !== undefined : t.length === 2;
+    return imEf && wirdGelesen(t.at(-1) ?? "");
   });
-  const namen = logikNamen(gelesen.map(eigenerName));
+  const benannt = mitLogikNamen(gelesen, eigenerName);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
-  fortschritt(0, gelesen.length);
-  for (const [i, f] of gelesen.entries()) {
-    const bytes = await einlesen(namen[i], () => Promise.resolve(f), pruefen, fehler);
-    fortschritt(i + 1, gelesen.length);
+  fortschritt(0, benannt.length);
+  for (const [i, { datei: f, name }] of benannt.entries()) {
+    const bytes = await einlesen(name, () => Promise.resolve(f), pruefen, fehler);
+    fortschritt(i + 1, benannt.length);
     await zeichnenLassen();
-    if (bytes) dateien.push({ name: namen[i], bytes });
+    if (bytes) dateien.push({ name, bytes });
   }
   return {
     anzeigename: wurzel,
