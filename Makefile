@@ -75,9 +75,12 @@ web/node_modules/.installiert: web/package-lock.json web/package.json
 web-npm: web/node_modules/.installiert
 
 # The page's TypeScript as the compiler checks it (the bundler only strips the
-# types): strict, and an index into a list or record may find nothing.
+# types): strict, and an index into a list or record may find nothing; its
+# bridge types against the C++ bindings; no modules that import each other in a circle.
 web-pruefen: web-npm
 	cd web && node_modules/.bin/tsc --noEmit -p .
+	cd web && node pruefen/bindungen.mjs
+	cd web && node pruefen/kreise.mjs
 
 web: deps web-npm
 	NODE_PATH=$(NODE_PATH_EM) emcmake cmake -S . -B $(BUILD_WEB) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release

@@ -3,7 +3,7 @@
 // view state after each event, and every user action forwarded as an event.
 // The page decides nothing itself.
 
-import type { Farbe, FensterBeschreibung, Kurslotse, Steuer, SteuerBeschreibung } from "./bruecke";
+import type { Farbe, FensterBeschreibung, Kurslotse, Steuer, SteuerBeschreibung } from "./bruecke-typen";
 import { HinweiseSetzen } from "./wahlhinweise";
 
 export type Weiterleiten = (fenster: string, steuer: string, art: string, wert: string) => void;

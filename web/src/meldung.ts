@@ -1,6 +1,6 @@
 // Message boxes and questions as in-page windows: the texts come from the
 // logic, the page only shows them. Every message is also kept for the page's tests.
-import type { Rueckfrage } from "./bruecke";
+import type { Rueckfrage } from "./bruecke-typen";
 
 export const gezeigt: string[] = [];
 

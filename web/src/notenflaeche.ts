@@ -2,9 +2,9 @@
 // the canvas's size, the calls are replayed here; clicks and moves go back to
 // the logic's hit test in the same pixels.
 
-import type { Aufzeichnung, Farbe } from "./bruecke";
+import type { Aufzeichnung, Farbe } from "./bruecke-typen";
 import { FarbeCss } from "./fenster";
-import type { Seite } from "./seite";
+import type { Seite } from "./seitentyp";
 import { NotenFormular } from "./klein/notenformular";
 
 export const NOTENFENSTER = "TForm4";
@@ -46,14 +46,14 @@ export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
   for (const c of a.aufrufe) {
     switch (c.art) {
       case "schrift":
-        g.font = CssSchrift(c.name as string, c.punkt as number, c.fett as boolean);
-        schriftFarbe = FarbeCss(c.farbe as Farbe) ?? "#000";
+        g.font = CssSchrift(c.name, c.punkt, c.fett);
+        schriftFarbe = FarbeCss(c.farbe) ?? "#000";
         break;
       case "text": {
-        const t = c.text as string;
+        const t = c.text;
         if (!t) break;
         const m = g.measureText(t);
-        const x = c.x as number, y = c.y as number;
+        const x = c.x, y = c.y;
         if (hintergrund) {
           g.fillStyle = hintergrund;
           g.fillRect(x, y, m.width, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
@@ -63,21 +63,21 @@ export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
         break;
       }
       case "hintergrund":
-        hintergrund = (c.deckend as boolean) ? FarbeCss(c.farbe as Farbe) : null;
+        hintergrund = c.deckend ? FarbeCss(c.farbe) : null;
         break;
       case "stift":
-        g.strokeStyle = FarbeCss(c.farbe as Farbe) ?? "#000";
-        g.lineWidth = (c.breite as number) > 0 ? (c.breite as number) : 1;
+        g.strokeStyle = FarbeCss(c.farbe) ?? "#000";
+        g.lineWidth = c.breite > 0 ? c.breite : 1;
         break;
       case "linie":
         g.beginPath();
-        g.moveTo((c.x1 as number) + 0.5, (c.y1 as number) + 0.5);
-        g.lineTo((c.x2 as number) + 0.5, (c.y2 as number) + 0.5);
+        g.moveTo(c.x1 + 0.5, c.y1 + 0.5);
+        g.lineTo(c.x2 + 0.5, c.y2 + 0.5);
         g.stroke();
         break;
       case "rechteck":
-        g.fillStyle = FarbeCss(c.farbe as Farbe) ?? "#fff";
-        g.fillRect(c.x1 as number, c.y1 as number, (c.x2 as number) - (c.x1 as number), (c.y2 as number) - (c.y1 as number));
+        g.fillStyle = FarbeCss(c.farbe) ?? "#fff";
+        g.fillRect(c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1);
         break;
       case "bild":
         break;

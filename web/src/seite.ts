@@ -3,7 +3,9 @@
 // Platform services (file picker, download, printing, message boxes) are the
 // page's own; what they show comes from the logic.
 
-import { Laden, modul, type Antwort, type FensterBeschreibung, type Kurslotse } from "./bruecke";
+import { Laden, modul } from "./bruecke";
+import type { Antwort, FensterBeschreibung, Kurslotse } from "./bruecke-typen";
+import type { Seite } from "./seitentyp";
 import { Fenster } from "./fenster";
 import { DateiWaehlen, DateiAblegen, AblageEinrichten } from "./dateien";
 import { NotenflaecheEinrichten, NotenflaecheZeichnen } from "./notenflaeche";
@@ -13,19 +15,6 @@ import type { Lehrerseite } from "./stufe/lehrer";
 import { GemerkteAnsicht, KLEIN_UNTER, KleineAnsicht, Umschalter, UmschalterBeschriften, type Ansicht } from "./klein/klein";
 
 export const HAUPT = "TForm1";
-
-export interface Seite {
-  k: Kurslotse;
-  fenster: Map<string, Fenster>;
-  rahmen: Map<string, HTMLElement>;
-  letzterZettel: Uint8Array | null;
-  meldungen: string[];
-  senden(fenster: string, steuer: string, art: string, wert: string): Antwort;
-  // Mirrors every window after a change made outside an event (e.g. the teachers' pages).
-  aktualisieren(): void;
-  // Settles when the texts from resource files (the info centre) are in their controls.
-  ressourcen: Promise<void>;
-}
 
 // The scale of the whole planner (main window and the windows over it).
 let massstab = 1;

@@ -5,7 +5,7 @@
 
 import { PDFDocument, rgb, type PDFFont, type PDFPage } from "pdf-lib";
 import fontkit from "@pdf-lib/fontkit";
-import type { Aufzeichnung, Farbe, Kurslotse } from "./bruecke";
+import type { Aufzeichnung, Farbe, Kurslotse } from "./bruecke-typen";
 import { DateiAblegen } from "./dateien";
 
 const A4_BREITE_PT = (210 / 25.4) * 72;
@@ -88,18 +88,18 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
   for (const c of a.aufrufe) {
     switch (c.art) {
       case "schrift":
-        schrift = await Schrift(c.name as string, c.fett as boolean);
-        punkt = (c.punkt as number) > 0 ? (c.punkt as number) : 1;
-        schriftFarbe = c.farbe as Farbe;
+        schrift = await Schrift(c.name, c.fett);
+        punkt = c.punkt > 0 ? c.punkt : 1;
+        schriftFarbe = c.farbe;
         break;
       case "text": {
-        const t = c.text as string;
+        const t = c.text;
         if (!t) break;
         // The surface places the upper-left corner of the text cell; PDF the baseline.
         const oben = schrift.heightAtSize(punkt, { descender: false });
         const hoehe = schrift.heightAtSize(punkt);
-        const x = X(c.x as number);
-        const y = Y(c.y as number);
+        const x = X(c.x);
+        const y = Y(c.y);
         if (hintergrund) {
           seite.drawRectangle({
             x,
@@ -113,41 +113,41 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
         break;
       }
       case "hintergrund":
-        hintergrund = (c.deckend as boolean) ? (c.farbe as Farbe) : null;
+        hintergrund = c.deckend ? c.farbe : null;
         break;
       case "stift":
-        stift = c.farbe as Farbe;
-        stiftBreite = (c.breite as number) > 0 ? (c.breite as number) : 1;
+        stift = c.farbe;
+        stiftBreite = c.breite > 0 ? c.breite : 1;
         break;
       case "linie":
         seite.drawLine({
-          start: { x: X(c.x1 as number), y: Y(c.y1 as number) },
-          end: { x: X(c.x2 as number), y: Y(c.y2 as number) },
+          start: { x: X(c.x1), y: Y(c.y1) },
+          end: { x: X(c.x2), y: Y(c.y2) },
           thickness: stiftBreite * s,
           color: Rgb(stift),
           lineCap: 2, // square caps, as the desktop's pen
         });
         break;
       case "rechteck": {
-        const x1 = c.x1 as number, y1 = c.y1 as number, x2 = c.x2 as number, y2 = c.y2 as number;
+        const x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
         seite.drawRectangle({
           x: X(Math.min(x1, x2)),
           y: Y(Math.max(y1, y2)),
           width: Math.abs(x2 - x1) * s,
           height: Math.abs(y2 - y1) * s,
-          color: Rgb(c.farbe as Farbe),
+          color: Rgb(c.farbe),
         });
         break;
       }
       case "bild": {
-        const name = c.name as string;
+        const name = c.name;
         if (!bilder.has(name)) {
           const png = await BildPng(name);
           bilder.set(name, png ? await pdf.embedPng(png) : null);
         }
         const b = bilder.get(name);
         if (!b) break;
-        const x1 = c.x1 as number, y1 = c.y1 as number, x2 = c.x2 as number, y2 = c.y2 as number;
+        const x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
         seite.drawImage(b, { x: X(x1), y: Y(y2), width: (x2 - x1) * s, height: (y2 - y1) * s });
         break;
       }

@@ -6,7 +6,7 @@
 // their ids and events, and move back for the classic layout. So only one
 // layout is ever in the document.
 
-import type { Kurslotse } from "../bruecke";
+import type { Kurslotse } from "../bruecke-typen";
 import type { Fenster } from "../fenster";
 
 export type Ansicht = "klein" | "klassisch";

@@ -6,9 +6,9 @@
 // choice is sent as the desktop's two steps: the marker onto that cell, then
 // the point button of that many points.
 
-import type { Notenformular, Textlauf } from "../bruecke";
+import type { Notenformular, Textlauf } from "../bruecke-typen";
 import { FarbeCss } from "../fenster";
-import type { Seite } from "../seite";
+import type { Seite } from "../seitentyp";
 
 const FENSTER = "TForm4";
 

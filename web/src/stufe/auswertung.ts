@@ -2,39 +2,10 @@
 // year group, as sortable tables and two charts. The student table shows the
 // cells of the CSV report (numbers formatted by the C++ report, as in the
 // download); the statistics come from the JSON report of the same run.
-import { lkMatrix, nachfrageDiagramm, type Abiturfach, type Belegung, type LKPaar } from "./diagramme";
-import type { Berichtszeilen } from "./lehrer";
+import type { Berichtszeilen, FachZahl, StufenJson } from "../bruecke-typen";
+import { lkMatrix, nachfrageDiagramm } from "./diagramme";
 import { csvLesen, sortierbareTabelle, type Spalte } from "./tabelle";
 
-interface FachZahl {
-  Fach: string;
-  Anzahl: number;
-}
-export interface StufenJson {
-  Stichtag: string;
-  Verzeichnis: string;
-  Schuelerliste: boolean;
-  NamenslisteZahl: number;
-  NichtAusgewertet: number;
-  Schueler: { Datei: string; geladen: boolean; gueltig: boolean; Fehler: string | null }[];
-  Statistik: {
-    Dateien: number;
-    NichtLesbar: number;
-    Gueltig: number;
-    Ungueltig: number;
-    Belegung: Belegung[];
-    SchriftlichEF: FachZahl[];
-    Abiturfaecher: (Abiturfach & { Abi3: number; Abi4: number })[];
-    LKPaare: LKPaar[];
-    ProjektkursErstwahl: FachZahl[];
-    ProjektkursAlternativ: FachZahl[];
-    Zusatzkurse: FachZahl[];
-    ZusatzkursAnzahl: number[];
-    VertiefungEF: FachZahl[];
-    VertiefungQ22: FachZahl[];
-    Abwahlen: { Art: string; Zeitpunkt: string; Fach: string; Anzahl: number }[];
-  };
-}
 
 
 // Columns of the student table: CSV column(s) and the heading shown.

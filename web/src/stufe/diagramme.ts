@@ -3,22 +3,10 @@
 // bars, and the advanced-course pairs as a heat map. The numbers are the
 // statistics of the C++ evaluation as they are; only the drawing is done here.
 
+import type { Abiturfach, Belegung, LKPaar } from "../bruecke-typen";
+
 const SVG = "http://www.w3.org/2000/svg";
 
-export interface Belegung {
-  Fach: string;
-  Halbjahre: Record<string, number>;
-}
-export interface Abiturfach {
-  Fach: string;
-  LKA: number;
-  LKB: number;
-}
-export interface LKPaar {
-  LKA: string;
-  LKB: string;
-  Anzahl: number;
-}
 
 // One colour per half-year: EF light to Q2 dark, distinguishable in grey print.
 const halbjahrFarben = ["#9ecae1", "#4292c6", "#a1d99b", "#41ab5d", "#fdae6b", "#e6550d"] as const;

@@ -4,29 +4,12 @@
 // stepping, scan) runs in the C++ code on the copy in the module's memory;
 // this file only moves bytes between that copy and the teacher's folder.
 import { zipSync } from "fflate";
-import { auswertungZeigen, type StufenJson } from "./auswertung";
-import { abbild, efPfad, geschrieben, inMemfs, type Abbild, type EmFS } from "./memfs";
+import type { Berichtszeilen, EmFS, Programmausgabe, StufenJson } from "../bruecke-typen";
+import { auswertungZeigen } from "./auswertung";
+import { abbild, efPfad, geschrieben, inMemfs, type Abbild } from "./memfs";
 import { ordnerWaehlen, StufenordnerFehler, type Fortschritt, type Stufenordner } from "./verzeichnis";
 
-// What the evaluation returns: the bytes the program prints and its exit status.
-export interface Programmausgabe {
-  status: number;
-  aus: Uint8Array;
-  fehler: string;
-}
 
-// Lines of the program's text report for the figures of its JSON report.
-export interface Berichtszeilen {
-  schuelerliste: string;
-  nichtAusgewertet: string;
-  dateien: string;
-  zusatzkurse: string;
-  // The statistics' headings by the JSON field they head, and the word for an empty list.
-  titel: Record<string, string>;
-  keine: string;
-  // The six half-years' names, as the reports key the course demand.
-  halbjahre: string[];
-}
 
 export interface Lehrerdienste {
   fs: EmFS;

@@ -2,30 +2,12 @@
 // year-group directory, show the year-group evaluation, download it as CSV and
 // all valid students' sheets as one ZIP. The evaluation appears in an in-page
 // window that can be printed on its own.
-import type { Aufzeichnung } from "../bruecke";
+import type { Stufenmodul } from "../bruecke-typen";
 import { DateiAblegen } from "../dateien";
 import { MeldungZeigen } from "../meldung";
-import { Lehrerseite, type Berichtszeilen, type Programmausgabe } from "./lehrer";
-import type { StufenJson } from "./auswertung";
-import type { EmFS } from "./memfs";
+import { Lehrerseite } from "./lehrer";
 import { Namenslistenname, zeichnenLassen } from "./verzeichnis";
 
-// What the wasm module offers for the year group (web/stufe_bruecke.cpp).
-export interface Stufenmodul {
-  FS: EmFS;
-  stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
-  stufeZeilen(json: StufenJson): Berichtszeilen;
-  stufeZettel(
-    verzeichnis: string,
-    tag: number,
-    monat: number,
-    jahr: number,
-    stunde: number,
-    minute: number,
-  ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
-  // "" when a file of that name and size may be read into memory, else the German refusal.
-  dateiPruefen(name: string, groesse: number): string;
-}
 
 export interface Lehreranschluss {
   modul: Stufenmodul;

@@ -2,21 +2,9 @@
 // the page copies the list and the student files in, the planner's own C++
 // code reads and writes them there as on the desktop, and the page carries
 // back to the teacher's folder exactly the files the logic wrote into "EF".
+import type { EmFS } from "../bruecke-typen";
 import { Stufenordnername, type Stufenordner } from "./verzeichnis";
 
-// The part of emscripten's FS object the page uses.
-export interface EmFS {
-  mkdir(pfad: string): void;
-  writeFile(pfad: string, daten: Uint8Array): void;
-  readFile(pfad: string): Uint8Array;
-  readdir(pfad: string): string[];
-  stat(pfad: string): { ino: number; mode: number; size: number };
-  isFile(mode: number): boolean;
-  isDir(mode: number): boolean;
-  unlink(pfad: string): void;
-  rmdir(pfad: string): void;
-  analyzePath(pfad: string): { exists: boolean };
-}
 
 function loeschen(fs: EmFS, pfad: string): void {
   if (!fs.analyzePath(pfad).exists) return;

@@ -1,0 +1,310 @@
+// What the planner's logic (the wasm module) hands the page, as the page may
+// rely on it: the one place for the bridge's types. web/bruecke.cpp and
+// web/stufe_bruecke.cpp bind these names (checked by web/pruefen/bindungen.mjs).
+
+export interface Farbe {
+  r: number;
+  g: number;
+  b: number;
+  system: number;
+}
+
+export interface Steuer {
+  text: string;
+  eintraege: string[];
+  index: number;
+  markiert: boolean;
+  hinweis: string;
+  sichtbar: boolean;
+  aktiv: boolean;
+  breite: number;
+  farbe: Farbe | null;
+  schriftfarbe: Farbe | null;
+  eintragHinweise: string[];
+}
+
+export type SteuerArt =
+  | "Label"
+  | "Knopf"
+  | "Auswahl"
+  | "Kasten"
+  | "Feld"
+  | "Memo"
+  | "Liste"
+  | "Tafel"
+  | "Bild"
+  | "Zeichenflaeche";
+
+export interface Schrift {
+  familie: string;
+  pixel: number;
+  fett: boolean;
+}
+
+export interface SteuerBeschreibung {
+  name: string;
+  art: SteuerArt;
+  eltern: string;
+  x: number;
+  y: number;
+  breite: number;
+  hoehe: number;
+  schrift: Schrift;
+  farbe: Farbe | null;
+  schriftfarbe: Farbe | null;
+  text: string;
+  hinweis: string;
+  sichtbar: boolean;
+  aktiv: boolean;
+  markiert: boolean;
+  eintraege: string[];
+  nurLesen: boolean;
+  editierbar: boolean;
+  fokus: "Tab" | "Klick" | "Keiner";
+  rahmen: boolean;
+  rollbalken: "Bedarf" | "Immer" | "Keine";
+  umbruch: boolean;
+  bild: string;
+  ressource: string;
+  tabFolge: number;
+  // Place in the small-screen layout: card ("" = not shown there), line, column (0 = in the line's flow).
+  klein: { gruppe: string; zeile: number; spalte: number };
+}
+
+export interface FensterBeschreibung {
+  name: string;
+  titel: string;
+  breite: number;
+  hoehe: number;
+  schrift: Schrift;
+  farbe: Farbe | null;
+  modal: boolean;
+  steuer: SteuerBeschreibung[];
+  // The cards of the small-screen layout, top to bottom.
+  gruppen: string[];
+}
+
+// One call of the recording drawing surface (web/aufzeichnung.h), by its kind.
+// Text places the upper-left corner of its cell; the pen's width is in pixels.
+export interface Strecke {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+}
+export type Aufruf =
+  | { art: "schrift"; name: string; punkt: number; fett: boolean; farbe: Farbe }
+  | { art: "text"; x: number; y: number; text: string }
+  | { art: "hintergrund"; farbe: Farbe; deckend: boolean }
+  | { art: "stift"; farbe: Farbe; breite: number }
+  | ({ art: "linie" } & Strecke)
+  | ({ art: "rechteck"; farbe: Farbe } & Strecke)
+  | ({ art: "bild"; name: string } & Strecke);
+
+export interface Aufzeichnung {
+  breite: number;
+  hoehe: number;
+  aufrufe: Aufruf[];
+}
+
+export interface Meldung {
+  titel: string;
+  text: string;
+}
+
+export interface Antwort {
+  ok: boolean;
+  meldungen: Meldung[];
+  fokus: [string, string] | null;
+  // "oeffnen": the logic asked for the open dialog and got no file yet.
+  dialog: string;
+  // A question the logic asked and took as "Nein"; on "Ja" the page sends the event again.
+  frage: Rueckfrage | null;
+}
+
+// A question the page asks before it sends an event. "ja" sends it, "nein"
+// drops it; "zuerst" (where not empty, the default) sends the click on
+// zuerstSteuer first and the event only if no unsaved work is left then.
+export interface Rueckfrage {
+  titel: string;
+  text: string;
+  ja: string;
+  nein: string;
+  zuerst: string;
+  zuerstFenster: string;
+  zuerstSteuer: string;
+}
+
+export interface Fensterplatz {
+  links: number;
+  oben: number;
+  breite: number;
+  hoehe: number;
+}
+
+export type Messen = (familie: string, punkt: number, fett: boolean, text: string) => number;
+
+// The grade table as a form (the logic's NotenformularBilden).
+export interface Textlauf {
+  text: string;
+  farbe: Farbe;
+  grund: Farbe | null;
+  fett: boolean;
+}
+export interface FormularZelle {
+  genommen: boolean;
+  note: number;
+  farbe: Farbe;
+  marke: boolean;
+}
+export interface FormularZeile {
+  fach: string;
+  art: string;
+  gruppe: Farbe;
+  pruefung: boolean;
+  schnitt: string;
+  zellen: FormularZelle[];
+}
+export interface Notenformular {
+  kopf: string;
+  fachKopf: string;
+  spalten: string[];
+  schnittKopf: string;
+  punkte: { punkte: number; steuer: string; text: string }[];
+  eingabe: boolean;
+  zeilen: FormularZeile[];
+  text: Textlauf[][];
+}
+
+export interface Kurslotse {
+  ereignis(fenster: string, steuer: string, art: string, wert: string): Antwort;
+  ansicht(fenster: string, nurGeaendert: boolean): Record<string, Steuer>;
+  beschreibung(fenster: string): FensterBeschreibung | null;
+  fensternamen(): string[];
+  fenstertitel(fenster: string): string;
+  sichtbar(fenster: string): boolean;
+  geschlossen(fenster: string): void;
+  stimmigkeit(): string[];
+  rueckfrage(fenster: string, steuer: string, art: string): Rueckfrage | null;
+  fensterplatz(fenster: string): Fensterplatz | null;
+  geaendert(): boolean;
+  // Per message of the guidance's list, the main-window controls it concerns.
+  wahlhilfeOrte(): string[][];
+  antwortGeben(ja: boolean): void;
+  bildschirm(): { breite: number; hoehe: number };
+  // scanZiel: where scanned files go, as the teacher knows it (shown in the scan panel).
+  stufeWaehlen(verzeichnis: string, scanZiel: string): Antwort;
+  dateiGeben(name: string, bytes: Uint8Array): void;
+  dateiNehmen(): { name: string; bytes: Uint8Array } | null;
+  // Whether the bytes of the file dateiNehmen gave reached a file or the download (else the work stays unsaved).
+  dateiAbgelegt(angekommen: boolean): void;
+  zettel(tag: number, monat: number, jahr: number, stunde: number, minute: number): Aufzeichnung;
+  zettelBereit(): boolean;
+  zettelName(): string;
+  notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
+  notenformular(): Notenformular;
+  satz(): Uint8Array;
+  neuberechnungMessen(runden: number): number;
+}
+
+// The year group (web/stufe_bruecke.cpp).
+
+// What the evaluation returns: the bytes the program prints and its exit status.
+export interface Programmausgabe {
+  status: number;
+  aus: Uint8Array;
+  fehler: string;
+}
+
+// Lines of the program's text report for the figures of its JSON report.
+export interface Berichtszeilen {
+  schuelerliste: string;
+  nichtAusgewertet: string;
+  dateien: string;
+  zusatzkurse: string;
+  // The statistics' headings by the JSON field they head, and the word for an empty list.
+  titel: Record<string, string>;
+  keine: string;
+  // The six half-years' names, as the reports key the course demand.
+  halbjahre: string[];
+}
+
+export interface FachZahl {
+  Fach: string;
+  Anzahl: number;
+}
+export interface Belegung {
+  Fach: string;
+  Halbjahre: Record<string, number>;
+}
+export interface Abiturfach {
+  Fach: string;
+  LKA: number;
+  LKB: number;
+}
+export interface LKPaar {
+  LKA: string;
+  LKB: string;
+  Anzahl: number;
+}
+export interface StufenJson {
+  Stichtag: string;
+  Verzeichnis: string;
+  Schuelerliste: boolean;
+  NamenslisteZahl: number;
+  NichtAusgewertet: number;
+  Schueler: { Datei: string; geladen: boolean; gueltig: boolean; Fehler: string | null }[];
+  Statistik: {
+    Dateien: number;
+    NichtLesbar: number;
+    Gueltig: number;
+    Ungueltig: number;
+    Belegung: Belegung[];
+    SchriftlichEF: FachZahl[];
+    Abiturfaecher: (Abiturfach & { Abi3: number; Abi4: number })[];
+    LKPaare: LKPaar[];
+    ProjektkursErstwahl: FachZahl[];
+    ProjektkursAlternativ: FachZahl[];
+    Zusatzkurse: FachZahl[];
+    ZusatzkursAnzahl: number[];
+    VertiefungEF: FachZahl[];
+    VertiefungQ22: FachZahl[];
+    Abwahlen: { Art: string; Zeitpunkt: string; Fach: string; Anzahl: number }[];
+  };
+}
+
+// The part of emscripten's FS object the page uses.
+export interface EmFS {
+  mkdir(pfad: string): void;
+  writeFile(pfad: string, daten: Uint8Array): void;
+  readFile(pfad: string): Uint8Array;
+  readdir(pfad: string): string[];
+  stat(pfad: string): { ino: number; mode: number; size: number };
+  isFile(mode: number): boolean;
+  isDir(mode: number): boolean;
+  unlink(pfad: string): void;
+  rmdir(pfad: string): void;
+  analyzePath(pfad: string): { exists: boolean };
+}
+
+// What the wasm module offers for the year group (web/stufe_bruecke.cpp).
+export interface Stufenmodul {
+  FS: EmFS;
+  stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
+  stufeZeilen(json: StufenJson): Berichtszeilen;
+  stufeZettel(
+    verzeichnis: string,
+    tag: number,
+    monat: number,
+    jahr: number,
+    stunde: number,
+    minute: number,
+  ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
+  // "" when a file of that name and size may be read into memory, else the German refusal.
+  dateiPruefen(name: string, groesse: number): string;
+}
+
+// The module as loaded: the planner's class and the year group's functions.
+export interface Modul extends Stufenmodul {
+  Kurslotse: new (tag: number, monat: number, jahr: number) => Kurslotse;
+}
