@@ -26,6 +26,7 @@
 #include "core/stunden.h"
 #include "files/abidatei.h"
 #include "files/aenderungen.h"
+#include "files/scan.h"
 #include "files/stufe.h"
 #include "files/stufendaten.h"
 #include "grades/notenausgabe.h"
@@ -432,6 +433,10 @@ public:
         return Antwort(true);
     }
 
+    // A scan's file did not reach the teacher's folder; the page has set the
+    // copy back to what that folder holds. German: what became of the scan.
+    std::string ScanNichtAngekommen(const std::string& datei) { return kl::ScanNichtAngekommen(p_, stufe_, datei); }
+
     // The sheet of the current state at that moment (A4, 600 dpi).
     val Zettel(int tag, int monat, int jahr, int stunde, int minute) {
         Aufzeichnung a(kZettelBreite, kZettelHoehe, val::undefined());
@@ -603,6 +608,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("dateiNehmen", &Kurslotse::DateiNehmen)
         .function("dateiAbgelegt", &Kurslotse::DateiAbgelegt)
         .function("stufeWaehlen", &Kurslotse::StufeWaehlen)
+        .function("scanNichtAngekommen", &Kurslotse::ScanNichtAngekommen)
         .function("zettel", &Kurslotse::Zettel)
         .function("zettelBereit", &Kurslotse::ZettelBereit)
         .function("zettelName", &Kurslotse::ZettelName)

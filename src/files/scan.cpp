@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "files/abidatei.h"
@@ -309,6 +310,27 @@ std::optional<std::string> ScanBelegungBoxChange(Planer& p, StufenDaten& s) {
     // The scan that waited for this choice is read with it now.
     if (s.ScanOffen) return ScanAuswerten(p, s);
     return std::nullopt;
+}
+
+std::string ScanNichtAngekommen(Planer& p, StufenDaten& s, std::string_view dateiname) {
+    const std::string nochmal = "Bitte den Wahlzettel noch einmal scannen.";
+    if (Belegt(s.Stufenverzeichnis / StufenKurzname(p.a.Stufe) / Utf8Pfad(dateiname)))
+        return "Die bisherige Datei bleibt unverändert. " + nochmal;
+    std::string wer;
+    for (std::size_t i = s.StufenSchueler.size(); i-- > 0;) {
+        if (s.StufenSchueler[i].Dateiname != dateiname) continue;
+        if (wer.empty()) wer = s.StufenSchueler[i].Vorname + " " + s.StufenSchueler[i].Nachname;
+        const int nr = static_cast<int>(i) + 1;
+        s.StufenSchueler.erase(s.StufenSchueler.begin() + static_cast<std::ptrdiff_t>(i));
+        if (s.AktSchueler == nr) {
+            s.AktSchueler = 0;
+        } else if (s.AktSchueler > nr) {
+            --s.AktSchueler;
+        }
+    }
+    p.v.ScanSchuelerLab.text = "Bisher gescannte Schüler der Stufe: " + std::to_string(s.StufenSchuelerZahl());
+    if (wer.empty()) return nochmal;
+    return wer + " steht daher nicht in der Schülerauswahl. " + nochmal;
 }
 
 }  // namespace kl

@@ -25,6 +25,14 @@ std::optional<std::string> ScanEditChange(Planer& p, StufenDaten& s);
 // (s.ScanOffen), else decoded, completed from the list, shown and saved into
 // a file that holds no other student's course path.
 std::optional<std::string> ScanAuswerten(Planer& p, StufenDaten& s);
+// Where the program works on a copy of the year group (the web page): the file
+// `dateiname` a scan saved into the copy did not reach the teacher's folder
+// (the write failed, the download was cancelled), and the copy holds again
+// what that folder holds. The chooser lists files, so a student whose file is
+// not there leaves it (and the current student with it); a student whose
+// earlier file is still there stays. German: what became of the scan, for the
+// message that names the failure.
+std::string ScanNichtAngekommen(Planer& p, StufenDaten& s, std::string_view dateiname);
 // The scanner's keyboard layout (ScanBelegungBox: 0 recognise, 1.. a layout of
 // ScanBelegung); a scan waiting for the choice is read with it at once.
 std::optional<std::string> ScanBelegungBoxChange(Planer& p, StufenDaten& s);

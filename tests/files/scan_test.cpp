@@ -227,6 +227,44 @@ TEST(Scan, FehlgeschlagenesSpeichernWirdGemeldetUndDasPanelBleibtOffen) {
     EXPECT_TRUE(u.p.v.ScanPanel.sichtbar);
 }
 
+// The page saves into a copy of the teacher's folder and carries the file
+// over afterwards; when that fails, the copy is set back and the student
+// leaves the chooser again, unless an earlier file of theirs is still there.
+TEST(Scan, NichtAngekommeneDateiVerlaesstDieAuswahl) {
+    ScanUmgebung u;
+    ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
+    ASSERT_EQ(u.s.StufenSchuelerZahl(), 1);
+    const std::string datei = u.s.StufenSchueler[0].Dateiname;
+    // A later student, current: stays current after the entry before it goes.
+    StufenSchuelerEintrag spaeter;
+    spaeter.Nachname = "Zorn";
+    spaeter.Vorname = "Zoe";
+    spaeter.Dateiname = "Zorn_Zoe.abi";
+    u.s.StufenSchueler.push_back(spaeter);
+    u.s.AktSchueler = 2;
+
+    // The copy still holds the file: it was there before the scan replaced it.
+    EXPECT_EQ(ScanNichtAngekommen(u.p, u.s, datei),
+              "Die bisherige Datei bleibt unverändert. Bitte den Wahlzettel noch einmal scannen.");
+    EXPECT_EQ(u.s.StufenSchuelerZahl(), 2);
+
+    fs::remove(u.t.pfad / "EF" / Utf8Pfad(datei));
+    EXPECT_EQ(ScanNichtAngekommen(u.p, u.s, datei),
+              "Yusuf Jäzyk steht daher nicht in der Schülerauswahl. Bitte den Wahlzettel noch einmal scannen.");
+    ASSERT_EQ(u.s.StufenSchuelerZahl(), 1);
+    EXPECT_EQ(u.s.StufenSchueler[0].Nachname, "Zorn");
+    EXPECT_EQ(u.s.AktSchueler, 1);
+    EXPECT_EQ(u.p.v.ScanSchuelerLab.text, "Bisher gescannte Schüler der Stufe: 1");
+
+    // The scanned student was the current one: now nobody is.
+    ASSERT_FALSE(u.Tippen(GetippteZeichen(Bogen())));
+    ASSERT_EQ(u.s.AktSchueler, 2);
+    fs::remove(u.t.pfad / "EF" / Utf8Pfad(datei));
+    ScanNichtAngekommen(u.p, u.s, datei);
+    EXPECT_EQ(u.s.StufenSchuelerZahl(), 1);
+    EXPECT_EQ(u.s.AktSchueler, 0);
+}
+
 TEST(Scan, OhneAutomatischesSpeichernUndMitRueckkehr) {
     ScanUmgebung u;
     u.p.v.SpeichernCheckBox.markiert = false;

@@ -3,14 +3,16 @@
 // list after opening it, the version label while stepping through the
 // students, the characters a scanner types for two returned
 // sheets (a student without a file yet, and one whose file is replaced), and
-// the folder as the desktop leaves it after those two scans.
+// the folder as the desktop leaves it after those two scans; and the
+// characters of a third sheet, of a student neither in the list nor in the
+// folder, for a save that fails.
 //
 //   stufe_web_jahrgang ZIEL TT.MM.JJJJ
 //
 // ZIEL/stufe/EF         the year group to open (left unchanged)
 // ZIEL/desktop/EF       a copy, after the desktop's two scan saves
 // ZIEL/erwartet.json    { titel, auswahl: [..], schritte: [{ knopf, VersionsLab, fehler }],
-//                         scans: [{ zeichen: [..27..], datei }] }
+//                         scans: [{ zeichen: [..27..], datei }], neu: { zeichen: [..27..] } }
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,13 @@ int main(int argc, char** argv) {
         if (p.v.ScanPanel.farbe != farben::Lime) return Fehler("Scan nicht angenommen: " + p.v.ScanLab.text);
         j["scans"].push_back({{"zeichen", zeichen}, {"datei", s.Speichername + ".abi"}});
     }
+
+    LaufbahnZustand neu = stufe::test::GueltigeLaufbahn();
+    neu.Nachname = "Neumann";
+    neu.Vorname = "Ben";
+    const auto zeichen = GetippteZeichen(neu);
+    if (zeichen.empty()) return Fehler("Barcode nicht lesbar");
+    j["neu"] = {{"zeichen", zeichen}};
 
     std::ofstream aus(ziel / "erwartet.json", std::ios::binary);
     aus << j.dump(2) << "\n";

@@ -194,6 +194,8 @@ export interface Kurslotse {
   bildschirm(): { breite: number; hoehe: number };
   // scanZiel: where scanned files go, as the teacher knows it (shown in the scan panel).
   stufeWaehlen(verzeichnis: string, scanZiel: string): Antwort;
+  // A scan's file did not reach the teacher's folder (the copy is set back): what became of the scan.
+  scanNichtAngekommen(datei: string): string;
   dateiGeben(name: string, bytes: Uint8Array): void;
   dateiNehmen(): { name: string; bytes: Uint8Array } | null;
   // Whether the bytes of the file dateiNehmen gave reached a file or the download (else the work stays unsaved).

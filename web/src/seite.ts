@@ -311,6 +311,11 @@ async function Start(): Promise<void> {
         nachEreignis(k.stufeWaehlen(w, scanZiel));
         for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
       },
+      nichtAngekommen: (datei) => {
+        const folge = k.scanNichtAngekommen(datei);
+        seite.aktualisieren();
+        return folge;
+      },
     });
     (window as unknown as { kurslotseLehrer: Lehrerseite }).kurslotseLehrer = lehrer;
   }

@@ -14,8 +14,11 @@
 //   browser and reads a sheet typed under the other layout as "Fehlscan";
 // - two scans typed into the scan field leave the folder exactly as the
 //   desktop's scan saves leave it (one new file, one replaced, nothing else);
+// - a scan whose file the teacher's folder refuses leaves no chooser entry
+//   and says so;
 // - without that API, read-only through the directory input: the scanned file
-//   is offered as a download with the desktop's bytes;
+//   is offered as a download with the desktop's bytes; a cancelled save
+//   dialog leaves no chooser entry;
 // - a large folder and the ZIP of sheets show a progress bar with the count;
 // - two files whose names differ only in their Unicode form stay two, as for
 //   the program;
@@ -313,6 +316,47 @@ try {
   assert.deepEqual(Object.keys(nachher).sort(), Object.keys(nachDesktop));
   for (const [n, b] of Object.entries(nachDesktop)) assert.ok(Buffer.from(nachher[n]).equals(b), `Datei ${n}`);
   assert.equal(await Text(page, "ScanSchuelerLab"), `Bisher gescannte Schüler der Stufe: ${erwartet.auswahl.length + 1}`);
+  // A save the teacher's folder refuses (full, locked, gone): the message says
+  // so, and the student does not stand in the chooser backed only by the
+  // copy in the page's memory; the folder and the chooser stay as they were.
+  const auswahlListe = async () => {
+    await page.click("#Button3");
+    await page.waitForFunction(() => !document.querySelector('[data-fenster="TForm5"]').hidden);
+    const l = await page.$$eval("#SchuelerCombo option", (o) => o.map((x) => x.textContent));
+    await page.click("#SchliessenBut");
+    return l;
+  };
+  const auswahlVorher = await auswahlListe();
+  const zahlNachScans = await Text(page, "ScanSchuelerLab");
+  await page.evaluate(() => {
+    window.echtesSchreiben = FileSystemFileHandle.prototype.createWritable;
+    FileSystemFileHandle.prototype.createWritable = async function () {
+      const echt = await window.echtesSchreiben.call(this);
+      return {
+        write: () => Promise.reject(new DOMException("Das Kontingent ist erschöpft.", "QuotaExceededError")),
+        close: () => echt.close(),
+        abort: () => echt.abort(),
+      };
+    };
+  });
+  await page.click("#ScanBut");
+  await Tippen(page, erwartet.neu.zeichen);
+  await page.waitForSelector(".meldung p", { timeout: 20000 });
+  const meldung = await page.$eval(".meldung p", (e) => e.textContent);
+  assert.match(meldung, /^Die Datei "Neuma_Ben\.abi" konnte nicht im Ordner Stufe 2028\/EF gespeichert werden: QuotaExceededError/);
+  assert.ok(
+    meldung.endsWith("Ben Neuma steht daher nicht in der Schülerauswahl. Bitte den Wahlzettel noch einmal scannen."),
+    meldung,
+  );
+  await page.click(".meldung-ok");
+  await page.evaluate(() => {
+    FileSystemFileHandle.prototype.createWritable = window.echtesSchreiben;
+  });
+  assert.equal(await Text(page, "ScanSchuelerLab"), zahlNachScans, "kein Eintrag ohne Datei im Ordner");
+  assert.deepEqual(await auswahlListe(), auswahlVorher, "die Schülerauswahl wie vor dem Scan");
+  assert.deepEqual(Object.keys(await efInhalt()).sort(), Object.keys(nachDesktop), "der Ordner wie vor dem Scan");
+  await page.click("#ScanBut");
+
   // The scanner's layout chosen by the teacher: kept in this browser under
   // the logic's own value, and a sheet typed under the school's layout is not
   // read under the other one (nothing saved).
@@ -373,6 +417,21 @@ try {
   await nurLesen.waitForFunction((n) => window.gespeichert.some((g) => g.name === n), { timeout: 20000 }, elif.datei);
   const geladen = await nurLesen.evaluate((n) => window.gespeichert.find((g) => g.name === n).bytes, elif.datei);
   assert.ok(Buffer.from(geladen).equals(nachDesktop[elif.datei]), "heruntergeladene Datei wie am Desktop");
+  // The teacher cancels the browser's save dialog: nothing arrived, so the
+  // student does not enter the chooser either.
+  const zahlNachElif = await Text(nurLesen, "ScanSchuelerLab");
+  await nurLesen.evaluate(() => {
+    window.showSaveFilePicker = () => Promise.reject(new DOMException("abgebrochen", "AbortError"));
+  });
+  await Tippen(nurLesen, erwartet.neu.zeichen);
+  await nurLesen.waitForSelector(".meldung p", { timeout: 20000 });
+  assert.equal(
+    await nurLesen.$eval(".meldung p", (e) => e.textContent),
+    'Die Datei "Neuma_Ben.abi" wurde nicht heruntergeladen. Ben Neuma steht daher nicht in der Schülerauswahl. ' +
+      "Bitte den Wahlzettel noch einmal scannen.",
+  );
+  await nurLesen.click(".meldung-ok");
+  assert.equal(await Text(nurLesen, "ScanSchuelerLab"), zahlNachElif, "kein Eintrag ohne Download");
   assert.deepEqual(Ordner(join(tmp, "stufe/EF")), vorher, "der gewählte Ordner bleibt unverändert");
 
   // Two files whose names differ only in their Unicode form (composed and

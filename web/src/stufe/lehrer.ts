@@ -29,7 +29,12 @@ export interface Lehrerdienste {
   zettel(wurzel: string, jetzt: Date, fortschritt: Fortschritt): Promise<{ name: string; bytes: Uint8Array }[]>;
   // Long work under way: what, how far of how much (gesamt null: not known yet).
   fortschritt(was: string, fertig: number, gesamt: number | null): void;
-  herunterladen(name: string, bytes: Uint8Array, typ: string): void;
+  // False when the browser did not take the file (its save dialog cancelled, the write failed).
+  herunterladen(name: string, bytes: Uint8Array, typ: string): Promise<boolean>;
+  // A scan's file did not reach the teacher's folder and the copy holds again
+  // what the folder holds: the planner drops the student it stood for (the
+  // windows brought up to date). German: what became of the scan.
+  nichtAngekommen(name: string): string;
   meldung(text: string): void;
   jetzt(): Date;
 }
@@ -49,6 +54,8 @@ export class Lehrerseite {
   letzteAuswertung: { json: StufenJson; csv: string; fehler: string } | null = null;
   zuletztGeschrieben: string[] = [];
   private stand: Abbild = new Map();
+  // The bytes of each file as the teacher's folder holds it (read or written by the page).
+  private imOrdner = new Map<string, Uint8Array>();
   private kette: Promise<void> = Promise.resolve();
 
   constructor(private readonly d: Lehrerdienste) {}
@@ -57,6 +64,7 @@ export class Lehrerseite {
   uebernehmen(ordner: Stufenordner): void {
     inMemfs(this.d.fs, this.d.wurzel, ordner);
     this.ordner = ordner;
+    this.imOrdner = new Map(ordner.dateien.map((d) => [d.name, d.bytes]));
     this.stand = abbild(this.d.fs, efPfad(this.d.wurzel));
     this.d.stufeWaehlen(this.d.wurzel, Scanziel(ordner));
   }
@@ -86,7 +94,9 @@ export class Lehrerseite {
 
   // After every event of the planner: the files the logic wrote into "EF" (a
   // scan's automatic save) go to the teacher's folder, each as a whole file,
-  // one after the other in the order they were written.
+  // one after the other in the order they were written. A file that does not
+  // get there is taken back out of the copy, so that the planner offers no
+  // student whose file the teacher does not have.
   abgleichen(): Promise<string[]> {
     if (!this.ordner) return Promise.resolve([]);
     const ordner = this.ordner;
@@ -94,21 +104,45 @@ export class Lehrerseite {
     const neu = geschrieben(this.d.fs, ef, this.stand);
     this.stand = abbild(this.d.fs, ef);
     if (neu.length === 0) return Promise.resolve([]);
+    const geschriebenAls = new Map(neu.map((d) => [d.name, this.stand.get(d.name)]));
     const fertig = this.kette.then(async () => {
       const namen: string[] = [];
       for (const datei of neu) {
+        let grund: string;
         try {
-          await ordner.schreiben(datei.name, datei.bytes);
-          namen.push(datei.name);
-          this.zuletztGeschrieben.push(datei.name);
+          if (await ordner.schreiben(datei.name, datei.bytes)) {
+            namen.push(datei.name);
+            this.zuletztGeschrieben.push(datei.name);
+            this.imOrdner.set(datei.name, datei.bytes);
+            continue;
+          }
+          grund = `Die Datei "${datei.name}" wurde nicht heruntergeladen.`;
         } catch (e) {
-          this.d.meldung(`Die Datei "${datei.name}" konnte nicht im Ordner EF gespeichert werden: ${String(e)}`);
+          grund = `Die Datei "${datei.name}" konnte nicht im Ordner ${ordner.efAnzeige} gespeichert werden: ${String(e)}`;
         }
+        const folge = this.zuruecknehmen(ef, datei.name, geschriebenAls.get(datei.name));
+        this.d.meldung(folge ? `${grund} ${folge}` : grund);
       }
       return namen;
     });
     this.kette = fertig.then(() => undefined);
     return fertig;
+  }
+
+  // Sets the copy's file back to the folder's (or removes it), unless the
+  // logic has written it again meanwhile: that write is still on its way.
+  private zuruecknehmen(ef: string, name: string, knoten: number | undefined): string {
+    const pfad = `${ef}/${name}`;
+    if (abbild(this.d.fs, ef).get(name) !== knoten) return "";
+    const alt = this.imOrdner.get(name);
+    if (alt) {
+      this.d.fs.writeFile(pfad, alt);
+      this.stand.set(name, this.d.fs.stat(pfad).ino);
+    } else {
+      this.d.fs.unlink(pfad);
+      this.stand.delete(name);
+    }
+    return this.d.nichtAngekommen(name);
   }
 
   private ausfuehren(args: string[]): Programmausgabe {
@@ -130,7 +164,7 @@ export class Lehrerseite {
   csvHerunterladen(): void {
     // With the byte-order mark, as "kurslotse-stufe --csv-bom" writes it: a
     // spreadsheet opened by double-click then reads the umlauts right.
-    this.d.herunterladen(CsvName, this.ausfuehren(["--csv-bom"]).aus, "text/csv;charset=utf-8");
+    void this.d.herunterladen(CsvName, this.ausfuehren(["--csv-bom"]).aus, "text/csv;charset=utf-8");
   }
 
   async zettelZip(): Promise<number> {
@@ -144,7 +178,7 @@ export class Lehrerseite {
     }
     const inhalt: Record<string, Uint8Array> = {};
     for (const z of zettel) inhalt[z.name] = z.bytes;
-    this.d.herunterladen(ZipName, zipSync(inhalt, { level: 6 }), "application/zip");
+    void this.d.herunterladen(ZipName, zipSync(inhalt, { level: 6 }), "application/zip");
     return zettel.length;
   }
 }

@@ -16,6 +16,9 @@ export interface Lehreranschluss {
   // Lets the planner start in `wurzel` and brings the page's windows up to date;
   // `scanZiel` is where scanned files go, as the teacher knows it.
   waehlen(wurzel: string, scanZiel: string): void;
+  // A scan's file did not reach the teacher's folder: the planner drops its
+  // student and the page's windows are brought up to date. German: what became of the scan.
+  nichtAngekommen(datei: string): string;
 }
 
 export { IstLehrerseite } from "./lehrermodus";
@@ -98,7 +101,8 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       return dateien;
     },
     fortschritt: (was, fertig, gesamt) => Fortschritt(was, fertig, gesamt),
-    herunterladen: (name, bytes, typ) => void DateiAblegen(name, bytes, typ),
+    herunterladen: (name, bytes, typ) => DateiAblegen(name, bytes, typ),
+    nichtAngekommen: (datei) => a.nichtAngekommen(datei),
     meldung: (text) => void MeldungZeigen(text),
     jetzt: heute,
   });

@@ -21,11 +21,16 @@ export interface Stufenordner {
   dateien: Stufendatei[];
   // True when saved files go straight into "EF"; false: they are downloaded.
   schreibbar: boolean;
-  // Replaces or creates the file `name` in "EF" as a whole.
-  schreiben(name: string, bytes: Uint8Array): Promise<void>;
+  // Replaces or creates the file `name` in "EF" as a whole (throws when that
+  // fails); read-only: hands it to the browser as a download, false when the
+  // teacher cancelled the browser's save dialog.
+  schreiben(name: string, bytes: Uint8Array): Promise<boolean>;
   // German messages on files left out (too large, unreadable); the others are read.
   fehler: string[];
 }
+
+// Hands a file to the browser (download or save dialog): false when it did not take it.
+export type Herunterladen = (name: string, bytes: Uint8Array) => Promise<boolean>;
 
 // "" when a file of that name and size may be read, else the German refusal (from the logic).
 export type Dateipruefung = (name: string, groesse: number) => string;
@@ -69,6 +74,7 @@ export interface Ordnergriff {
   values(): AsyncIterable<Dateigriff | Ordnergriff>;
   getDirectoryHandle(name: string, optionen?: { create?: boolean }): Promise<Ordnergriff>;
   getFileHandle(name: string, optionen?: { create?: boolean }): Promise<Dateigriff>;
+  removeEntry?(name: string): Promise<void>;
   queryPermission?(d: { mode: "read" | "readwrite" }): Promise<PermissionState>;
   requestPermission?(d: { mode: "read" | "readwrite" }): Promise<PermissionState>;
 }
@@ -142,7 +148,7 @@ export async function efGriff(gewaehlt: Ordnergriff): Promise<Ordnergriff> {
 export async function ausOrdnergriff(
   gewaehlt: Ordnergriff,
   schreibbar: boolean,
-  herunterladen: (name: string, bytes: Uint8Array) => void,
+  herunterladen: Herunterladen,
   pruefen: Dateipruefung = () => "",
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
@@ -170,20 +176,27 @@ export async function ausOrdnergriff(
     fehler,
     schreibbar,
     async schreiben(name: string, bytes: Uint8Array) {
-      if (!schreibbar) {
-        herunterladen(name, bytes);
-        return;
-      }
-      const griff = await ef.getFileHandle(echteNamen.get(name) ?? name, { create: true });
-      const strom = await griff.createWritable({ keepExistingData: false });
+      if (!schreibbar) return herunterladen(name, bytes);
+      const echt = echteNamen.get(name) ?? name;
+      // Creating the handle already creates an empty file: a new file whose
+      // bytes never arrive is taken away again, an existing one stays as it was.
+      const neu = await ef.getFileHandle(echt).then(
+        () => false,
+        (e: unknown) => e instanceof DOMException && e.name === "NotFoundError",
+      );
+      const griff = await ef.getFileHandle(echt, { create: true });
+      let strom: Awaited<ReturnType<Dateigriff["createWritable"]>> | null = null;
       try {
+        strom = await griff.createWritable({ keepExistingData: false });
         await strom.write(bytes);
+        await strom.close();
       } catch (e) {
-        await strom.abort?.();
+        await strom?.abort?.().catch(() => undefined);
+        if (neu) await ef.removeEntry?.(griff.name).catch(() => undefined);
         throw e;
       }
-      await strom.close();
       echteNamen.set(name, griff.name);
+      return true;
     },
   };
 }
@@ -191,7 +204,7 @@ export async function ausOrdnergriff(
 // Reads the folder from a directory input (read-only): saved files are downloaded.
 export async function ausDateiliste(
   liste: ArrayLike<File>,
-  herunterladen: (name: string, bytes: Uint8Array) => void,
+  herunterladen: Herunterladen,
   pruefen: Dateipruefung = () => "",
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
@@ -239,9 +252,7 @@ export async function ausDateiliste(
     dateien,
     fehler,
     schreibbar: false,
-    async schreiben(name: string, bytes: Uint8Array) {
-      herunterladen(name, bytes);
-    },
+    schreiben: herunterladen,
   };
 }
 
@@ -249,7 +260,7 @@ export async function ausDateiliste(
 // permission where there is one, otherwise the directory input. Null when the
 // teacher cancels.
 export async function ordnerWaehlen(
-  herunterladen: (name: string, bytes: Uint8Array) => void,
+  herunterladen: Herunterladen,
   pruefen: Dateipruefung = () => "",
   w: Window = window,
   fortschritt: Fortschritt = () => undefined,
