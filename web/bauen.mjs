@@ -52,7 +52,7 @@ const sofort = seiteJs.imports
   .filter((i) => i.kind === "import-statement")
   .map((i) => relative(site, resolve(i.path)).split("\\").join("/"));
 
-for (const d of ["kurslotse.mjs", "kurslotse.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
+for (const d of ["kurslotse.mjs", "kurslotse.wasm", "kurslotse-lehrer.mjs", "kurslotse-lehrer.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
 for (const d of readdirSync(join(hier, "statisch"))) {
   if (d !== "sw.js" && d !== "index.html") copyFileSync(join(hier, "statisch", d), join(site, d));
 }

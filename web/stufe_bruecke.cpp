@@ -118,19 +118,6 @@ val StufeZeilen(val json) {
     return o;
 }
 
-// Before the page reads a file of the teacher's folder or the student's
-// choice into memory: "" when its size may be read, else the German refusal
-// naming it (the student list has its own, smaller limit).
-std::string DateiPruefen(const std::string& name, double groesse) {
-    const auto bytes = groesse < 0 ? 0 : static_cast<std::uintmax_t>(groesse);
-    if (PfadUtf8(NamenslistenPfad({}, 0).filename()) == name) {
-        if (bytes <= NamenslisteBytesMax) return {};
-        return "Die Schülerliste \"" + name + "\" wird nicht gelesen: Sie ist mit " + std::to_string(bytes) +
-               " Bytes zu groß (höchstens " + std::to_string(NamenslisteBytesMax) + " Bytes).";
-    }
-    return AbiDateiZuGross(name, bytes).value_or("");
-}
-
 }  // namespace
 }  // namespace kl::web
 
@@ -138,5 +125,4 @@ EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("stufeProgramm", &kl::web::StufeProgramm);
     emscripten::function("stufeZettel", &kl::web::StufeZettel);
     emscripten::function("stufeZeilen", &kl::web::StufeZeilen);
-    emscripten::function("dateiPruefen", &kl::web::DateiPruefen);
 }

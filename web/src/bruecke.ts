@@ -23,10 +23,12 @@ const einstellungen = {
   },
 };
 
-export async function Laden(heute: Date): Promise<Kurslotse> {
+// `lehrer`: the module with the year-group evaluation (the teachers' page);
+// a student's page loads the planner alone.
+export async function Laden(heute: Date, lehrer = false): Promise<Kurslotse> {
   (globalThis as unknown as { kurslotseEinstellungen: typeof einstellungen }).kurslotseEinstellungen = einstellungen;
   // The module and its wasm file lie beside the page; nothing comes from elsewhere.
-  const url = new URL("./kurslotse.mjs", document.baseURI).href;
+  const url = new URL(lehrer ? "./kurslotse-lehrer.mjs" : "./kurslotse.mjs", document.baseURI).href;
   const fabrik = (await import(/* webpackIgnore: true */ url)).default as (o: object) => Promise<Modul>;
   modul = await fabrik({
     locateFile: (datei: string) => new URL(datei, document.baseURI).href,

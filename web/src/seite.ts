@@ -99,8 +99,13 @@ async function Start(): Promise<void> {
   const heute = new Date();
   // Marks of the start's stages, for the load benchmark.
   performance.mark("kl:start");
-  const k = await Laden(heute);
+  const k = await Laden(heute, IstLehrerseite());
   performance.mark("kl:modul");
+  // Which layout to build is decided while the document is still empty: read
+  // after the windows are built, the viewport's width costs a layout of the
+  // whole classic window, the slowest step of a phone's start.
+  const schirm = k.bildschirm();
+  const ersteAnsicht: Ansicht = GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch");
   (window as unknown as { kurslotseHeute: () => number[] }).kurslotseHeute = () => [
     heute.getDate(),
     heute.getMonth() + 1,
@@ -270,7 +275,6 @@ async function Start(): Promise<void> {
   // Two layouts of the same controls: the classic window scaled to fit, and
   // cards for screens where that would be too small to use; the student's
   // choice of the two is kept, else the screen decides (again on rotation).
-  const schirm = k.bildschirm();
   const karten = new KleineAnsicht(haupt);
   klein = karten;
   document.body.insertBefore(karten.wurzel, buehne);
@@ -293,7 +297,7 @@ async function Start(): Promise<void> {
     NotenflaecheZeichnen(seite);
   };
   document.body.appendChild(umschalter);
-  Einrichten();
+  Einrichten(ersteAnsicht);
   window.addEventListener("resize", () => Einrichten());
   window.visualViewport?.addEventListener("resize", () => Einrichten());
   // Leaving with work no file has: the browser asks first (with its own words).
