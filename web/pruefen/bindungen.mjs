@@ -1,6 +1,6 @@
 // Checks the page's bridge types (src/bruecke-typen.ts) against what the C++
 // really binds, since this emscripten cannot write the declarations itself:
-// - every name of EMSCRIPTEN_BINDINGS in bruecke.cpp and stufe_bruecke.cpp and
+// - every name of EMSCRIPTEN_BINDINGS in bruecke.cpp, datei_bruecke.cpp and stufe_bruecke.cpp and
 //   every exported runtime object of CMakeLists.txt is in the type, and nothing else;
 // - each bound function's parameters: as many, and of the kinds the C++ takes
 //   (int and double a number, bool a boolean, std::string a string, val anything);
@@ -62,7 +62,7 @@ const pruefungen = [];
 let klassen = 0;
 let methodenZahl = 0;
 const modulNamen = [];
-for (const datei of ["bruecke.cpp", "stufe_bruecke.cpp"]) {
+for (const datei of ["bruecke.cpp", "datei_bruecke.cpp", "stufe_bruecke.cpp"]) {
   const text = lesen(datei);
   for (const block of bindungsbloecke(text, datei)) {
     for (const teil of block.split(";")) {
