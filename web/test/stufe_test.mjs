@@ -448,7 +448,9 @@ try {
     spawnSync(programm, ["--json", "--datum", datum, formen], { maxBuffer: 1 << 26 }).stdout.toString("utf8"),
   );
   assert.equal(formenCli.Schueler.length, 2, "kurslotse-stufe sieht beide");
+  // This year group is opened on a phone: the views in the small-screen layout.
   const formenSeite = await browser.newPage();
+  await formenSeite.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   formenSeite.on("console", (m) => {
     if (m.type() === "error") fehler.push(m.text());
   });
@@ -466,6 +468,39 @@ try {
   const formenJson = await formenSeite.evaluate(() => window.kurslotseLehrer.letzteAuswertung.json);
   assert.equal(formenJson.Schueler.length, formenCli.Schueler.length, "die Seite sieht beide Dateien");
   assert.equal(await formenSeite.$$eval("#StufeSchuelerTabelle tbody tr", (z) => z.length), 2);
+  // On the phone: nothing to pan sideways, every row a card inside the screen,
+  // every button a finger's size, the text readable.
+  assert.ok(await formenSeite.evaluate(() => document.body.classList.contains("klein")), "kleine Ansicht auf dem Telefon");
+  const telefon = await formenSeite.evaluate(() => {
+    const w = document.documentElement.clientWidth;
+    const rahmen = document.getElementById("Stufenauswertung");
+    const breit = [...rahmen.querySelectorAll("tr, .stufendiagramm, h3, h4, p")]
+      .filter((e) => e.getClientRects().length > 0 && e.getBoundingClientRect().right > w + 0.5)
+      .map((e) => `${e.tagName}#${e.id} ${Math.round(e.getBoundingClientRect().right)}`);
+    const knoepfe = [...document.querySelectorAll("#Stufenauswertung button, #Lehrerleiste button")]
+      .filter((e) => e.getClientRects().length > 0)
+      .map((e) => ({ wer: e.id || e.textContent, r: e.getBoundingClientRect(), schrift: parseFloat(getComputedStyle(e).fontSize) }))
+      .filter((k) => k.r.width < 44 || k.r.height < 44 || k.schrift < 16)
+      .map((k) => `${k.wer} ${Math.round(k.r.width)}×${Math.round(k.r.height)} ${k.schrift}px`);
+    const zelle = document.querySelector("#StufeSchuelerTabelle tbody td");
+    return {
+      quer: [document.documentElement.scrollWidth, w, rahmen.scrollWidth, rahmen.clientWidth],
+      breit,
+      knoepfe,
+      zellSchrift: parseFloat(getComputedStyle(zelle).fontSize),
+      spalte: getComputedStyle(zelle, "::before").content,
+      oben: rahmen.getBoundingClientRect().top,
+    };
+  });
+  assert.ok(telefon.quer[0] <= telefon.quer[1] && telefon.quer[2] <= telefon.quer[3], `quer rollen: ${telefon.quer}`);
+  assert.deepEqual(telefon.breit, [], "breiter als der Bildschirm");
+  assert.deepEqual(telefon.knoepfe, [], "Knöpfe unter 44 × 44 px oder 16 px");
+  assert.ok(telefon.zellSchrift >= 16, `Tabellentext ${telefon.zellSchrift} px`);
+  assert.match(telefon.spalte, /: /, "Zelle ohne ihre Spalte");
+  assert.ok(telefon.oben >= -1 && telefon.oben < 100, `Auswertung nicht im Blick (oben bei ${telefon.oben} px)`);
+  // Sorting still works by tap on the phone.
+  await formenSeite.tap("#StufeSchuelerTabelle th:nth-child(1) button");
+  assert.equal(await formenSeite.$eval("#StufeSchuelerTabelle th:nth-child(1)", (e) => e.getAttribute("aria-sort")), "ascending");
 
   // Files a year group should not hold: one just over the limit, a huge one
   // (sparse, 2 GiB), one the browser cannot read. Each is named in one German

@@ -170,6 +170,8 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     beschaeftigt(auswertung, () => {
       seite.auswerten(fenster.inhalt);
       fenster.rahmen.hidden = false;
+      // On a small screen the evaluation stands below the planner: brought into view, not left off-screen.
+      if (document.body.classList.contains("klein")) fenster.rahmen.scrollIntoView({ block: "start" });
     }),
   );
   csv.addEventListener("click", () => beschaeftigt(csv, () => seite.csvHerunterladen()));

@@ -84,6 +84,8 @@ export function sortierbareTabelle(doc: Document, id: string, spalten: Spalte[],
         const td = tr.insertCell();
         const inhalt = z[i] ?? "";
         if (s.klasse) td.className = s.klasse;
+        // On a phone each row is a card and each cell names its column itself.
+        td.dataset.spalte = s.titel;
         if (s.zeilenweise && inhalt.includes(" | ")) {
           for (const teil of inhalt.split(" | ")) {
             const div = doc.createElement("div");
