@@ -5,6 +5,10 @@
 // conflict.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+
+#include "anwendung/anwendung.h"
 #include "anwendung/wahlhilfe.h"
 #include "check/laufbahnen.h"
 
@@ -74,5 +78,86 @@ void Reparatur(benchmark::State& state, kl::Planer (*laufbahn)()) {
 BENCHMARK_CAPTURE(Reparatur, EineAenderung, ChemieZweimal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reparatur, ZweiAenderungen, SportLKMitWahlfach)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reparatur, KeineInnerhalbVonZwei, Gestartet)->Unit(benchmark::kMillisecond);
+
+// The whole event as a window sends it (the page's "auswahl"), in the states
+// of the page's benchmark (bench/web/seite_bench.mjs, section 5), entered by
+// item text as there: the guidance with everything the windows show of it,
+// the repair proposal where it can be near included.
+struct Schritt {
+    const char* steuer;
+    const char* text;  // nullptr: tick the box
+};
+constexpr Schritt kPlanung[] = {
+    {"Schwerpunkt", "Fremdsprachlicher Schwerpunkt"},
+    {"WahlFS1", "Englisch (ab 5)"},
+    {"WahlFS2", "Französisch (ab 7)"},
+    {"WahlNW1", "Biologie"},
+    {"WahlGW", "Sozialwiss."},
+    {"WahlEt", "Philosophie"},
+    {"WahlKM", "Musik"},
+    {"PKEntBox", "Pro.ku. + Wa.fa."},
+    {"WahlPK", "Podcast"},
+    {"WahlWa1", "Geschichte"},
+    {"WahlWa2", "Physik"},
+    {"WahlVK10", "VK Mathem."},
+    {"VK12JNBox", "ja"},
+    {"WahlVK30", "VK Deutsch"},
+    {"AbiFS1", "LK A"},
+    {"AbiDeu", "LK B"},
+    {"AbiNW1", "3. Abifach, schriftlich"},
+    {"AbiGW", "4. Abifach, mündlich"},
+    {"NW1BoxSchriftl", nullptr},
+    {"GWBoxSchriftl", nullptr},
+    {"Wa2BoxSchriftl", nullptr},
+    {"AbwEtBox", "nach Q2.1"},
+    {"LitJNBox", "vok.prak. GK"},
+    {"WahlWa2", "Biologie"},
+};
+
+struct StilleDienste : kl::Fensterdienste {
+    std::optional<std::filesystem::path> OeffnenDialog() override { return std::nullopt; }
+    std::optional<std::filesystem::path> SpeichernDialog(const std::filesystem::path&, const std::string&) override {
+        return std::nullopt;
+    }
+    void SchuelerauswahlZeigen() override {}
+};
+
+int Index(const kl::Steuerelement& s, std::string_view text) {
+    for (std::size_t i = 0; i < s.eintraege.size(); ++i)
+        if (s.eintraege[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+void Seitenereignis(benchmark::State& state, int schritte) {
+    kl::Planer p;
+    kl::StufenDaten s;
+    StilleDienste d;
+    kl::Anwendung a(p, s, d);
+    a.Starten(kl::Datum{13, 12, 2026}, 1280, 800, ',');
+    for (int i = 0; i < schritte; ++i) {
+        const Schritt& w = kPlanung[i];
+        if (w.text == nullptr) {
+            a.Senden(kl::FensterHaupt, w.steuer, kl::EreignisArt::Markierung, kl::Eingabe::Haken(true));
+            continue;
+        }
+        const int index = Index(*p.v.Finde(w.steuer), w.text);
+        if (index < 0) {
+            state.SkipWithError((std::string(w.steuer) + ": " + w.text + " fehlt").c_str());
+            return;
+        }
+        a.Senden(kl::FensterHaupt, w.steuer, kl::EreignisArt::Aenderung, kl::Eingabe::Index(index));
+    }
+    const int wahl[] = {Index(p.v.WahlWa1, "Geschichte"), Index(p.v.WahlWa1, "Französisch (ab 7)")};
+    int i = 0;
+    for (auto _ : state) {
+        a.Senden(kl::FensterHaupt, "WahlWa1", kl::EreignisArt::Aenderung, kl::Eingabe::Index(wahl[i]));
+        i ^= 1;
+    }
+    state.SetLabel(p.v.WahlhilfeBut.text);
+}
+BENCHMARK_CAPTURE(Seitenereignis, GeradeBegonnen, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Seitenereignis, ZeilenOhneAbitur, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Seitenereignis, Gueltig, 23)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Seitenereignis, EinKonflikt, 24)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -119,17 +119,8 @@ void Anwendung::WahlhilfeAnzeigen() {
         v.WahlhilfeListe.eintraege.emplace_back(RegelVon(i).meldung);
         wahlhilfe.meldungen.push_back(i);
     }
-    for (const Listenbefund& b : w.listen) {
-        Steuerelement* s = v.Finde(b.steuer);
-        bool markiert = false;
-        std::vector<std::string> hinweise;
-        for (Regelmenge neu : b.neu) {
-            hinweise.push_back(Markierungstext(neu));
-            markiert = markiert || neu != 0;
-        }
-        if (s != nullptr && markiert) s->eintragHinweise = std::move(hinweise);
-    }
     // A repair only where it can be near: with many rows still open no one or two changes will do.
+    // Tried before the marks are set: its trial copies need not carry them.
     if (w.gemeldet != 0 && w.offen <= 2) {
         const Reparatur r = ReparaturSuchen(planer);
         if (r.vorschlag) {
@@ -139,6 +130,16 @@ void Anwendung::WahlhilfeAnzeigen() {
         } else if (r.abgeschlossen) {
             v.VorschlagLab.text = KeinVorschlagText;
         }
+    }
+    for (const Listenbefund& b : w.listen) {
+        Steuerelement* s = v.Finde(b.steuer);
+        bool markiert = false;
+        std::vector<std::string> hinweise;
+        for (Regelmenge neu : b.neu) {
+            hinweise.push_back(Markierungstext(neu));
+            markiert = markiert || neu != 0;
+        }
+        if (s != nullptr && markiert) s->eintragHinweise = std::move(hinweise);
     }
 }
 

@@ -586,6 +586,17 @@ std::vector<Kandidat> Kandidaten(const Planer& p) {
     return k;
 }
 
+// The Abitur roles (LK A, LK B, 3rd, 4th) no field has. A valid path has
+// all four, and only an Abitur field's own choice gives a role (every other
+// handler at most takes one away): each missing role costs one change of an
+// Abitur field.
+int FehlendeRollen(const LaufbahnZustand& z) {
+    std::array<bool, 5> da{};
+    for (std::int32_t w : z.AbiWahl)
+        if (w >= 1 && w <= 4) da[static_cast<std::size_t>(w)] = true;
+    return static_cast<int>(std::count(da.begin() + 1, da.end(), false));
+}
+
 // Each rule of `feuern` reads something the change can move.
 bool KannBeheben(Regelmenge feuern, std::uint32_t wirkung) {
     for (; feuern != 0; feuern &= feuern - 1) {
@@ -607,8 +618,13 @@ Reparatur ReparaturSuchen(const Planer& p, long grenze) {
         r.abgeschlossen = false;
         return true;
     };
+    // Roles missing now: more than two changes away, or only Abitur fields can close the gap.
+    const int fehlend = FehlendeRollen(p.z);
+    if (fehlend > 2) return r;
+    const auto abifeld = [](const Kandidat& k) { return ListeVon(k.liste)->art == Liste::Abi; };
     // One change.
     for (const Kandidat& k : erste) {
+        if (fehlend > 1 || (fehlend == 1 && !abifeld(k))) continue;
         if (!KannBeheben(jetzt, k.wirkung)) continue;
         if (zuViel()) return r;
         Planer& q = probe.Von(p, 0);
@@ -618,12 +634,16 @@ Reparatur ReparaturSuchen(const Planer& p, long grenze) {
     }
     // Two changes, on different lists; the second is offered by the state after the first.
     for (const Kandidat& k1 : erste) {
+        if (fehlend == 2 && !abifeld(k1)) continue;
         if (zuViel()) return r;
         Planer& q1 = probe.Von(p, 0);
         if (!WahlAnwenden(q1, k1.wahl)) continue;
+        const int fehlend1 = FehlendeRollen(q1.z);
+        if (fehlend1 > 1) continue;
         const Regelmenge nach1 = AlleVerletzten(q1);
         for (const Kandidat& k2 : Kandidaten(q1)) {
             if (k2.liste == k1.liste || !KannBeheben(nach1, k2.wirkung)) continue;
+            if (fehlend1 == 1 && !abifeld(k2)) continue;
             if (zuViel()) return r;
             Planer& q2 = probe.Von(q1, 1);
             if (!WahlAnwenden(q2, k2.wahl) || AlleVerletzten(q2) != 0) continue;

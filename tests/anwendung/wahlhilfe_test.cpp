@@ -418,6 +418,17 @@ Planer ZweimalLKA() {
     return b;
 }
 Planer LeerePlanung() { return test::Laufbahnbau(); }
+Planer ZeilenOhneAbitur() {
+    return test::Laufbahnbau()
+        .Fach(R::FS1, E5)
+        .Fach(R::NW1, Bi)
+        .Fach(R::NW2, Ch)
+        .Fach(R::GW, Ge)
+        .Fach(R::Et, kR)
+        .Fach(R::KM, Ku)
+        .Fach(R::Wa1, F7)
+        .Fach(R::Wa2, Ph);
+}
 Planer GueltigUndSportLK() {
     test::Laufbahnbau b;
     test::GueltigeLaufbahnWaehlen(b).Abi(AbiDe, 0).Abi(AbiSp, 1).Option(PKArtTyp::Beides);
@@ -430,6 +441,8 @@ const Reparaturfall kReparaturfaelle[] = {
     {"AbiturfeldZweimal", ZweimalLKA, 1, ""},
     {"ZweiAenderungen", GueltigUndSportLK, 2, ""},
     {"NichtsNahe", LeerePlanung, 0, ""},
+    // Every row chosen, but four Abitur roles missing: four changes at least.
+    {"OhneAbiturfaecher", ZeilenOhneAbitur, 0, ""},
 };
 
 class Reparaturvorschlag : public ::testing::TestWithParam<Reparaturfall> {};
@@ -462,6 +475,25 @@ TEST_P(Reparaturvorschlag, AngewandtBestehtDieLaufbahnDiePruefung) {
                 Planer e = p;
                 if (IndexWaehlen(e, name, static_cast<int>(i))) EXPECT_NE(AlleVerletzten(e), 0u) << name << " " << i;
             }
+        }
+    }
+}
+
+// The repair passes over what cannot give a missing Abitur role: only an
+// Abitur field's own choice gives one, to that field alone.
+TEST_P(Reparaturvorschlag, NurDasAbiturfeldSelbstGibtEineRolle) {
+    const Planer p = GetParam().laufbahn();
+    for (std::string_view name : Wahllisten(p.v)) {
+        const std::size_t n = const_cast<Planer&>(p).v.Finde(name)->eintraege.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Planer q = p;
+            if (!IndexWaehlen(q, name, static_cast<int>(i))) continue;
+            int gegeben = 0;
+            for (std::size_t f = 0; f < q.z.AbiWahl.size(); ++f) {
+                const std::int32_t w = q.z.AbiWahl[f];
+                if (w != p.z.AbiWahl[f] && w >= 1 && w <= 4) ++gegeben;
+            }
+            EXPECT_LE(gegeben, name.starts_with("Abi") ? 1 : 0) << name << " " << i;
         }
     }
 }
