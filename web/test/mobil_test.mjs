@@ -516,6 +516,18 @@ await Fall("Kleine Ansicht: Meldungen der Wahlhilfe unter ihrer Karte, markierte
         }))
         .filter((e) => e.markiert.length > 0 || e.darunter.length > 0),
     );
+  // Where each message stands: the cards by message.
+  const kartenJeMeldung = (karten) => {
+    const m = {};
+    for (const [g, l] of Object.entries(karten)) for (const t of l) (m[t] ??= []).push(g);
+    return m;
+  };
+  // Calm: a message that reads every Abitur field stands once, under the last
+  // card with one (the first elective's), not under nearly every card.
+  const wa1 = await karteVon("WahlWa1");
+  const amAnfang = kartenJeMeldung(await unterKarten());
+  assert.deepEqual(amAnfang["Es fehlt der LK 1."], [wa1], JSON.stringify(amAnfang));
+  for (const [m, g] of Object.entries(amAnfang)) assert.ok(g.length <= 3, `${m} unter ${g.join(", ")}`);
   for (const s of PLANUNG) {
     if (s.art === "T") await Waehlen(page, s.steuer, s.text);
     else await Tippen(page, `#${s.steuer} input`);
@@ -528,8 +540,9 @@ await Fall("Kleine Ansicht: Meldungen der Wahlhilfe unter ihrer Karte, markierte
   assert.ok(meldungen.length > 0, "keine Meldung");
   const karten = await unterKarten();
   for (const m of meldungen) assert.ok(Object.values(karten).flat().includes(m), `${m} unter keiner Karte`);
-  const wa1 = await karteVon("WahlWa1");
   assert.ok(karten[wa1].length > 0, `nichts unter der Karte ${wa1}`);
+  // The elective checked against every row above it: under its own card alone.
+  assert.deepEqual(kartenJeMeldung(karten)["Das Wahlfach wurde bereits weiter oben gewählt."], [wa1]);
   for (const m of karten[wa1]) assert.ok(meldungen.includes(m), m);
   // Cards without a row or Abitur field (the hours, the infos) carry no message.
   for (const g of ["Stunden", "Infos"]) assert.deepEqual(karten[g], [], `Karte ${g}`);

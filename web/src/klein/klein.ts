@@ -14,6 +14,8 @@ export type Ansicht = "klein" | "klassisch";
 // Below this share of its design size the classic window is too small to use by touch.
 export const KLEIN_UNTER = 0.75;
 const GEMERKT = "kurslotse-ansicht";
+// A message concerning more cards than this stands under one of them only.
+const KARTEN_JE_MELDUNG = 3;
 
 export function GemerkteAnsicht(): Ansicht | null {
   try {
@@ -129,7 +131,7 @@ export class KleineAnsicht {
 
   // The guidance where a small screen shows it (after each event): each
   // message of the list under the cards of the rows and Abitur fields it
-  // concerns, and under a choice list the items that would add a message,
+  // concerns (at most KARTEN_JE_MELDUNG of them, else under the last), and under a choice list the items that would add a message,
   // with it (a phone's list shows no tooltips). The classic window has its
   // panel and tooltips instead.
   HinweiseZeigen(k: Kurslotse): void {
@@ -152,10 +154,19 @@ export class KleineAnsicht {
     this.HinweiseLeeren();
     this.hinweise = hinweise;
     const jeKarte = new Map<string, string[]>();
+    const reihe = [...this.karten.keys()];
     liste.forEach((m, i) => {
+      const gruppen = new Set<string>();
       for (const name of this.orte[i] ?? []) {
         const g = this.haupt.beschreibung.steuer.find((s) => s.name === name)?.klein.gruppe;
-        if (!g || !this.karten.has(g)) continue;
+        if (g && this.karten.has(g)) gruppen.add(g);
+      }
+      // A message that reads many rows ("weiter oben", every Abitur field)
+      // under each of them would stand under nearly every card: it stands
+      // once, under the last of them, the row it checks against those above
+      // or the end of the rows it sums up.
+      const alle = [...gruppen].sort((a, b) => reihe.indexOf(a) - reihe.indexOf(b));
+      for (const g of alle.length <= KARTEN_JE_MELDUNG ? alle : alle.slice(-1)) {
         const l = jeKarte.get(g) ?? [];
         if (!l.includes(m)) l.push(m);
         jeKarte.set(g, l);
