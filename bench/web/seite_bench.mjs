@@ -173,10 +173,26 @@ for (const [name, schritte] of ZUSTAENDE) {
       t.sort((x, y) => x - y);
       return { median: t[t.length >> 1], p95: t[Math.floor(t.length * 0.95)], status: document.querySelector("#WahlhilfeBut").textContent };
     });
+  // The processor time of the page's main thread per change (chromium's
+  // trace: the thread time of the task that runs the 60 changes), the best
+  // of three: on a machine that others share, wall times measure the others too.
+  const cpu = async () => {
+    const zeiten = [];
+    for (let r = 0; r < 3; ++r) {
+      const spur = join(profil, "spur.json");
+      await p.tracing.start({ path: spur, categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", "toplevel"] });
+      await messen();
+      await p.tracing.stop();
+      const aufgaben = JSON.parse(readFileSync(spur, "utf8")).traceEvents.filter((e) => e.name === "RunTask" && e.ph === "X");
+      const laengste = aufgaben.reduce((a, b) => (b.dur > a.dur ? b : a));
+      zeiten.push(laengste.tdur / 1000 / 70);
+    }
+    return Math.min(...zeiten);
+  };
   const schalten = (an) => p.evaluate((an) => window.kurslotse.senden("TForm3", "HinweiseKasten", "markierung", an ? "1" : "0"), an);
-  const an = await messen();
+  const an = { ...(await messen()), cpu: await cpu() };
   await schalten(false);
-  const aus = await messen();
+  const aus = { ...(await messen()), cpu: await cpu() };
   // The switch is kept in the browser: on again for the pages after this one.
   await schalten(true);
   wahlhilfe.push({ name, an, aus });
@@ -203,7 +219,7 @@ console.log(`| eine Zeilenwahl bis zur Anzeige (Median / 95 %) | < 16 ms | ${z(w
 console.log(`| Neuberechnung wasm / nativ | ≤ 3× | ${z(wasm, 3)} µs / ${z(nativMedian, 3)} µs = ${z(wasm / nativMedian)}× |`);
 for (const w of wahlhilfe) {
   console.log(
-    `| Wahlhilfe nach einer Änderung, ${w.name} (Median / 95 %; ohne Hinweise) | < 16 ms | ` +
-      `${z(w.an.median)} ms / ${z(w.an.p95)} ms (${z(w.aus.median)} ms / ${z(w.aus.p95)} ms) |`,
+    `| Wahlhilfe nach einer Änderung, ${w.name} (Median / 95 % / Prozessorzeit; ohne Hinweise) | < 16 ms | ` +
+      `${z(w.an.median)} ms / ${z(w.an.p95)} ms / ${z(w.an.cpu)} ms (${z(w.aus.median)} ms / ${z(w.aus.p95)} ms / ${z(w.aus.cpu)} ms) |`,
   );
 }
