@@ -368,6 +368,13 @@ public:
         const FensterBeschreibung* b = kl::Beschreibung(fenster);
         return b ? BeschreibungJs(*b) : val::null();
     }
+    // The names the page needs before any event: the main window and its "Öffnen".
+    val Rollen() const {
+        val o = val::object();
+        o.set("haupt", std::string(FensterHaupt));
+        o.set("oeffnen", std::string(SteuerOeffnen));
+        return o;
+    }
     val Fensternamen() const {
         val l = val::array();
         for (std::string_view f : kl::Fensternamen()) l.call<void>("push", std::string(f));
@@ -593,6 +600,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("ereignis", &Kurslotse::Ereignis)
         .function("ansicht", &Kurslotse::Ansicht)
         .function("beschreibung", &Kurslotse::Beschreibung)
+        .function("rollen", &Kurslotse::Rollen)
         .function("fensternamen", &Kurslotse::Fensternamen)
         .function("fenstertitel", &Kurslotse::Fenstertitel)
         .function("sichtbar", &Kurslotse::Sichtbar)

@@ -5,7 +5,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -90,33 +89,97 @@ val StufeZettel(const std::string& verzeichnis, int tag, int monat, int jahr, in
     return o;
 }
 
-// The lines of the text report that the page shows beside its tables, for
-// the figures of a JSON report (the page's parsed `--json` output), and the
-// statistics' headings: { schuelerliste, nichtAusgewertet, dateien,
-// zusatzkurse, titel: { <JSON field>: heading }, keine, halbjahre: the six
-// half-years' names as the reports write them }.
-val StufeZeilen(val json) {
-    const auto zahl = [](val v) { return v.isNumber() ? v.as<int>() : 0; };
-    val s = json["Statistik"];
-    std::array<int, 3> zk{};
-    for (int i = 0; i < 3; ++i) zk[static_cast<std::size_t>(i)] = zahl(s["ZusatzkursAnzahl"][i]);
-    val o = val::object();
-    o.set("schuelerliste", stufe::SchuelerlisteZeile(json["Schuelerliste"].as<bool>(), zahl(json["NamenslisteZahl"])));
-    o.set("nichtAusgewertet", stufe::NichtAusgewertetZeile(zahl(json["NichtAusgewertet"])));
-    o.set("dateien",
-          stufe::DateienZeile(zahl(s["Dateien"]), zahl(s["NichtLesbar"]), zahl(s["Gueltig"]), zahl(s["Ungueltig"])));
-    o.set("zusatzkurse", stufe::ZusatzkursZeile(zk));
+val Texte(const std::vector<std::string>& liste) {
+    val l = val::array();
+    for (const auto& t : liste) l.call<void>("push", t);
+    return l;
+}
+
+// The statistics' headings and the page's own, the same for every run.
+val Koepfe(val zeilen) {
     val titel = val::object();
     for (const stufe::Statistiktitel& t : stufe::StatistikTitel) {
         if (!t.feld.empty()) titel.set(std::string(t.feld), std::string(t.titel));
     }
-    o.set("titel", titel);
-    o.set("keine", stufe::Titel(""));
-    val halbjahre = val::array();
-    for (int h = 1; h <= 6; ++h) halbjahre.call<void>("push", std::string(HalbjahrName(h)));
-    o.set("halbjahre", halbjahre);
+    zeilen.set("titel", titel);
+    zeilen.set("keine", stufe::Titel(""));
+    std::vector<std::string> halbjahre;
+    for (int h = 1; h <= 6; ++h) halbjahre.emplace_back(HalbjahrName(h));
+    zeilen.set("halbjahre", Texte(halbjahre));
+    val koepfe = val::object();
+    koepfe.set("schueler", std::string(stufe::AbschnittSchueler));
+    koepfe.set("statistik", std::string(stufe::AbschnittStatistik));
+    koepfe.set("nachfrage", std::string(stufe::AbschnittNachfrage));
+    koepfe.set("fach", std::string(stufe::SpalteFach));
+    koepfe.set("anzahl", std::string(stufe::SpalteAnzahl));
+    koepfe.set("lkA", std::string(stufe::SpalteLKA));
+    koepfe.set("lkB", std::string(stufe::SpalteLKB));
+    koepfe.set("abi3", std::string(stufe::SpalteAbi3));
+    koepfe.set("abi4", std::string(stufe::SpalteAbi4));
+    koepfe.set("art", std::string(stufe::SpalteArt));
+    koepfe.set("zeitpunkt", std::string(stufe::SpalteZeitpunkt));
+    zeilen.set("koepfe", koepfe);
+    return zeilen;
+}
+
+// The evaluation for the page, one run of "--csv" (the cells it shows are the
+// CSV report's, with the decimal comma): { status, fehler, bericht: null when
+// the run evaluated nothing, else { json: the JSON report of that run,
+// schueler: { spalten: [{ titel, inhalt }], zeilen, trenner }, zeilen: the
+// lines of the text report beside the tables, and the headings } }.
+val StufeAuswertung(const std::string& verzeichnis, int tag, int monat, int jahr) {
+    static constexpr const char* kInhalte[] = {"text", "zahl", "code", "fehler", "meldungen", "vorschlag"};
+    val bericht = val::null();
+    const stufe::AuswertungsNehmer nehmer = [&](const stufe::StufenErgebnis& e, const stufe::Statistik& s,
+                                                Datum stichtag) {
+        val spalten = val::array();
+        for (const stufe::Schuelerspalte& sp : stufe::SchuelerSpalten) {
+            val sj = val::object();
+            sj.set("titel", std::string(sp.titel));
+            sj.set("inhalt", std::string(kInhalte[static_cast<std::size_t>(sp.inhalt)]));
+            spalten.call<void>("push", sj);
+        }
+        val reihen = val::array();
+        for (const auto& r : stufe::SchuelerTabelle(e)) reihen.call<void>("push", Texte(r));
+        val schueler = val::object();
+        schueler.set("spalten", spalten);
+        schueler.set("zeilen", reihen);
+        schueler.set("trenner", std::string(stufe::MeldungenTrenner));
+
+        val zeilen = val::object();
+        zeilen.set("schuelerliste", stufe::SchuelerlisteZeile(e.ListeGelesen, e.NamenslisteZahl));
+        zeilen.set("nichtAusgewertet", stufe::NichtAusgewertetZeile(e.NichtAusgewertet));
+        zeilen.set("dateien", stufe::DateienZeile(s.Dateien, s.NichtLesbar, s.Gueltig, s.Ungueltig));
+        zeilen.set("zusatzkurse", stufe::ZusatzkursZeile(s.ZusatzkursAnzahl));
+
+        bericht = val::object();
+        bericht.set("json", stufe::JsonBericht(e, s, stichtag));
+        bericht.set("schueler", schueler);
+        bericht.set("zeilen", Koepfe(zeilen));
+    };
+    const auto a = stufe::StufeProgrammText({"--csv", verzeichnis}, Datum{tag, monat, jahr}, {}, nehmer);
+    val o = val::object();
+    o.set("status", a.status);
+    o.set("fehler", a.fehler);
+    o.set("bericht", bericht);
     return o;
 }
+
+// The year group's folder as the logic looks for it: { ordner: "EF", namensliste:
+// "Schüler EF.txt" } (the edition's year level).
+val Stufenregeln() {
+    val o = val::object();
+    o.set("ordner", StufenKurzname(0));
+    o.set("namensliste", PfadUtf8(NamenslistenPfad({}, 0).filename()));
+    return o;
+}
+
+// Whether the logic reads a file of that name as a student file.
+bool IstSchuelerdatei(const std::string& name) { return IstAbiDatei(Utf8Pfad(name)); }
+
+// German: the folder picked holds no year-level folder, nor is it one; or it holds no files.
+std::string OhneStufenordner(const std::string& gewaehlt) { return OhneStufenordnerMeldung(gewaehlt, 0); }
+std::string LeererOrdner() { return std::string(LeererOrdnerMeldung); }
 
 }  // namespace
 }  // namespace kl::web
@@ -124,5 +187,9 @@ val StufeZeilen(val json) {
 EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("stufeProgramm", &kl::web::StufeProgramm);
     emscripten::function("stufeZettel", &kl::web::StufeZettel);
-    emscripten::function("stufeZeilen", &kl::web::StufeZeilen);
+    emscripten::function("stufeAuswertung", &kl::web::StufeAuswertung);
+    emscripten::function("stufenregeln", &kl::web::Stufenregeln);
+    emscripten::function("istSchuelerdatei", &kl::web::IstSchuelerdatei);
+    emscripten::function("ohneStufenordner", &kl::web::OhneStufenordner);
+    emscripten::function("leererOrdner", &kl::web::LeererOrdner);
 }

@@ -76,7 +76,7 @@ try {
     return { ganz, json, schueler: l.letzteAuswertung.json.Schueler.length };
   }, RUNDEN);
   console.log(`Stufenauswertung im Browser, ${ergebnis.schueler} Dateien, Median aus ${RUNDEN} Läufen:`);
-  console.log(`  ganze Auswertung (JSON + CSV + Tabellen + Diagramme): ${median(ergebnis.ganz).toFixed(0)} ms`);
+  console.log(`  ganze Auswertung (ein Lauf + Tabellen + Diagramme):   ${median(ergebnis.ganz).toFixed(0)} ms`);
   console.log(`  eine Auswertung (--json) in WebAssembly:              ${median(ergebnis.json).toFixed(0)} ms`);
 } finally {
   await browser.close();

@@ -33,6 +33,8 @@ inline constexpr std::string_view FensterPruef = "TForm2";    // check report an
 inline constexpr std::string_view FensterInfo = "TForm3";     // info centre
 inline constexpr std::string_view FensterNoten = "TForm4";    // grade estimation
 inline constexpr std::string_view FensterAuswahl = "TForm5";  // student chooser
+// The main window's "Öffnen": what a front end clicks for a file it was handed (dropped, picked).
+inline constexpr std::string_view SteuerOeffnen = "Button3";
 
 // The five names, main window first.
 std::span<const std::string_view> Fensternamen();

@@ -33,7 +33,7 @@ std::optional<Rueckfrage> RueckfrageVor(const Planer& p, std::string_view fenste
     }
     // Opening a file and stepping through the year group load another
     // student's file over this one.
-    if (steuer == "Button3" || steuer == "NaechsterSchuelerBut" || steuer == "VorherigerSchuelerBut") {
+    if (steuer == SteuerOeffnen || steuer == "NaechsterSchuelerBut" || steuer == "VorherigerSchuelerBut") {
         if (!ungespeichert) return std::nullopt;
         return Rueckfrage{"Kurslotse",       "Ihre Planung wurde geändert. Vor dem Öffnen speichern?",
                           "Nicht speichern", "Abbrechen",

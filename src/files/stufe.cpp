@@ -29,13 +29,6 @@ std::string Sortierschluessel(const std::string& utf8) {
     return t;
 }
 
-bool IstAbiDatei(const fs::path& p) {
-    const auto u = p.extension().u8string();
-    std::string e(u.begin(), u.end());
-    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return e == ".abi";
-}
-
 std::string Text(const fs::path& p) { return PfadUtf8(p); }
 
 std::optional<std::string> Schritt(Planer& p, StufenDaten& s) {
@@ -46,6 +39,19 @@ std::optional<std::string> Schritt(Planer& p, StufenDaten& s) {
 }
 
 }  // namespace
+
+bool IstAbiDatei(const fs::path& p) {
+    const auto u = p.extension().u8string();
+    std::string e(u.begin(), u.end());
+    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return e == ".abi";
+}
+
+std::string OhneStufenordnerMeldung(std::string_view gewaehlt, int stufe) {
+    const std::string k = StufenKurzname(stufe);
+    return "Im Ordner \"" + std::string(gewaehlt) + "\" gibt es kein Verzeichnis " + k +
+           ". Bitte das Stufenverzeichnis (mit dem Ordner " + k + ") oder den Ordner " + k + " selbst wählen.";
+}
 
 fs::path NamenslistenPfad(const fs::path& stufenverzeichnis, int stufe) {
     const std::string k = StufenKurzname(stufe);

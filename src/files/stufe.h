@@ -19,6 +19,13 @@ namespace kl {
 
 // <stufenverzeichnis>/EF/Schüler EF.txt (Q1, Q2 by Stufe).
 std::filesystem::path NamenslistenPfad(const std::filesystem::path& stufenverzeichnis, int stufe);
+// A student file of the year group: the ending ".abi" in any case.
+bool IstAbiDatei(const std::filesystem::path& p);
+// German, for a shell where the teacher picks a folder (the web page): the
+// folder `gewaehlt` holds no folder of the year level, nor is it one.
+std::string OhneStufenordnerMeldung(std::string_view gewaehlt, int stufe);
+// German: the folder picked holds no files at all.
+inline constexpr std::string_view LeererOrdnerMeldung = "Der gewählte Ordner enthält keine Dateien.";
 // Parses the list (header line skipped; fields 4, 6, 7; at most 250 lines read
 // and 200 taken). Names come back as UTF-8.
 std::vector<NamenslistenEintrag> NamenslisteLesen(std::string_view inhalt);

@@ -153,7 +153,7 @@ void StatistikText(std::ostringstream& o, const Statistik& s) {
 
     std::size_t breite = 4;
     for (const auto& f : s.Belegung) breite = std::max(breite, Breite(f.fach));
-    o << "Belegung je Halbjahr:\n  " << Links("Fach", breite);
+    o << "Belegung je Halbjahr:\n  " << Links(std::string(SpalteFach), breite);
     for (int h = 1; h <= 6; ++h) o << Rechts(std::string(HalbjahrName(h)), 6);
     o << "\n";
     for (const auto& f : s.Belegung) {
@@ -167,8 +167,9 @@ void StatistikText(std::ostringstream& o, const Statistik& s) {
 
     breite = 4;
     for (const auto& f : s.Abiturfaecher) breite = std::max(breite, Breite(f.fach));
-    o << Titel("Abiturfaecher") << ":\n  " << Links("Fach", breite) << Rechts("LK A", 6) << Rechts("LK B", 6)
-      << Rechts("3.", 6) << Rechts("4.", 6) << "\n";
+    o << Titel("Abiturfaecher") << ":\n  " << Links(std::string(SpalteFach), breite)
+      << Rechts(std::string(SpalteLKA), 6) << Rechts(std::string(SpalteLKB), 6) << Rechts(std::string(SpalteAbi3), 6)
+      << Rechts(std::string(SpalteAbi4), 6) << "\n";
     for (const auto& f : s.Abiturfaecher) {
         o << "  " << Links(f.fach, breite);
         for (int r = 1; r <= 4; ++r) o << Rechts(std::to_string(f.anzahl[static_cast<std::size_t>(r)]), 6);
@@ -450,43 +451,87 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string CsvBericht(const StufenErgebnis& e) {
-    std::ostringstream o;
-    o << "Datei;Nachname;Vorname;ImListe;geladen;gueltig;Meldungen;StdEF;StdQ1;StdQ2;StdDiffQ";
-    for (int h = 1; h <= 6; ++h) o << ";Std60 " << HalbjahrName(h);
-    o << ";KurseQ";
-    for (int h = 1; h <= 6; ++h) o << ";GKZahl " << HalbjahrName(h);
-    o << ";ZKAnzahl;KennungTyp;KennungAbwahl;Auswahlcode;PunkteBlock1;PunkteBlock2;PunkteGesamt;AbiNote;"
-         "ZulassungErreicht;PruefungBestanden;Fehler;Vorschlag\n";
+std::vector<std::vector<std::string>> CsvZellen(const StufenErgebnis& e) {
+    std::vector<std::vector<std::string>> zeilen;
+    std::vector<std::string> kopf{"Datei",     "Nachname", "Vorname", "ImListe", "geladen", "gueltig",
+                                  "Meldungen", "StdEF",    "StdQ1",   "StdQ2",   "StdDiffQ"};
+    for (int h = 1; h <= 6; ++h) kopf.push_back("Std60 " + std::string(HalbjahrName(h)));
+    kopf.emplace_back("KurseQ");
+    for (int h = 1; h <= 6; ++h) kopf.push_back("GKZahl " + std::string(HalbjahrName(h)));
+    for (const char* k : {"ZKAnzahl", "KennungTyp", "KennungAbwahl", "Auswahlcode", "PunkteBlock1", "PunkteBlock2",
+                          "PunkteGesamt", "AbiNote", "ZulassungErreicht", "PruefungBestanden", "Fehler", "Vorschlag"})
+        kopf.emplace_back(k);
+    const std::size_t spalten = kopf.size();
+    zeilen.push_back(std::move(kopf));
+    const auto jaNein = [](bool b) { return std::string(b ? "ja" : "nein"); };
     for (const auto& x : e.Schueler) {
         std::string meldungen;
-        for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : " | ") + m;
-        o << CsvFeld(CsvText(x.Datei)) << ';' << CsvFeld(CsvText(x.Nachname)) << ';' << CsvFeld(CsvText(x.Vorname))
-          << ';' << (x.ImListe ? "ja" : "nein") << ';' << (x.Geladen ? "ja" : "nein") << ';'
-          << (x.Geladen && x.Gueltig ? "ja" : "nein") << ';' << CsvFeld(CsvText(meldungen));
+        for (const auto& m : x.Meldungen) meldungen += (meldungen.empty() ? "" : std::string(MeldungenTrenner)) + m;
+        std::vector<std::string> z{CsvText(x.Datei),  CsvText(x.Nachname), CsvText(x.Vorname),
+                                   jaNein(x.ImListe), jaNein(x.Geladen),   jaNein(x.Geladen && x.Gueltig),
+                                   CsvText(meldungen)};
         if (!x.Geladen) {
-            // The 27 value columns stay empty; the reason goes into the last one.
-            o << std::string(27, ';') << ';' << CsvFeld(CsvText(x.Fehler)) << ";\n";
+            // The 27 value columns stay empty; the reason goes into the last but one.
+            z.resize(spalten - 2);
+            z.push_back(CsvText(x.Fehler));
+            z.emplace_back();
+            zeilen.push_back(std::move(z));
             continue;
         }
         const Abgeleitet& d = x.d;
-        o << ';' << ZahlText(d.StdEF, ',') << ';' << ZahlText(d.StdQ1, ',') << ';' << ZahlText(d.StdQ2, ',') << ';'
-          << ZahlText(d.StdDiffQ, ',');
-        for (int h = 1; h <= 6; ++h) o << ';' << d.Std60[static_cast<std::size_t>(h)];
-        o << ';' << d.KurseQ;
-        for (int h = 1; h <= 6; ++h) o << ';' << d.GKZahl[static_cast<std::size_t>(h)];
-        o << ';' << d.ZKAnzahl << ';' << CsvFeld(CsvText(d.KennungTyp)) << ';' << CsvFeld(CsvText(d.KennungAbwahl))
-          << ';' << CsvFeld(CsvText(x.AuswahlcodeText));
+        for (const long double w : {d.StdEF, d.StdQ1, d.StdQ2, d.StdDiffQ}) z.push_back(ZahlText(w, ','));
+        for (int h = 1; h <= 6; ++h) z.push_back(std::to_string(d.Std60[static_cast<std::size_t>(h)]));
+        z.push_back(std::to_string(d.KurseQ));
+        for (int h = 1; h <= 6; ++h) z.push_back(std::to_string(d.GKZahl[static_cast<std::size_t>(h)]));
+        z.push_back(std::to_string(d.ZKAnzahl));
+        z.push_back(CsvText(d.KennungTyp));
+        z.push_back(CsvText(d.KennungAbwahl));
+        z.push_back(CsvText(x.AuswahlcodeText));
         if (x.Noten.vorhanden) {
-            o << ';' << x.Noten.PunkteBlock1 << ';' << x.Noten.PunkteBlock2 << ';' << x.Noten.PunkteGesamt << ';'
-              << EineStelle(x.Noten.AbiNote, ',') << ';' << (x.Noten.ZulassungErreicht ? "ja" : "nein") << ';'
-              << (x.Noten.PruefungBestanden ? "ja" : "nein");
+            z.push_back(std::to_string(x.Noten.PunkteBlock1));
+            z.push_back(std::to_string(x.Noten.PunkteBlock2));
+            z.push_back(std::to_string(x.Noten.PunkteGesamt));
+            z.push_back(EineStelle(x.Noten.AbiNote, ','));
+            z.push_back(jaNein(x.Noten.ZulassungErreicht));
+            z.push_back(jaNein(x.Noten.PruefungBestanden));
         } else {
-            o << ";;;;;;";
+            z.resize(z.size() + 6);
         }
-        o << ';' << ';' << (x.Gueltig ? std::string() : CsvFeld(CsvText(VorschlagText(x.Wahlhilfe)))) << "\n";
+        z.emplace_back();
+        z.push_back(x.Gueltig ? std::string() : CsvText(VorschlagText(x.Wahlhilfe)));
+        zeilen.push_back(std::move(z));
     }
-    return o.str();
+    return zeilen;
+}
+
+std::string CsvBericht(const StufenErgebnis& e) {
+    std::string o;
+    for (const auto& zeile : CsvZellen(e)) {
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (i > 0) o += ';';
+            o += CsvFeld(zeile[i]);
+        }
+        o += '\n';
+    }
+    return o;
+}
+
+std::vector<std::vector<std::string>> SchuelerTabelle(const StufenErgebnis& e) {
+    auto zellen = CsvZellen(e);
+    const std::vector<std::string>& kopf = zellen.front();
+    // A field the CSV report does not have gives empty cells (the tests name it).
+    const auto zelle = [&](const std::vector<std::string>& zeile, std::string_view feld) {
+        const auto i = static_cast<std::size_t>(std::find(kopf.begin(), kopf.end(), feld) - kopf.begin());
+        return feld.empty() || i >= zeile.size() ? std::string() : zeile[i];
+    };
+    std::vector<std::vector<std::string>> tabelle;
+    for (std::size_t z = 1; z < zellen.size(); ++z) {
+        std::vector<std::string> reihe;
+        for (const Schuelerspalte& s : SchuelerSpalten)
+            reihe.push_back(zelle(zellen[z], s.feld) + zelle(zellen[z], s.zweitesFeld));
+        tabelle.push_back(std::move(reihe));
+    }
+    return tabelle;
 }
 
 }  // namespace kl::stufe

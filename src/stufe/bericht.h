@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/zustand.h"
 #include "stufe/ergebnis.h"
@@ -60,6 +62,51 @@ inline constexpr Statistiktitel StatistikTitel[] = {
 // The heading of that field (empty for a field without one).
 std::string Titel(std::string_view feld);
 
+// Column headings of the statistics' tables (the text report's and the web page's).
+inline constexpr std::string_view SpalteFach = "Fach";
+inline constexpr std::string_view SpalteAnzahl = "Anzahl";
+inline constexpr std::string_view SpalteLKA = "LK A";
+inline constexpr std::string_view SpalteLKB = "LK B";
+inline constexpr std::string_view SpalteAbi3 = "3.";
+inline constexpr std::string_view SpalteAbi4 = "4.";
+inline constexpr std::string_view SpalteArt = "Art";
+inline constexpr std::string_view SpalteZeitpunkt = "Zeitpunkt";
+// The web page's sections of the evaluation.
+inline constexpr std::string_view AbschnittSchueler = "Schülerinnen und Schüler";
+inline constexpr std::string_view AbschnittStatistik = "Statistik (nur gültige Laufbahnen)";
+inline constexpr std::string_view AbschnittNachfrage = "Kursnachfrage je Fach und Halbjahr";
+
+// The student table the web page shows: columns of the CSV report under their
+// headings (the identifier joins two), each with what its cells hold.
+enum class Spalteninhalt : std::uint8_t { Text, Zahl, Code, Fehler, Meldungen, Vorschlag };
+struct Schuelerspalte {
+    std::string_view titel;
+    std::string_view feld;
+    std::string_view zweitesFeld;  // empty: none
+    Spalteninhalt inhalt;
+};
+inline constexpr Schuelerspalte SchuelerSpalten[] = {
+    {"Datei", "Datei", "", Spalteninhalt::Text},
+    {"Nachname", "Nachname", "", Spalteninhalt::Text},
+    {"Vorname", "Vorname", "", Spalteninhalt::Text},
+    {"in Schülerliste", "ImListe", "", Spalteninhalt::Text},
+    {"gültig", "gueltig", "", Spalteninhalt::Text},
+    {"nicht lesbar, weil", "Fehler", "", Spalteninhalt::Fehler},
+    {"Meldungen", "Meldungen", "", Spalteninhalt::Meldungen},
+    {"Vorschlag", "Vorschlag", "", Spalteninhalt::Vorschlag},
+    {"Std. EF", "StdEF", "", Spalteninhalt::Zahl},
+    {"Std. Q1", "StdQ1", "", Spalteninhalt::Zahl},
+    {"Std. Q2", "StdQ2", "", Spalteninhalt::Zahl},
+    {"Bilanz Q1/Q2", "StdDiffQ", "", Spalteninhalt::Zahl},
+    {"Kurse Q1/Q2", "KurseQ", "", Spalteninhalt::Zahl},
+    {"Zusatzkurse", "ZKAnzahl", "", Spalteninhalt::Zahl},
+    {"Kennung", "KennungTyp", "KennungAbwahl", Spalteninhalt::Text},
+    {"Auswahlcode", "Auswahlcode", "", Spalteninhalt::Code},
+    {"Abiturnote (Schätzung)", "AbiNote", "", Spalteninhalt::Zahl},
+};
+// Between the messages of one student in their cell.
+inline constexpr std::string_view MeldungenTrenner = " | ";
+
 // Decimal comma throughout, as the planner shows numbers.
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag);
 // Numbers as JSON numbers (decimal point); texts UTF-8.
@@ -69,5 +116,9 @@ std::string JsonBericht(const StufenErgebnis& e, const Statistik& s, Datum stich
 inline constexpr std::string_view CsvBom = "\xEF\xBB\xBF";
 // One line per student file, ";"-separated, decimal comma, UTF-8.
 std::string CsvBericht(const StufenErgebnis& e);
+// Its cells before quoting, the heading line first: what a table shows.
+std::vector<std::vector<std::string>> CsvZellen(const StufenErgebnis& e);
+// The student table's cells of the columns of SchuelerSpalten, one row per student file.
+std::vector<std::vector<std::string>> SchuelerTabelle(const StufenErgebnis& e);
 
 }  // namespace kl::stufe

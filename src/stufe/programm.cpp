@@ -99,7 +99,7 @@ std::string WindowsDateiname(std::string_view name) {
 }
 
 int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
-                  const ZettelSchreiber& schreiber) {
+                  const ZettelSchreiber& schreiber, const AuswertungsNehmer& nehmer) {
     const ArgumentErgebnis a = ArgumenteLesen(args, heute);
     if (!a.optionen) return Aufruffehler(err, a.fehler);
     const Optionen& o = *a.optionen;
@@ -184,6 +184,7 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     StufenErgebnis ergebnis = StufeAuswerten(q, ao, beobachter);
     ergebnis.Hinweise = std::move(hinweise);
     const Statistik statistik = StatistikBilden(ergebnis.Schueler);
+    if (nehmer) nehmer(ergebnis, statistik, o.stichtag);
 
     errno = 0;
     switch (o.form) {
@@ -222,10 +223,11 @@ int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostrea
     return allesGut ? ExitOk : ExitUngueltig;
 }
 
-Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute, const ZettelSchreiber& schreiber) {
+Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute, const ZettelSchreiber& schreiber,
+                                  const AuswertungsNehmer& nehmer) {
     std::ostringstream out, err;
     Programmausgabe a;
-    a.status = StufeProgramm(args, heute, out, err, schreiber);
+    a.status = StufeProgramm(args, heute, out, err, schreiber, nehmer);
     a.aus = out.str();
     a.fehler = err.str();
     return a;

@@ -13,6 +13,8 @@
 
 #include "core/planer.h"
 #include "core/zustand.h"
+#include "stufe/ergebnis.h"
+#include "stufe/statistik.h"
 
 namespace kl::stufe {
 
@@ -23,9 +25,13 @@ inline constexpr int ExitAufruf = 2;
 // Writes one selection sheet as PDF to `ziel`; German message on failure.
 using ZettelSchreiber = std::function<std::optional<std::string>(const Laufbahn& l, const std::filesystem::path& ziel)>;
 
+// Sees a run's evaluation before the report is written: a shell that shows
+// the year group itself (the web page) takes its tables from the same run.
+using AuswertungsNehmer = std::function<void(const StufenErgebnis& e, const Statistik& s, Datum stichtag)>;
+
 // args without the program name. Without a writer "--wahlzettel" is a usage error.
 int StufeProgramm(const std::vector<std::string>& args, Datum heute, std::ostream& out, std::ostream& err,
-                  const ZettelSchreiber& schreiber = {});
+                  const ZettelSchreiber& schreiber = {}, const AuswertungsNehmer& nehmer = {});
 
 // A run with both channels caught as text, for a shell without a terminal (the
 // web page): exactly what the program prints, and its exit status.
@@ -35,7 +41,7 @@ struct Programmausgabe {
     std::string fehler;  // standard error: messages on unreadable files and on the call
 };
 Programmausgabe StufeProgrammText(const std::vector<std::string>& args, Datum heute,
-                                  const ZettelSchreiber& schreiber = {});
+                                  const ZettelSchreiber& schreiber = {}, const AuswertungsNehmer& nehmer = {});
 
 // Name of the sheet for a student file: ".pdf" in place of the ".abi" ending
 // (any case), otherwise appended.

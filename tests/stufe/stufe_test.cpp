@@ -694,6 +694,48 @@ TEST(CsvText, FormelnWerdenEntschaerftZahlenNicht) {
     EXPECT_NE(csv.find("\n'=1+1.abi;'+Plus;'@At;nein;ja;nein;'-Minus;34;0;0;-2,5;"), std::string::npos) << csv;
 }
 
+// The page's student table takes its cells from the CSV report: each column
+// it shows is one of the report's, and a file that could not be read keeps
+// its reason in the right column.
+TEST(Schuelertabelle, ZellenDesCsvBerichtsUnterIhrenUeberschriften) {
+    StufenErgebnis e;
+    SchuelerErgebnis gelesen;
+    gelesen.Datei = "=1+1.abi";
+    gelesen.Meldungen = {"eins", "zwei"};
+    gelesen.Geladen = true;
+    gelesen.d.StdDiffQ = -2.5L;
+    gelesen.d.KennungTyp = "P7(PK, ";
+    gelesen.d.KennungAbwahl = "keine Abwahlkurse)";
+    e.Schueler.push_back(gelesen);
+    SchuelerErgebnis kaputt;
+    kaputt.Datei = "Kaputt_Karl.abi";
+    kaputt.Fehler = "Die Datei ist zu kurz.";
+    e.Schueler.push_back(kaputt);
+
+    const auto kopf = CsvZellen(e).front();
+    for (const Schuelerspalte& s : SchuelerSpalten) {
+        EXPECT_NE(std::find(kopf.begin(), kopf.end(), s.feld), kopf.end()) << s.feld;
+        if (!s.zweitesFeld.empty())
+            EXPECT_NE(std::find(kopf.begin(), kopf.end(), s.zweitesFeld), kopf.end()) << s.zweitesFeld;
+    }
+    const auto tabelle = SchuelerTabelle(e);
+    ASSERT_EQ(tabelle.size(), 2u);
+    const auto zelle = [&](std::size_t zeile, std::string_view titel) {
+        for (std::size_t i = 0; i < std::size(SchuelerSpalten); ++i)
+            if (SchuelerSpalten[i].titel == titel) return tabelle[zeile].at(i);
+        ADD_FAILURE() << titel;
+        return std::string();
+    };
+    EXPECT_EQ(zelle(0, "Datei"), "'=1+1.abi");
+    EXPECT_EQ(zelle(0, "Meldungen"), "eins" + std::string(MeldungenTrenner) + "zwei");
+    EXPECT_EQ(zelle(0, "Bilanz Q1/Q2"), "-2,5");
+    EXPECT_EQ(zelle(0, "Kennung"), "P7(PK, keine Abwahlkurse)");
+    EXPECT_EQ(zelle(0, "nicht lesbar, weil"), "");
+    EXPECT_EQ(zelle(1, "nicht lesbar, weil"), "Die Datei ist zu kurz.");
+    EXPECT_EQ(zelle(1, "Std. EF"), "");
+    EXPECT_EQ(zelle(1, "Vorschlag"), "");
+}
+
 TEST_F(Jahrgang, TextberichtZeigtSteuerzeichenMaskiert) {
     const fs::path gut = wurzel_ / "gut";
     fs::create_directories(gut);

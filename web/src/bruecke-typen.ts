@@ -180,6 +180,8 @@ export interface Kurslotse {
   ereignis(fenster: string, steuer: string, art: string, wert: string): Antwort;
   ansicht(fenster: string, nurGeaendert: boolean): Record<string, Steuer>;
   beschreibung(fenster: string): FensterBeschreibung | null;
+  // The main window and its "Öffnen" (what a picked or dropped file is opened with).
+  rollen(): { haupt: string; oeffnen: string };
   fensternamen(): string[];
   fenstertitel(fenster: string): string;
   sichtbar(fenster: string): boolean;
@@ -229,6 +231,37 @@ export interface Berichtszeilen {
   keine: string;
   // The six half-years' names, as the reports key the course demand.
   halbjahre: string[];
+  // The sections' and the tables' headings.
+  koepfe: {
+    schueler: string;
+    statistik: string;
+    nachfrage: string;
+    fach: string;
+    anzahl: string;
+    lkA: string;
+    lkB: string;
+    abi3: string;
+    abi4: string;
+    art: string;
+    zeitpunkt: string;
+  };
+}
+
+// The student table: the CSV report's cells under their headings, and what each column holds.
+export type Spalteninhalt = "text" | "zahl" | "code" | "fehler" | "meldungen" | "vorschlag";
+export interface Schuelertabelle {
+  spalten: { titel: string; inhalt: Spalteninhalt }[];
+  zeilen: string[][];
+  // Between the messages in a cell of "meldungen".
+  trenner: string;
+}
+
+// One run of the evaluation: the program's exit status and messages, and what
+// it evaluated (null when the run evaluated nothing).
+export interface Stufenauswertung {
+  status: number;
+  fehler: string;
+  bericht: { json: string; schueler: Schuelertabelle; zeilen: Berichtszeilen } | null;
 }
 
 export interface FachZahl {
@@ -293,7 +326,15 @@ export interface EmFS {
 export interface Stufenmodul {
   FS: EmFS;
   stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
-  stufeZeilen(json: StufenJson): Berichtszeilen;
+  // The evaluation the page shows, in one run.
+  stufeAuswertung(verzeichnis: string, tag: number, monat: number, jahr: number): Stufenauswertung;
+  // The year level's folder and its student list, as the logic looks for them.
+  stufenregeln(): { ordner: string; namensliste: string };
+  // Whether the logic reads a file of that name as a student file.
+  istSchuelerdatei(name: string): boolean;
+  // The German messages for a folder without the year level's folder, and for one without files.
+  ohneStufenordner(gewaehlt: string): string;
+  leererOrdner(): string;
   stufeZettel(
     verzeichnis: string,
     tag: number,

@@ -8,17 +8,9 @@ import { HinweiseSetzen } from "./wahlhinweise";
 
 export type Weiterleiten = (fenster: string, steuer: string, art: string, wert: string) => void;
 
-const SYSTEMFARBEN: Record<number, string> = {
-  1: "#ffffff", // window
-  2: "#f0f0f0", // button face
-  3: "#bfcddb", // inactive caption
-  4: "#000000", // menu text
-  5: "#f0f0f0", // menu
-};
-
+// A colour of the system comes with the shade the planner gives it on every platform.
 export function FarbeCss(f: Farbe | null | undefined): string | null {
   if (!f) return null;
-  if (f.system !== 0) return SYSTEMFARBEN[f.system] ?? null;
   return `rgb(${f.r},${f.g},${f.b})`;
 }
 

@@ -5,10 +5,17 @@
 import type { Aufzeichnung, Farbe } from "./bruecke-typen";
 import { FarbeCss } from "./fenster";
 import type { Seite } from "./seitentyp";
-import { NotenFormular } from "./klein/notenformular";
+import { NotenFormular, type Notenort } from "./klein/notenformular";
 
-export const NOTENFENSTER = "TForm4";
-const FLAECHE = "Zeichenflaeche";
+// Where the table is drawn: the window whose description has the drawing surface, and its name.
+function Ort(seite: Seite): Notenort | null {
+  for (const [fenster, f] of seite.fenster) {
+    const s = f.beschreibung.steuer.find((b) => b.art === "Zeichenflaeche");
+    if (s) return { fenster, steuer: s.name };
+  }
+  return null;
+}
+let ort: Notenort | null = null;
 
 // Point sizes are for a 96-dpi screen, as the desktop's.
 function CssSchrift(familie: string, punkt: number, fett: boolean): string {
@@ -16,7 +23,7 @@ function CssSchrift(familie: string, punkt: number, fett: boolean): string {
 }
 
 function Leinwand(seite: Seite): HTMLCanvasElement | null {
-  const e = seite.fenster.get(NOTENFENSTER)?.Element(FLAECHE);
+  const e = ort && seite.fenster.get(ort.fenster)?.Element(ort.steuer);
   return e instanceof HTMLCanvasElement ? e : null;
 }
 
@@ -24,18 +31,20 @@ function Leinwand(seite: Seite): HTMLCanvasElement | null {
 let formular: NotenFormular | null = null;
 
 export function NotenflaecheEinrichten(seite: Seite): void {
+  ort = Ort(seite);
   const c = Leinwand(seite);
-  if (!c) return;
-  formular = new NotenFormular(seite);
+  if (!c || !ort) return;
+  const { fenster, steuer } = ort;
+  formular = new NotenFormular(seite, ort);
   c.before(formular.wurzel, formular.ergebnis);
   // In the logic's pixels: the small-screen layout shows the table narrower than it is drawn.
-  const ort = (e: MouseEvent) => {
+  const punkt = (e: MouseEvent) => {
     const fx = c.clientWidth > 0 ? c.width / c.clientWidth : 1;
     const fy = c.clientHeight > 0 ? c.height / c.clientHeight : 1;
     return `${Math.round(e.offsetX * fx)},${Math.round(e.offsetY * fy)}`;
   };
-  c.addEventListener("mousedown", (e) => seite.senden(NOTENFENSTER, FLAECHE, "maus", ort(e)));
-  c.addEventListener("mousemove", (e) => seite.senden(NOTENFENSTER, FLAECHE, "bewegung", ort(e)));
+  c.addEventListener("mousedown", (e) => seite.senden(fenster, steuer, "maus", punkt(e)));
+  c.addEventListener("mousemove", (e) => seite.senden(fenster, steuer, "bewegung", punkt(e)));
 }
 
 export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
@@ -87,7 +96,7 @@ export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
 
 export function NotenflaecheZeichnen(seite: Seite): void {
   const c = Leinwand(seite);
-  if (!c || seite.rahmen.get(NOTENFENSTER)?.hidden) return;
+  if (!c || !ort || seite.rahmen.get(ort.fenster)?.hidden) return;
   if (document.body.classList.contains("klein")) {
     formular?.Zeigen();
     return;

@@ -14,8 +14,6 @@ import { IstLehrerseite } from "./stufe/lehrermodus";
 import type { Lehrerseite } from "./stufe/lehrer";
 import { GemerkteAnsicht, KLEIN_UNTER, KleineAnsicht, Umschalter, UmschalterBeschriften, type Ansicht } from "./klein/klein";
 
-export const HAUPT = "TForm1";
-
 // The scale of the whole planner (main window and the windows over it).
 let massstab = 1;
 
@@ -113,6 +111,8 @@ async function Start(): Promise<void> {
   ];
   const stimmt = k.stimmigkeit();
   if (stimmt.length > 0) throw new Error(stimmt.join("\n"));
+  // The main window and its "Öffnen", as the logic names them.
+  const { haupt: HAUPT, oeffnen: OEFFNEN } = k.rollen();
 
   const buehne = document.getElementById("buehne")!;
   const seite: Seite = {
@@ -198,7 +198,7 @@ async function Start(): Promise<void> {
       void DateiWaehlen().then((d) => {
         if (!d) return;
         k.dateiGeben(d.name, d.bytes);
-        seite.senden(HAUPT, "Button3", "klick", "");
+        seite.senden(HAUPT, OEFFNEN, "klick", "");
       });
     }
     return a;
@@ -266,9 +266,9 @@ async function Start(): Promise<void> {
   NotenflaecheEinrichten(seite);
   // A dropped file is opened as through "Öffnen", after the same question.
   AblageEinrichten((d) =>
-    nachFrage(HAUPT, "Button3", "klick", () => {
+    nachFrage(HAUPT, OEFFNEN, "klick", () => {
       k.dateiGeben(d.name, d.bytes);
-      seite.senden(HAUPT, "Button3", "klick", "");
+      seite.senden(HAUPT, OEFFNEN, "klick", "");
     }),
   );
 

@@ -10,7 +10,11 @@ import type { Notenformular, Textlauf } from "../bruecke-typen";
 import { FarbeCss } from "../fenster";
 import type { Seite } from "../seitentyp";
 
-const FENSTER = "TForm4";
+// Where the logic takes the table's events (the drawing surface and its window).
+export interface Notenort {
+  fenster: string;
+  steuer: string;
+}
 
 interface Wahl {
   liste: HTMLSelectElement;
@@ -25,7 +29,10 @@ export class NotenFormular {
   private bauart = "";
   private wahlen: (Wahl | null)[][] = [];
 
-  constructor(private readonly seite: Seite) {
+  constructor(
+    private readonly seite: Seite,
+    private readonly ort: Notenort,
+  ) {
     this.wurzel = document.createElement("div");
     this.wurzel.id = "notenformular";
     this.wurzel.hidden = true;
@@ -122,8 +129,8 @@ export class NotenFormular {
           liste.addEventListener("change", () => {
             const steuer = liste.selectedOptions[0]?.dataset.steuer;
             if (!steuer) return;
-            this.seite.senden(FENSTER, "Zeichenflaeche", "zelle", `${j + 1},${k + 1}`);
-            this.seite.senden(FENSTER, steuer, "klick", "");
+            this.seite.senden(this.ort.fenster, this.ort.steuer, "zelle", `${j + 1},${k + 1}`);
+            this.seite.senden(this.ort.fenster, steuer, "klick", "");
           });
           huelle.append(name, liste);
           zellen.appendChild(huelle);

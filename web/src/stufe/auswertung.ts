@@ -1,49 +1,28 @@
 // The "Stufenauswertung" section: what kurslotse-stufe prints for the chosen
 // year group, as sortable tables and two charts. The student table shows the
 // cells of the CSV report (numbers formatted by the C++ report, as in the
-// download); the statistics come from the JSON report of the same run.
-import type { Berichtszeilen, FachZahl, StufenJson } from "../bruecke-typen";
+// download); the statistics come from the JSON report of the same run; every
+// heading is the report's.
+import type { Berichtszeilen, FachZahl, Schuelertabelle, StufenJson } from "../bruecke-typen";
 import { lkMatrix, nachfrageDiagramm } from "./diagramme";
-import { csvLesen, sortierbareTabelle, type Spalte } from "./tabelle";
+import { sortierbareTabelle, type Spalte } from "./tabelle";
 
-
-
-// Columns of the student table: CSV column(s) and the heading shown.
-const schuelerSpalten: { csv: string[]; spalte: Spalte }[] = [
-  { csv: ["Datei"], spalte: { titel: "Datei" } },
-  { csv: ["Nachname"], spalte: { titel: "Nachname" } },
-  { csv: ["Vorname"], spalte: { titel: "Vorname" } },
-  { csv: ["ImListe"], spalte: { titel: "in Schülerliste" } },
-  { csv: ["gueltig"], spalte: { titel: "gültig" } },
-  { csv: ["Fehler"], spalte: { titel: "nicht lesbar, weil", klasse: "fehler" } },
-  { csv: ["Meldungen"], spalte: { titel: "Meldungen", zeilenweise: true, klasse: "meldungen" } },
-  { csv: ["Vorschlag"], spalte: { titel: "Vorschlag", klasse: "vorschlag" } },
-  { csv: ["StdEF"], spalte: { titel: "Std. EF", klasse: "zahl" } },
-  { csv: ["StdQ1"], spalte: { titel: "Std. Q1", klasse: "zahl" } },
-  { csv: ["StdQ2"], spalte: { titel: "Std. Q2", klasse: "zahl" } },
-  { csv: ["StdDiffQ"], spalte: { titel: "Bilanz Q1/Q2", klasse: "zahl" } },
-  { csv: ["KurseQ"], spalte: { titel: "Kurse Q1/Q2", klasse: "zahl" } },
-  { csv: ["ZKAnzahl"], spalte: { titel: "Zusatzkurse", klasse: "zahl" } },
-  { csv: ["KennungTyp", "KennungAbwahl"], spalte: { titel: "Kennung" } },
-  { csv: ["Auswahlcode"], spalte: { titel: "Auswahlcode", klasse: "code" } },
-  { csv: ["AbiNote"], spalte: { titel: "Abiturnote (Schätzung)", klasse: "zahl" } },
-];
-
-// The student table's rows from the CSV report: one per student file, in the report's order.
-export function schuelerZeilen(csv: string): { spalten: Spalte[]; zeilen: string[][] } {
-  const [kopf, ...zeilen] = csvLesen(csv);
-  if (!kopf) return { spalten: schuelerSpalten.map((s) => s.spalte), zeilen: [] };
-  const index = (n: string) => {
-    const i = kopf.indexOf(n);
-    if (i < 0) throw new Error(`Spalte ${n} fehlt im Bericht`);
-    return i;
-  };
-  const quellen = schuelerSpalten.map((s) => s.csv.map(index));
+// The student table as the C++ report gives it: its headings, its cells, and
+// each column's kind as the table's class (messages one per line).
+export function schuelerTabelle(t: Schuelertabelle): { spalten: Spalte[]; zeilen: string[][] } {
   return {
-    spalten: schuelerSpalten.map((s) => s.spalte),
-    zeilen: zeilen.map((z) => quellen.map((q) => q.map((i) => z[i] ?? "").join(""))),
+    spalten: t.spalten.map((s) => ({
+      titel: s.titel,
+      ...(s.inhalt !== "text" ? { klasse: s.inhalt } : {}),
+      ...(s.inhalt === "meldungen" ? { zeilenTrenner: t.trenner } : {}),
+    })),
+    zeilen: t.zeilen,
   };
 }
+
+// The statistics' lists of subjects with their counts.
+type Statistik = StufenJson["Statistik"];
+type Fachliste = { [K in keyof Statistik]: Statistik[K] extends FachZahl[] ? K : never }[keyof Statistik];
 
 function ueberschrift(doc: Document, ebene: "h3" | "h4", text: string): HTMLElement {
   const h = doc.createElement(ebene);
@@ -51,18 +30,24 @@ function ueberschrift(doc: Document, ebene: "h3" | "h4", text: string): HTMLElem
   return h;
 }
 
-function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[], keine: string): HTMLElement[] {
+function fachTabelle(
+  doc: Document,
+  id: string,
+  titel: string,
+  liste: FachZahl[],
+  zeilen: Berichtszeilen,
+): HTMLElement[] {
   const teile: HTMLElement[] = [ueberschrift(doc, "h4", titel)];
   if (liste.length === 0) {
     const p = doc.createElement("p");
-    p.textContent = keine;
+    p.textContent = zeilen.keine;
     teile.push(p);
   } else {
     teile.push(
       sortierbareTabelle(
         doc,
         id,
-        [{ titel: "Fach" }, { titel: "Anzahl", klasse: "zahl" }],
+        [{ titel: zeilen.koepfe.fach }, { titel: zeilen.koepfe.anzahl, klasse: "zahl" }],
         liste.map((f) => [f.Fach, String(f.Anzahl)]),
       ),
     );
@@ -71,8 +56,13 @@ function fachTabelle(doc: Document, id: string, titel: string, liste: FachZahl[]
 }
 
 // Fills `ziel` with the whole evaluation.
-// The lines the program's text report has for the same figures come from `zeilen`.
-export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: string, zeilen: Berichtszeilen): void {
+// The lines the program's text report has for the same figures, and every heading, come from `zeilen`.
+export function auswertungZeigen(
+  ziel: HTMLElement,
+  json: StufenJson,
+  tabelle: Schuelertabelle,
+  zeilen: Berichtszeilen,
+): void {
   const doc = ziel.ownerDocument;
   const s = json.Statistik;
   const teile: (HTMLElement | SVGSVGElement)[] = [];
@@ -88,25 +78,25 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
     teile.push(p);
   }
 
-  const sch = schuelerZeilen(csv);
-  teile.push(ueberschrift(doc, "h3", "Schülerinnen und Schüler"));
+  const k = zeilen.koepfe;
+  const sch = schuelerTabelle(tabelle);
+  teile.push(ueberschrift(doc, "h3", k.schueler));
   teile.push(sortierbareTabelle(doc, "StufeSchuelerTabelle", sch.spalten, sch.zeilen));
 
-  teile.push(ueberschrift(doc, "h3", "Statistik (nur gültige Laufbahnen)"));
-  teile.push(ueberschrift(doc, "h4", "Kursnachfrage je Fach und Halbjahr"));
+  teile.push(ueberschrift(doc, "h3", k.statistik));
+  teile.push(ueberschrift(doc, "h4", k.nachfrage));
   const halbjahre = zeilen.halbjahre;
   teile.push(nachfrageDiagramm(doc, s.Belegung, halbjahre));
   teile.push(
     sortierbareTabelle(
       doc,
       "StufeBelegungTabelle",
-      [{ titel: "Fach" }, ...halbjahre.map((h) => ({ titel: h, klasse: "zahl" }))],
+      [{ titel: k.fach }, ...halbjahre.map((h) => ({ titel: h, klasse: "zahl" }))],
       s.Belegung.map((b) => [b.Fach, ...halbjahre.map((h) => String(b.Halbjahre[h] ?? 0))]),
     ),
   );
   const titel = (feld: string) => zeilen.titel[feld] ?? feld;
-  const liste = (id: string, feld: keyof StufenJson["Statistik"]) =>
-    fachTabelle(doc, id, titel(feld), s[feld] as FachZahl[], zeilen.keine);
+  const liste = (id: string, feld: Fachliste) => fachTabelle(doc, id, titel(feld), s[feld], zeilen);
   teile.push(...liste("StufeSchriftlichTabelle", "SchriftlichEF"));
   teile.push(ueberschrift(doc, "h4", titel("Abiturfaecher")));
   teile.push(
@@ -114,11 +104,11 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
       doc,
       "StufeAbiturTabelle",
       [
-        { titel: "Fach" },
-        { titel: "LK A", klasse: "zahl" },
-        { titel: "LK B", klasse: "zahl" },
-        { titel: "3.", klasse: "zahl" },
-        { titel: "4.", klasse: "zahl" },
+        { titel: k.fach },
+        { titel: k.lkA, klasse: "zahl" },
+        { titel: k.lkB, klasse: "zahl" },
+        { titel: k.abi3, klasse: "zahl" },
+        { titel: k.abi4, klasse: "zahl" },
       ],
       s.Abiturfaecher.map((f) => [f.Fach, String(f.LKA), String(f.LKB), String(f.Abi3), String(f.Abi4)]),
     ),
@@ -129,7 +119,7 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
     sortierbareTabelle(
       doc,
       "StufeLKPaarTabelle",
-      [{ titel: "LK A" }, { titel: "LK B" }, { titel: "Anzahl", klasse: "zahl" }],
+      [{ titel: k.lkA }, { titel: k.lkB }, { titel: k.anzahl, klasse: "zahl" }],
       s.LKPaare.map((p) => [p.LKA, p.LKB, String(p.Anzahl)]),
     ),
   );
@@ -152,7 +142,7 @@ export function auswertungZeigen(ziel: HTMLElement, json: StufenJson, csv: strin
       sortierbareTabelle(
         doc,
         "StufeAbwahlTabelle",
-        [{ titel: "Art" }, { titel: "Zeitpunkt" }, { titel: "Fach" }, { titel: "Anzahl", klasse: "zahl" }],
+        [{ titel: k.art }, { titel: k.zeitpunkt }, { titel: k.fach }, { titel: k.anzahl, klasse: "zahl" }],
         s.Abwahlen.map((a) => [a.Art, a.Zeitpunkt, a.Fach, String(a.Anzahl)]),
       ),
     );

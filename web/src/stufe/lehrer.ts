@@ -4,10 +4,10 @@
 // stepping, scan) runs in the C++ code on the copy in the module's memory;
 // this file only moves bytes between that copy and the teacher's folder.
 import { zipSync } from "fflate";
-import type { Berichtszeilen, EmFS, Programmausgabe, StufenJson } from "../bruecke-typen";
+import type { EmFS, Programmausgabe, Schuelertabelle, Stufenauswertung, StufenJson } from "../bruecke-typen";
 import { auswertungZeigen } from "./auswertung";
 import { abbild, efPfad, geschrieben, inMemfs, type Abbild } from "./memfs";
-import { ordnerWaehlen, StufenordnerFehler, type Fortschritt, type Stufenordner } from "./verzeichnis";
+import { ordnerWaehlen, StufenordnerFehler, type Fortschritt, type Ordnerregeln, type Stufenordner } from "./verzeichnis";
 
 
 
@@ -20,10 +20,10 @@ export interface Lehrerdienste {
   stufeWaehlen(wurzel: string, scanZiel: string): void;
   // kurslotse-stufe with these arguments on the date given.
   programm(args: string[], heute: Date): Programmausgabe;
-  // "" when the file may be read, else the German refusal naming it.
-  dateiPruefen(name: string, groesse: number): string;
-  // The text report's lines for the figures of a JSON report.
-  zeilen(json: StufenJson): Berichtszeilen;
+  // The evaluation of the directory on the date given, in one run.
+  auswertung(wurzel: string, heute: Date): Stufenauswertung;
+  // What the logic reads of the folder, and its words for a folder it cannot take.
+  regeln: Ordnerregeln;
   // The selection sheets of all valid students as PDF files (name, bytes),
   // each one reported as it is done.
   zettel(wurzel: string, jetzt: Date, fortschritt: Fortschritt): Promise<{ name: string; bytes: Uint8Array }[]>;
@@ -51,7 +51,7 @@ export const ZipName = "Wahlzettel EF.zip";
 export class Lehrerseite {
   ordner: Stufenordner | null = null;
   // For the page's tests: the last evaluation and every file carried back so far.
-  letzteAuswertung: { json: StufenJson; csv: string; fehler: string } | null = null;
+  letzteAuswertung: { json: StufenJson; tabelle: Schuelertabelle; fehler: string } | null = null;
   zuletztGeschrieben: string[] = [];
   private stand: Abbild = new Map();
   // The bytes of each file as the teacher's folder holds it (read or written by the page).
@@ -62,10 +62,10 @@ export class Lehrerseite {
 
   // Takes a chosen folder: copies it into the module's memory and lets the planner start in it.
   uebernehmen(ordner: Stufenordner): void {
-    inMemfs(this.d.fs, this.d.wurzel, ordner);
+    inMemfs(this.d.fs, this.d.wurzel, this.d.regeln.ordner, ordner);
     this.ordner = ordner;
     this.imOrdner = new Map(ordner.dateien.map((d) => [d.name, d.bytes]));
-    this.stand = abbild(this.d.fs, efPfad(this.d.wurzel));
+    this.stand = abbild(this.d.fs, efPfad(this.d.wurzel, this.d.regeln.ordner));
     this.d.stufeWaehlen(this.d.wurzel, Scanziel(ordner));
   }
 
@@ -75,7 +75,7 @@ export class Lehrerseite {
     try {
       ordner = await ordnerWaehlen(
         (name, bytes) => this.d.herunterladen(name, bytes, "application/octet-stream"),
-        (name, groesse) => this.d.dateiPruefen(name, groesse),
+        this.d.regeln,
         window,
         (fertig, gesamt) => this.d.fortschritt("Dateien gelesen", fertig, gesamt),
       );
@@ -100,7 +100,7 @@ export class Lehrerseite {
   abgleichen(): Promise<string[]> {
     if (!this.ordner) return Promise.resolve([]);
     const ordner = this.ordner;
-    const ef = efPfad(this.d.wurzel);
+    const ef = efPfad(this.d.wurzel, this.d.regeln.ordner);
     const neu = geschrieben(this.d.fs, ef, this.stand);
     this.stand = abbild(this.d.fs, ef);
     if (neu.length === 0) return Promise.resolve([]);
@@ -149,15 +149,13 @@ export class Lehrerseite {
     return this.d.programm([...args, this.d.wurzel], this.d.jetzt());
   }
 
-  // The evaluation as JSON and CSV of the same directory.
-  auswerten(ziel: HTMLElement): { json: StufenJson; csv: string; fehler: string } {
-    const j = this.ausfuehren(["--json"]);
-    const c = this.ausfuehren(["--csv"]);
-    const text = new TextDecoder();
-    const json = JSON.parse(text.decode(j.aus)) as StufenJson;
-    const csv = text.decode(c.aus);
-    auswertungZeigen(ziel, json, csv, this.d.zeilen(json));
-    this.letzteAuswertung = { json, csv, fehler: j.fehler };
+  // The evaluation, shown in `ziel`; the program's messages when it evaluated nothing.
+  auswerten(ziel: HTMLElement): { json: StufenJson; tabelle: Schuelertabelle; fehler: string } {
+    const a = this.d.auswertung(this.d.wurzel, this.d.jetzt());
+    if (!a.bericht) throw new Error(a.fehler);
+    const json = JSON.parse(a.bericht.json) as StufenJson;
+    auswertungZeigen(ziel, json, a.bericht.schueler, a.bericht.zeilen);
+    this.letzteAuswertung = { json, tabelle: a.bericht.schueler, fehler: a.fehler };
     return this.letzteAuswertung;
   }
 

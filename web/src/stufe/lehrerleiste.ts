@@ -6,7 +6,7 @@ import type { Stufenmodul } from "../bruecke-typen";
 import { DateiAblegen } from "../dateien";
 import { MeldungZeigen } from "../meldung";
 import { Lehrerseite } from "./lehrer";
-import { Namenslistenname, zeichnenLassen } from "./verzeichnis";
+import { zeichnenLassen } from "./verzeichnis";
 
 
 export interface Lehreranschluss {
@@ -83,8 +83,14 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     wurzel: a.wurzel,
     stufeWaehlen: (w, scanZiel) => a.waehlen(w, scanZiel),
     programm: (args, t) => a.modul.stufeProgramm(args, t.getDate(), t.getMonth() + 1, t.getFullYear()),
-    zeilen: (json) => a.modul.stufeZeilen(json),
-    dateiPruefen: (name, groesse) => a.modul.dateiPruefen(name, groesse),
+    auswertung: (w, t) => a.modul.stufeAuswertung(w, t.getDate(), t.getMonth() + 1, t.getFullYear()),
+    regeln: {
+      ...a.modul.stufenregeln(),
+      istSchuelerdatei: (name) => a.modul.istSchuelerdatei(name),
+      pruefen: (name, groesse) => a.modul.dateiPruefen(name, groesse),
+      ohneStufenordner: (gewaehlt) => a.modul.ohneStufenordner(gewaehlt),
+      leererOrdner: a.modul.leererOrdner(),
+    },
     zettel: async (w, t, fortschritt) => {
       // The PDF part of the page comes only when sheets are made.
       const { ZettelPdf } = await import("../zettel");
@@ -157,8 +163,9 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       if (!(await seite.oeffnen()) || !seite.ordner) return;
       const o = seite.ordner;
       const hinweise: string[] = [];
-      if (!o.dateien.some((d) => d.name === Namenslistenname)) {
-        hinweise.push(`ohne „${Namenslistenname}“: Schülermodus`);
+      const { namensliste } = a.modul.stufenregeln();
+      if (!o.dateien.some((d) => d.name === namensliste)) {
+        hinweise.push(`ohne „${namensliste}“: Schülermodus`);
       }
       if (!o.schreibbar) hinweise.push("nur lesen: gescannte Laufbahnen werden heruntergeladen");
       ordnerLab.textContent = hinweise.length ? `${o.anzeigename} (${hinweise.join("; ")})` : o.anzeigename;

@@ -3,7 +3,7 @@
 // code reads and writes them there as on the desktop, and the page carries
 // back to the teacher's folder exactly the files the logic wrote into "EF".
 import type { EmFS } from "../bruecke-typen";
-import { Stufenordnername, type Stufenordner } from "./verzeichnis";
+import type { Stufenordner } from "./verzeichnis";
 
 
 function loeschen(fs: EmFS, pfad: string): void {
@@ -27,15 +27,17 @@ function anlegen(fs: EmFS, pfad: string): void {
   }
 }
 
-export function efPfad(wurzel: string): string {
-  return `${wurzel}/${Stufenordnername}`;
+// The year level's folder ("EF", as the logic names it) under `wurzel`.
+export function efPfad(wurzel: string, stufenordner: string): string {
+  return `${wurzel}/${stufenordner}`;
 }
 
 // Replaces whatever lay at `wurzel` by the chosen year group: `wurzel`/EF/<files>.
-export function inMemfs(fs: EmFS, wurzel: string, ordner: Stufenordner): void {
+export function inMemfs(fs: EmFS, wurzel: string, stufenordner: string, ordner: Stufenordner): void {
   loeschen(fs, wurzel);
-  anlegen(fs, efPfad(wurzel));
-  for (const d of ordner.dateien) fs.writeFile(`${efPfad(wurzel)}/${d.name}`, d.bytes);
+  const ef = efPfad(wurzel, stufenordner);
+  anlegen(fs, ef);
+  for (const d of ordner.dateien) fs.writeFile(`${ef}/${d.name}`, d.bytes);
 }
 
 // Which file of a folder is which: a file written anew (the logic writes beside

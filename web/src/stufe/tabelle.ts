@@ -1,47 +1,6 @@
-// Tables of the year-group evaluation: the report's ";"-separated lines read
-// back into cells, and HTML tables whose columns sort on a click of the header.
-// The cells are shown as the C++ report wrote them; sorting only compares them.
-
-// Splits the report's CSV text: ";" between fields, a field with ";", a quote
-// or a line break inside quotes with doubled quotes, lines ended by "\n".
-export function csvLesen(text: string): string[][] {
-  const zeilen: string[][] = [];
-  let zeile: string[] = [];
-  let feld = "";
-  let inAnfuehrung = false;
-  for (let i = 0; i < text.length; ++i) {
-    const c = text[i];
-    if (inAnfuehrung) {
-      if (c === '"') {
-        if (text[i + 1] === '"') {
-          feld += '"';
-          ++i;
-        } else {
-          inAnfuehrung = false;
-        }
-      } else {
-        feld += c;
-      }
-    } else if (c === '"' && feld.length === 0) {
-      inAnfuehrung = true;
-    } else if (c === ";") {
-      zeile.push(feld);
-      feld = "";
-    } else if (c === "\n") {
-      zeile.push(feld);
-      zeilen.push(zeile);
-      zeile = [];
-      feld = "";
-    } else if (c !== "\r") {
-      feld += c;
-    }
-  }
-  if (feld.length > 0 || zeile.length > 0) {
-    zeile.push(feld);
-    zeilen.push(zeile);
-  }
-  return zeilen;
-}
+// Tables of the year-group evaluation: HTML tables whose columns sort on a
+// click of the header. The cells are shown as the C++ report wrote them;
+// sorting only compares them.
 
 // A cell's sort value: numbers as the report writes them (decimal comma) compare
 // as numbers, everything else as German text; empty cells go last.
@@ -60,8 +19,8 @@ export function zellenVergleich(a: string, b: string): number {
 
 export interface Spalte {
   titel: string;
-  // Cells holding a list (the rule lines) are shown one line each.
-  zeilenweise?: boolean;
+  // Cells holding a list (the rule lines), joined by this, are shown one line each.
+  zeilenTrenner?: string;
   klasse?: string;
 }
 
@@ -86,8 +45,8 @@ export function sortierbareTabelle(doc: Document, id: string, spalten: Spalte[],
         if (s.klasse) td.className = s.klasse;
         // On a phone each row is a card and each cell names its column itself.
         td.dataset.spalte = s.titel;
-        if (s.zeilenweise && inhalt.includes(" | ")) {
-          for (const teil of inhalt.split(" | ")) {
+        if (s.zeilenTrenner && inhalt.includes(s.zeilenTrenner)) {
+          for (const teil of inhalt.split(s.zeilenTrenner)) {
             const div = doc.createElement("div");
             div.textContent = teil;
             td.appendChild(div);

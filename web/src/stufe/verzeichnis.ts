@@ -4,8 +4,17 @@
 // level's folder "EF" is read, and only the student list and the student
 // files in it; the only write is a whole student file into that folder.
 
-export const Stufenordnername = "EF";
-export const Namenslistenname = "Schüler EF.txt";
+// What the logic looks for in the folder, and its words for a folder it cannot take.
+export interface Ordnerregeln {
+  // The year level's folder ("EF") and the student list in it, as the logic names them.
+  ordner: string;
+  namensliste: string;
+  istSchuelerdatei(name: string): boolean;
+  // "" when a file of that name and size may be read, else the refusal naming it.
+  pruefen: Dateipruefung;
+  ohneStufenordner(gewaehlt: string): string;
+  leererOrdner: string;
+}
 
 export interface Stufendatei {
   // The name as the logic sees it (Unicode NFC, as the desktop's files are named).
@@ -86,31 +95,32 @@ export class StufenordnerFehler extends Error {}
 function gleicherName(a: string, b: string): boolean {
   return a.normalize("NFC").toLowerCase() === b.normalize("NFC").toLowerCase();
 }
-function istStudentendatei(name: string): boolean {
-  return name.toLowerCase().endsWith(".abi");
-}
-// Only what the logic reads: the list and the ".abi" files (any case of the ending).
-export function wirdGelesen(name: string): boolean {
-  return gleicherName(name, Namenslistenname) || istStudentendatei(name);
+// Only what the logic reads: the list and the student files.
+export function wirdGelesen(name: string, r: Ordnerregeln): boolean {
+  return gleicherName(name, r.namensliste) || r.istSchuelerdatei(name);
 }
 // The name the logic looks for: the list under its own name, every file composed (NFC).
-export function logikName(name: string): string {
-  return gleicherName(name, Namenslistenname) ? Namenslistenname : name.normalize("NFC");
+export function logikName(name: string, r: Ordnerregeln): string {
+  return gleicherName(name, r.namensliste) ? r.namensliste : name.normalize("NFC");
 }
 
 // Each file of the folder with its name for the logic: composed as above,
 // except where two files would then share a name (one composed, one decomposed
 // "Müller_Anna.abi"): those keep the names they have, so that neither hides
 // the other, as the year-group tool sees both.
-export function mitLogikNamen<T>(dateien: T[], eigenerName: (d: T) => string): { datei: T; name: string }[] {
+export function mitLogikNamen<T>(
+  dateien: T[],
+  eigenerName: (d: T) => string,
+  r: Ordnerregeln,
+): { datei: T; name: string }[] {
   const zahl = new Map<string, number>();
   for (const d of dateien) {
-    const n = logikName(eigenerName(d));
+    const n = logikName(eigenerName(d), r);
     zahl.set(n, (zahl.get(n) ?? 0) + 1);
   }
   return dateien.map((datei) => {
     const n = eigenerName(datei);
-    return { datei, name: (zahl.get(logikName(n)) ?? 0) > 1 ? n : logikName(n) };
+    return { datei, name: (zahl.get(logikName(n, r)) ?? 0) > 1 ? n : logikName(n, r) };
   });
 }
 
@@ -131,15 +141,12 @@ export function hatOrdnerwahl(w: Window = window): boolean {
 }
 
 // The chosen handle may be the year-group folder or "EF" itself.
-export async function efGriff(gewaehlt: Ordnergriff): Promise<Ordnergriff> {
+export async function efGriff(gewaehlt: Ordnergriff, r: Ordnerregeln): Promise<Ordnergriff> {
   for await (const e of gewaehlt.values()) {
-    if (e.kind === "directory" && gleicherName(e.name, Stufenordnername)) return e;
+    if (e.kind === "directory" && gleicherName(e.name, r.ordner)) return e;
   }
-  if (gleicherName(gewaehlt.name, Stufenordnername)) return gewaehlt;
-  throw new StufenordnerFehler(
-    `Im Ordner "${gewaehlt.name}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
-      `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
-  );
+  if (gleicherName(gewaehlt.name, r.ordner)) return gewaehlt;
+  throw new StufenordnerFehler(r.ohneStufenordner(gewaehlt.name));
 }
 
 // Reads the folder through a handle (File System Access API). With `schreibbar`
@@ -149,20 +156,20 @@ export async function ausOrdnergriff(
   gewaehlt: Ordnergriff,
   schreibbar: boolean,
   herunterladen: Herunterladen,
-  pruefen: Dateipruefung = () => "",
+  r: Ordnerregeln,
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
-  const ef = await efGriff(gewaehlt);
+  const ef = await efGriff(gewaehlt, r);
   const griffe: Dateigriff[] = [];
-  for await (const e of ef.values()) if (e.kind === "file" && wirdGelesen(e.name)) griffe.push(e);
-  const benannt = mitLogikNamen(griffe, (g) => g.name);
+  for await (const e of ef.values()) if (e.kind === "file" && wirdGelesen(e.name, r)) griffe.push(e);
+  const benannt = mitLogikNamen(griffe, (g) => g.name, r);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
   // The name each file has on the device, for writing back to the same file.
   const echteNamen = new Map<string, string>();
   fortschritt(0, benannt.length);
   for (const [i, { datei: g, name }] of benannt.entries()) {
-    const bytes = await einlesen(name, () => g.getFile(), pruefen, fehler);
+    const bytes = await einlesen(name, () => g.getFile(), r.pruefen, fehler);
     fortschritt(i + 1, benannt.length);
     await zeichnenLassen();
     if (!bytes) continue;
@@ -205,43 +212,38 @@ export async function ausOrdnergriff(
 export async function ausDateiliste(
   liste: ArrayLike<File>,
   herunterladen: Herunterladen,
-  pruefen: Dateipruefung = () => "",
+  r: Ordnerregeln,
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner> {
   const alle = Array.from(liste);
   const [erste] = alle;
-  if (!erste) throw new StufenordnerFehler("Der gewählte Ordner enthält keine Dateien.");
+  if (!erste) throw new StufenordnerFehler(r.leererOrdner);
   const teile = (f: File) => (f.webkitRelativePath || f.name).split("/").map((t) => t.normalize("NFC"));
   const [wurzel = ""] = teile(erste);
   // "<wurzel>/EF/<datei>" when the year-group folder was chosen, "<wurzel>/<datei>" for EF itself.
   // The folder between, as spelt on the device ("EF" in any case), when the path has that form.
   const efTeil = (t: string[]): string | undefined => {
     const [, ordner, datei, ...weiter] = t;
-    return datei !== undefined && weiter.length === 0 && ordner !== undefined && gleicherName(ordner, Stufenordnername)
+    return datei !== undefined && weiter.length === 0 && ordner !== undefined && gleicherName(ordner, r.ordner)
       ? ordner
       : undefined;
   };
   const efName = alle.map(teile).map(efTeil).find((o) => o !== undefined);
   const mitEf = efName !== undefined;
-  if (!mitEf && !gleicherName(wurzel, Stufenordnername)) {
-    throw new StufenordnerFehler(
-      `Im Ordner "${wurzel}" gibt es kein Verzeichnis ${Stufenordnername}. Bitte das Stufenverzeichnis ` +
-        `(mit dem Ordner ${Stufenordnername}) oder den Ordner ${Stufenordnername} selbst wählen.`,
-    );
-  }
+  if (!mitEf && !gleicherName(wurzel, r.ordner)) throw new StufenordnerFehler(r.ohneStufenordner(wurzel));
   // The file's own name, as the device gives it (not composed): see mitLogikNamen.
   const eigenerName = (f: File) => (f.webkitRelativePath || f.name).split("/").pop() ?? f.name;
   const gelesen = alle.filter((f) => {
     const t = teile(f);
     const imEf = mitEf ? efTeil(t) !== undefined : t.length === 2;
-    return imEf && wirdGelesen(t.at(-1) ?? "");
+    return imEf && wirdGelesen(t.at(-1) ?? "", r);
   });
-  const benannt = mitLogikNamen(gelesen, eigenerName);
+  const benannt = mitLogikNamen(gelesen, eigenerName, r);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
   fortschritt(0, benannt.length);
   for (const [i, { datei: f, name }] of benannt.entries()) {
-    const bytes = await einlesen(name, () => Promise.resolve(f), pruefen, fehler);
+    const bytes = await einlesen(name, () => Promise.resolve(f), r.pruefen, fehler);
     fortschritt(i + 1, benannt.length);
     await zeichnenLassen();
     if (bytes) dateien.push({ name, bytes });
@@ -261,7 +263,7 @@ export async function ausDateiliste(
 // teacher cancels.
 export async function ordnerWaehlen(
   herunterladen: Herunterladen,
-  pruefen: Dateipruefung = () => "",
+  r: Ordnerregeln,
   w: Window = window,
   fortschritt: Fortschritt = () => undefined,
 ): Promise<Stufenordner | null> {
@@ -278,7 +280,7 @@ export async function ordnerWaehlen(
     if (griff.queryPermission && (await griff.queryPermission({ mode: "readwrite" })) !== "granted") {
       schreibbar = (await griff.requestPermission?.({ mode: "readwrite" })) === "granted";
     }
-    return ausOrdnergriff(griff, schreibbar, herunterladen, pruefen, fortschritt);
+    return ausOrdnergriff(griff, schreibbar, herunterladen, r, fortschritt);
   }
   const dateien = await new Promise<FileList | null>((fertig) => {
     const input = w.document.createElement("input");
@@ -296,5 +298,5 @@ export async function ordnerWaehlen(
     input.click();
   });
   if (!dateien || dateien.length === 0) return null;
-  return ausDateiliste(dateien, herunterladen, pruefen, fortschritt);
+  return ausDateiliste(dateien, herunterladen, r, fortschritt);
 }
