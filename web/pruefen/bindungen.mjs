@@ -1,7 +1,9 @@
 // Checks the page's bridge types (src/bruecke-typen.ts) against what the C++
 // really binds, since this emscripten cannot write the declarations itself:
-// - every name of EMSCRIPTEN_BINDINGS in bruecke.cpp, datei_bruecke.cpp and stufe_bruecke.cpp and
-//   every exported runtime object of CMakeLists.txt is in the type, and nothing else;
+// - every name of EMSCRIPTEN_BINDINGS in bruecke.cpp and datei_bruecke.cpp and
+//   every exported runtime object of CMakeLists.txt is in the planner module's
+//   type (Modul), those of stufe_bruecke.cpp in the teachers' module's
+//   (Stufenmodul, which has the planner's besides), and nothing else;
 // - each bound function's parameters: as many, and of the kinds the C++ takes
 //   (int and double a number, bool a boolean, std::string a string, val anything);
 //   where the C++ returns a plain value, the type returns that kind;
@@ -61,8 +63,15 @@ function signatur(text, name, datei) {
 const pruefungen = [];
 let klassen = 0;
 let methodenZahl = 0;
-const modulNamen = [];
-for (const datei of ["bruecke.cpp", "datei_bruecke.cpp", "stufe_bruecke.cpp"]) {
+// The bound names by the module type they belong to.
+const namen = { Modul: [], Stufenmodul: [] };
+const dateien = [
+  ["bruecke.cpp", "Modul"],
+  ["datei_bruecke.cpp", "Modul"],
+  ["stufe_bruecke.cpp", "Stufenmodul"],
+];
+for (const [datei, modulTyp] of dateien) {
+  const modulNamen = namen[modulTyp];
   const text = lesen(datei);
   for (const block of bindungsbloecke(text, datei)) {
     for (const teil of block.split(";")) {
@@ -75,17 +84,17 @@ for (const datei of ["bruecke.cpp", "datei_bruecke.cpp", "stufe_bruecke.cpp"]) {
         if (konstruktor) {
           const p = konstruktor[1].trim() === "" ? [] : konstruktor[1].split(",").map((a) => tsArt(a, datei, `${js}()`));
           pruefungen.push(`// ${datei}: new ${js}(${konstruktor[1]})`);
-          pruefungen.push(`export const neu${js}: [${p.join(", ")}] = null as unknown as ConstructorParameters<T.Modul["${js}"]>;`);
+          pruefungen.push(`export const neu${js}: [${p.join(", ")}] = null as unknown as ConstructorParameters<T.Stufenmodul["${js}"]>;`);
         }
         const methoden = [...teil.matchAll(/\.function\("(\w+)",\s*&[\w:]*::(\w+)\)/g)];
         methodenZahl += methoden.length;
         pruefungen.push(`// ${datei}: the methods of ${js}`);
-        pruefungen.push(`export const methoden${js}: Record<keyof InstanceType<T.Modul["${js}"]>, true> = {`);
+        pruefungen.push(`export const methoden${js}: Record<keyof InstanceType<T.Stufenmodul["${js}"]>, true> = {`);
         for (const [, n] of methoden) pruefungen.push(`  ${n}: true,`);
         pruefungen.push("};");
         for (const [, n, cpp] of methoden) {
           const s = signatur(text, cpp, datei);
-          const art = `InstanceType<T.Modul["${js}"]>["${n}"]`;
+          const art = `InstanceType<T.Stufenmodul["${js}"]>["${n}"]`;
           pruefungen.push(`// ${datei}: ${js}.${n} = ${cpp}(${s.parameter.join(", ")})`);
           pruefungen.push(`export const p_${js}_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<${art}>;`);
           if (s.ergebnis !== "unknown") {
@@ -100,8 +109,8 @@ for (const datei of ["bruecke.cpp", "datei_bruecke.cpp", "stufe_bruecke.cpp"]) {
         const s = signatur(text, cpp, datei);
         modulNamen.push(n);
         pruefungen.push(`// ${datei}: ${n} = ${cpp}(${s.parameter.join(", ")})`);
-        pruefungen.push(`export const p_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<T.Modul["${n}"]>;`);
-        if (s.ergebnis !== "unknown") pruefungen.push(`export const e_${n}: ReturnType<T.Modul["${n}"]> = null as unknown as ${s.ergebnis};`);
+        pruefungen.push(`export const p_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<T.Stufenmodul["${n}"]>;`);
+        if (s.ergebnis !== "unknown") pruefungen.push(`export const e_${n}: ReturnType<T.Stufenmodul["${n}"]> = null as unknown as ${s.ergebnis};`);
         continue;
       }
       if (/\S/.test(teil.replace(/using [^;]*$/m, "").replace(/\/\/.*$/gm, ""))) {
@@ -114,9 +123,13 @@ if (klassen === 0) fehlt("keine gebundene Klasse gefunden");
 
 const laufzeit = /-sEXPORTED_RUNTIME_METHODS=\[([^\]]*)\]/.exec(lesen("CMakeLists.txt"));
 if (!laufzeit) fehlt("CMakeLists.txt: -sEXPORTED_RUNTIME_METHODS fehlt");
-modulNamen.push(...laufzeit[1].split(",").map((n) => n.trim()).filter((n) => n));
-pruefungen.push("// everything the module offers: the bound names and the exported runtime objects");
-pruefungen.push(`export const modul: Record<keyof T.Modul, true> = { ${modulNamen.map((n) => `${n}: true`).join(", ")} };`);
+namen.Modul.push(...laufzeit[1].split(",").map((n) => n.trim()).filter((n) => n));
+pruefungen.push("// the planner module: its bound names and the exported runtime objects");
+pruefungen.push(`export const modul: Record<keyof T.Modul, true> = { ${namen.Modul.map((n) => `${n}: true`).join(", ")} };`);
+pruefungen.push("// the teachers' module: the year group's bound names besides the planner's");
+pruefungen.push(
+  `export const stufenmodul: Record<Exclude<keyof T.Stufenmodul, keyof T.Modul>, true> = { ${namen.Stufenmodul.map((n) => `${n}: true`).join(", ")} };`,
+);
 
 // Each drawing call: `Aufruf("art")` followed by its `o.set("feld", …)` up to the method's end.
 const aufzeichnung = lesen("aufzeichnung.h");
@@ -166,5 +179,5 @@ try {
   if (!process.env.KL_BEHALTEN) rmSync(ort, { recursive: true, force: true });
 }
 console.log(
-  `Brückentypen stimmen mit ${modulNamen.length} Namen des Moduls, ${methodenZahl} Methoden und ${aufrufe.length} Zeichenaufrufen überein.`,
+  `Brückentypen stimmen mit ${namen.Modul.length} + ${namen.Stufenmodul.length} Namen der Module, ${methodenZahl} Methoden und ${aufrufe.length} Zeichenaufrufen überein.`,
 );

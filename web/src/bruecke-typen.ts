@@ -322,9 +322,16 @@ export interface EmFS {
   analyzePath(pfad: string): { exists: boolean };
 }
 
-// What the wasm module offers for the year group (web/stufe_bruecke.cpp).
-export interface Stufenmodul {
+// The planner's module as every page loads it (web/bruecke.cpp, datei_bruecke.cpp).
+export interface Modul {
   FS: EmFS;
+  Kurslotse: new (tag: number, monat: number, jahr: number) => Kurslotse;
+  // "" when a file of that name and size may be read into memory, else the German refusal.
+  dateiPruefen(name: string, groesse: number): string;
+}
+
+// The teachers' page's module: the planner's and the year group's (web/stufe_bruecke.cpp).
+export interface Stufenmodul extends Modul {
   stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
   // The evaluation the page shows, in one run.
   stufeAuswertung(verzeichnis: string, tag: number, monat: number, jahr: number): Stufenauswertung;
@@ -343,11 +350,4 @@ export interface Stufenmodul {
     stunde: number,
     minute: number,
   ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
-  // "" when a file of that name and size may be read into memory, else the German refusal.
-  dateiPruefen(name: string, groesse: number): string;
-}
-
-// The module as loaded: the planner's class and the year group's functions.
-export interface Modul extends Stufenmodul {
-  Kurslotse: new (tag: number, monat: number, jahr: number) => Kurslotse;
 }

@@ -1,8 +1,10 @@
 // The one place that loads the planner's logic (the wasm module); what it
 // hands over is typed in bruecke-typen.ts.
-import type { Kurslotse, Modul } from "./bruecke-typen";
+import type { Kurslotse, Modul, Stufenmodul } from "./bruecke-typen";
 
 export let modul: Modul | null = null;
+// The same module on the teachers' page, with the year group's functions.
+export let lehrermodul: Stufenmodul | null = null;
 
 // Small settings of the logic (the scanner's keyboard layout) kept in this
 // browser; a storage the browser refuses (private mode, blocked) keeps nothing.
@@ -30,8 +32,11 @@ export async function Laden(heute: Date, lehrer = false): Promise<Kurslotse> {
   // The module and its wasm file lie beside the page; nothing comes from elsewhere.
   const url = new URL(lehrer ? "./kurslotse-lehrer.mjs" : "./kurslotse.mjs", document.baseURI).href;
   const fabrik = (await import(/* webpackIgnore: true */ url)).default as (o: object) => Promise<Modul>;
-  modul = await fabrik({
+  const geladen = await fabrik({
     locateFile: (datei: string) => new URL(datei, document.baseURI).href,
   });
-  return new modul.Kurslotse(heute.getDate(), heute.getMonth() + 1, heute.getFullYear());
+  modul = geladen;
+  // The file chosen above is the one with the year group's functions.
+  if (lehrer) lehrermodul = geladen as Stufenmodul;
+  return new geladen.Kurslotse(heute.getDate(), heute.getMonth() + 1, heute.getFullYear());
 }

@@ -3,7 +3,7 @@
 // Platform services (file picker, download, printing, message boxes) are the
 // page's own; what they show comes from the logic.
 
-import { Laden, modul } from "./bruecke";
+import { Laden, lehrermodul } from "./bruecke";
 import type { Antwort, FensterBeschreibung, Kurslotse } from "./bruecke-typen";
 import type { Seite } from "./seitentyp";
 import { Fenster } from "./fenster";
@@ -306,10 +306,10 @@ async function Start(): Promise<void> {
     ev.preventDefault();
     ev.returnValue = "";
   });
-  if (IstLehrerseite() && modul) {
+  if (IstLehrerseite() && lehrermodul) {
     const { LehrerleisteEinrichten } = await import("./stufe/lehrerleiste");
     lehrer = LehrerleisteEinrichten({
-      modul,
+      modul: lehrermodul,
       wurzel: "/kurslotse/stufe",
       waehlen: (w, scanZiel) => {
         nachEreignis(k.stufeWaehlen(w, scanZiel));
