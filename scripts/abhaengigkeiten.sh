@@ -6,6 +6,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-svg-dev libgl-dev
 fonts-liberation2 fonts-wine fontconfig
 xvfb xauth x11-utils poppler-utils zbar-tools libzbar-dev
+at-spi2-core python3-pyatspi dbus
 clang clang-format libclang-rt-14-dev nlohmann-json3-dev coinor-libcbc-dev
 emscripten node-acorn nodejs chromium librsvg2-bin fonttools
 qt6-translations-l10n qt6-qpa-plugins

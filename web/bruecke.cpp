@@ -134,9 +134,28 @@ val BeschreibungJs(const FensterBeschreibung& b) {
         klein.set("zeile", s.klein.zeile);
         klein.set("spalte", s.klein.spalte);
         e.set("klein", klein);
+        val z = val::object();
+        z.set("name", s.zugang.name);
+        z.set("beschreibung", s.zugang.beschreibung);
+        val beschriftung = val::array();
+        for (const auto& l : s.zugang.beschriftung) beschriftung.call<void>("push", l);
+        z.set("beschriftung", beschriftung);
+        z.set("zeile", s.zugang.zeile);
+        z.set("spalte", s.zugang.spalte);
+        z.set("meldet", s.zugang.meldet);
+        e.set("zugang", z);
         liste.call<void>("push", e);
     }
     o.set("steuer", liste);
+    val tabelle = val::object();
+    tabelle.set("name", b.tabelle.name);
+    val spalten = val::array();
+    for (const auto& t : b.tabelle.spalten) spalten.call<void>("push", t);
+    tabelle.set("spalten", spalten);
+    val zeilen = val::array();
+    for (const auto& t : b.tabelle.zeilen) zeilen.call<void>("push", t);
+    tabelle.set("zeilen", zeilen);
+    o.set("tabelle", tabelle);
     val gruppen = val::array();
     for (const auto& g : b.gruppen) gruppen.call<void>("push", g);
     o.set("gruppen", gruppen);
@@ -522,6 +541,43 @@ public:
         return o;
     }
 
+    // The grade table in words for a drawing area of that size (beside the drawing).
+    val Notentext(int breite, int hoehe) const {
+        const NotenInWorten w = NotenTabelleInWorten(p_.z, a_.noten, p_.a.Dezimaltrenner, breite, hoehe);
+        const auto liste = [](const std::vector<std::string>& l) {
+            val a = val::array();
+            for (const auto& t : l) a.call<void>("push", t);
+            return a;
+        };
+        val o = val::object();
+        o.set("ueberschrift", w.ueberschrift);
+        o.set("spalten", liste(w.spalten));
+        o.set("text", liste(w.text));
+        val zeilen = val::array();
+        for (const NotenZeileInWorten& z : w.zeilen) {
+            val zeile = val::object();
+            zeile.set("fach", z.fach);
+            zeile.set("art", z.art);
+            zeile.set("schnitt", z.schnitt);
+            val zellen = val::array();
+            for (const NotenZelleInWorten& c : z.zellen) {
+                val zelle = val::object();
+                zelle.set("name", c.name);
+                zelle.set("note", c.note);
+                zelle.set("belegt", c.belegt);
+                zelle.set("marke", c.marke);
+                zelle.set("wertung", c.wertung);
+                zelle.set("x", c.x);
+                zelle.set("y", c.y);
+                zellen.call<void>("push", zelle);
+            }
+            zeile.set("zellen", zellen);
+            zeilen.call<void>("push", zeile);
+        }
+        o.set("zeilen", zeilen);
+        return o;
+    }
+
     // For the page's tests: the record the file would hold now.
     val Satz() {
         const AbiDateiSatz s = SatzBilden(p_.z);
@@ -622,6 +678,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("zettelName", &Kurslotse::ZettelName)
         .function("notentabelle", &Kurslotse::Notentabelle)
         .function("notenformular", &Kurslotse::Notenformular)
+        .function("notentext", &Kurslotse::Notentext)
         .function("satz", &Kurslotse::Satz)
         .function("neuberechnungMessen", &Kurslotse::NeuberechnungMessen);
 }

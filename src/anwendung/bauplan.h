@@ -95,7 +95,10 @@ public:
     }
 
     FensterBeschreibung& Fenster() { return f_; }
-    FensterBeschreibung Fertig() { return std::move(f_); }
+    FensterBeschreibung Fertig() {
+        ZugangAbleiten(f_);
+        return std::move(f_);
+    }
 
 private:
     SteuerBeschreibung& Neu(std::string name, SteuerArt art, int x, int y, int b, int h, int pixel) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/katalog.h"
@@ -49,6 +50,19 @@ struct KleinPlatz {
     int spalte = 0;
 };
 
+// What assistive technology is told about a control. The name is derived
+// (ZugangAbleiten) from what the student sees: the labels naming the control,
+// its row and column in the window's table, or its own caption; a control
+// nothing names on screen carries its name here.
+struct Zugang {
+    std::string name;                       // accessible name
+    std::string beschreibung;               // accessible description; empty: the hint
+    std::vector<std::string> beschriftung;  // labels naming it (object names), read in this order
+    std::string zusatz;                     // tells it apart from another control in the same table cell
+    int zeile = -1, spalte = -1;            // place in the window's table (row 0: column headers); -1: outside
+    bool meldet = false;                    // a change of its text is read out
+};
+
 struct SteuerBeschreibung {
     std::string name;  // object name; the view state and the event table use the same
     SteuerArt art = SteuerArt::Label;
@@ -74,6 +88,15 @@ struct SteuerBeschreibung {
     std::string ressource;                       // text loaded from this resource file ("infos/<name>.txt")
     int tabFolge = 0;                            // position in the tab order (0, 1, ...)
     KleinPlatz klein;
+    Zugang zugang;
+};
+
+// A window's grid as assistive technology reads it: rows and columns with
+// their spoken headers. Controls say where they sit (Zugang::zeile, spalte).
+struct ZugangsTabelle {
+    std::string name;                  // empty: the window has no table
+    std::vector<std::string> spalten;  // spoken column names
+    std::vector<std::string> zeilen;   // spoken row names; [0] is the header row
 };
 
 struct FensterBeschreibung {
@@ -87,12 +110,24 @@ struct FensterBeschreibung {
     // The cards of the small-screen layout from top to bottom; none: the
     // window's top-level controls one below the other in the order above.
     std::vector<std::string> gruppen;
+    ZugangsTabelle tabelle;
 
     const SteuerBeschreibung* Finde(std::string_view n) const {
         for (const auto& s : steuer)
             if (s.name == n) return &s;
         return nullptr;
     }
+    SteuerBeschreibung* Finde(std::string_view n) {
+        for (auto& s : steuer)
+            if (s.name == n) return &s;
+        return nullptr;
+    }
 };
+
+// Fills every control's accessible name and description from what the window
+// shows (see Zugang); a name set by hand stays.
+void ZugangAbleiten(FensterBeschreibung& f);
+// Whether a control of this kind is operated by the user (and so needs a name).
+bool Bedienbar(const SteuerBeschreibung& s);
 
 }  // namespace kl

@@ -2,12 +2,19 @@
 // as data (the main window has its own file).
 #include "anwendung/anwendung.h"
 #include "anwendung/bauplan.h"
+#include "core/kontrast.h"
 #include "grades/notenansicht.h"
 
 namespace kl {
 namespace {
 
 using namespace farben;
+
+// A button's caption as a name: without the blanks some captions end with.
+std::string Beschriftung(std::string_view t) {
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
+}
 
 FensterBeschreibung Pruefenster() {
     Bauplan b("TForm2", std::string(PruefFensterTitel), PruefEntwurfInnenBreite, PruefEntwurfInnenHoehe, 21);
@@ -18,29 +25,35 @@ FensterBeschreibung Pruefenster() {
     // without scrolling sideways (the lines of the report stay as they are).
     text.umbruch = true;
     text.fokus = Fokusart::Keiner;
+    text.zugang.name = "Prüfbericht";
+    text.zugang.meldet = true;
     b.Knopf("OKButton", 8, 545, 75, 32, "OK", 21);
     b.Knopf("Wahlzetteldrucken", 97, 545, 304, 32, "Wahlzettel ausdrucken", 21);
     b.Knopf("NotenBerechnungBut", 407, 545, 298, 32, "Abiturnotenberechnung", 21);
     b.Bild("SpeedButton1", 666, 8, 346, 665, "").sichtbar = false;
 
-    b.Tafel("NameneingabePanel", 208, 50, 649, 569).sichtbar = false;
+    auto& panel = b.Tafel("NameneingabePanel", 208, 50, 649, 569);
+    panel.sichtbar = false;
+    panel.zugang.beschriftung = {"Label3"};
     Bauplan::Auf auf(b, "NameneingabePanel");
     b.Label("Label3", 32, 24, "Name des Schülers oder der Schülerin:", 16, true);
     b.Label("Label1", 32, 56, "Vorname:", 16);
-    b.Feld("VornameEdit", 32, 81, 241, 27, 16, false);
+    b.Feld("VornameEdit", 32, 81, 241, 27, 16, false).zugang.beschriftung = {"Label1"};
     b.Label("Label2", 32, 120, "Nachname:", 16);
-    b.Feld("NachnameEdit", 32, 145, 241, 27, 16, false);
+    b.Feld("NachnameEdit", 32, 145, 241, 27, 16, false).zugang.beschriftung = {"Label2"};
     b.Label("Label6", 32, 198, "Fremdsprachen in der Sekundarstufe I:", 16, true);
     b.Kasten("ZweiteFSSek1Box", 32, 230, 529, 17, "von Klasse 7 bis 10 wurde eine zweite Fremdsprache belegt", 13);
     b.Kasten("I9Sek1Box", 32, 253, 529, 17, "Italienisch wurde ab Klasse 9 belegt", 13);
     b.Label("PKUebLab", 32, 286, "Alternativwahl für den Projektkurs:", 16, true);
     b.Label("PKLab1", 32, 311, "Alternativwahl für den Projektkurs, falls dieser nicht zu Stande kommt bzw. ", 16);
     b.Label("PKLab2", 32, 336, "", 16);
-    b.Auswahl("AlternativPKCombo", 32, 361, 170, 27, 16);
-    b.Feld("PKEdit", 224, 361, 145, 32, 20, true, Silber);
+    b.Auswahl("AlternativPKCombo", 32, 361, 170, 27, 16).zugang.beschriftung = {"PKUebLab"};
+    b.Feld("PKEdit", 224, 361, 145, 32, 20, true, Silber).zugang.name = "Projektkurs";
     b.Knopf("OKBut", 32, 403, 75, 25, "Drucken", 16);
     b.Knopf("ZurueckBut", 127, 403, 75, 25, "Zurück", 16);
-    b.Label("HilfeLab", 32, 459, "", 16, false, Rot).sichtbar = false;
+    auto& hilfe = b.Label("HilfeLab", 32, 459, "", 16, false, RotSchrift);
+    hilfe.sichtbar = false;
+    hilfe.zugang.meldet = true;
     // The four notices share one place; at most one is visible.
     for (const char* name : {"keinezweiteFSMemo", "keinI9Memo", "I0falschgewähltMemo", "I9falschgewähltMemo"}) {
         auto& m = b.Memo(name, 32, 434, 553, 119, 16);
@@ -49,8 +62,10 @@ FensterBeschreibung Pruefenster() {
         m.fokus = Fokusart::Keiner;
         m.rollbalken = Rollbalken::Keine;
         m.farbe = Farbe{240, 240, 240};
-        m.schriftfarbe = Rot;
+        m.schriftfarbe = RotSchrift;
         m.sichtbar = false;
+        m.zugang.name = "Hinweis";
+        m.zugang.meldet = true;
     }
     return b.Fertig();
 }
@@ -68,6 +83,9 @@ FensterBeschreibung Infofenster() {
         s.sichtbar = false;
         s.ressource = "infos/" + name + ".txt";
         if (!liste) s.rollbalken = Rollbalken::Immer;
+        // Each text is named like the main window's button that shows it.
+        for (const InfoKnopf& k : InfoKnoepfe())
+            if (k.thema == i) s.zugang.name = Beschriftung(k.text);
     }
     b.Knopf("OKButton", 8, 579, 75, 25, "OK", 16);
     // The switch of the guidance while choosing; here, so that the planner
@@ -78,8 +96,8 @@ FensterBeschreibung Infofenster() {
 
 FensterBeschreibung Notenfenster() {
     Bauplan b("TForm4", std::string(NotenfensterTitel), 1110, 647, 11);
-    b.Zeichenflaeche("Zeichenflaeche", 8, 8, 849, 635);
-    b.Tafel("NotenPanel", 871, 8, 202, 201);
+    b.Zeichenflaeche("Zeichenflaeche", 8, 8, 849, 635).zugang.name = "Notentabelle";
+    b.Tafel("NotenPanel", 871, 8, 202, 201).zugang.name = "Punkte";
     {
         Bauplan::Auf auf(b, "NotenPanel");
         struct PunktKnopf {
@@ -118,8 +136,12 @@ FensterBeschreibung Notenfenster() {
     b.Bild("FreudeImage", 871, 224, 99, 88, "Freude").sichtbar = false;
     b.Bild("TrauerImage", 871, 224, 90, 88, "Trauer").sichtbar = false;
     b.Bild("SpeedButton1", 871, 512, 233, 131, "Deko");
-    b.Liste("ListBox1", 871, 512, 233, 131, 11).sichtbar = false;
-    b.Feld("Edit1", 871, 512, 233, 21, 11, true).sichtbar = false;
+    auto& spur = b.Liste("ListBox1", 871, 512, 233, 131, 11);
+    spur.sichtbar = false;
+    spur.zugang.name = "Ablauf";
+    auto& maus = b.Feld("Edit1", 871, 512, 233, 21, 11, true);
+    maus.sichtbar = false;
+    maus.zugang.name = "Mausposition";
     return b.Fertig();
 }
 
@@ -128,7 +150,9 @@ FensterBeschreibung Auswahlfenster() {
     b.Label("StufenverzeichnisLab", 128, 22, "Stufenverzeichnis", 19);
     b.Label("StufenLab", 128, 51, "Stufe", 19);
     b.Label("SchuelerzahlLab", 536, 51, "Schülerzahl der Stufe:", 19);
-    b.Auswahl("SchuelerCombo", 128, 88, 369, 31, 19).editierbar = false;
+    auto& schueler = b.Auswahl("SchuelerCombo", 128, 88, 369, 31, 19);
+    schueler.editierbar = false;
+    schueler.zugang.name = "Schülerin oder Schüler";
     struct Knopf {
         const char* name;
         const char* text;
@@ -141,8 +165,12 @@ FensterBeschreibung Auswahlfenster() {
         {"SchliessenBut", "Schließen", 207, 34},
     };
     for (const Knopf& k : knoepfe) b.Knopf(k.name, 536, k.y, 313, k.h, k.text, 19);
-    b.Liste("NichtErkanntBox", 536, 296, 313, 193, 15).sichtbar = false;
-    b.Liste("ListBox1", 128, 432, 313, 57, 15).sichtbar = false;
+    auto& nichtErkannt = b.Liste("NichtErkanntBox", 536, 296, 313, 193, 15);
+    nichtErkannt.sichtbar = false;
+    nichtErkannt.zugang.name = "Nicht erkannte Schüler/innen";
+    auto& gewaehlt = b.Liste("ListBox1", 128, 432, 313, 57, 15);
+    gewaehlt.sichtbar = false;
+    gewaehlt.zugang.name = "Gewählte Datei";
     return b.Fertig();
 }
 

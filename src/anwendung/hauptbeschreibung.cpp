@@ -1,5 +1,6 @@
 #include "anwendung/anwendung.h"
 #include "anwendung/bauplan.h"
+#include "core/kontrast.h"
 #include "core/raster.h"
 #include "files/scan.h"
 
@@ -16,19 +17,42 @@ struct ZeilenLage {
     RasterTyp raster;
     int y;
     Farbe farbe;
+    const char* gesprochen;  // the caption in full words, as a screen reader says it
 };
 
 constexpr ZeilenLage kZeilen[] = {
-    {RasterTyp::FS1, 83, Rot},      {RasterTyp::FS2, 121, Rot},    {RasterTyp::NW1, 159, Lime},
-    {RasterTyp::NW2, 197, Lime},    {RasterTyp::De, 235, Orange},  {RasterTyp::Ma, 273, Gruen},
-    {RasterTyp::Sp, 311, kInaktiv}, {RasterTyp::GW, 349, Gelb},    {RasterTyp::Et, 387, Aqua},
-    {RasterTyp::KM, 423, Fuchsia},  {RasterTyp::Wa1, 461, Silber}, {RasterTyp::Wa2, 500, Silber},
-    {RasterTyp::VK1, 539, Silber},  {RasterTyp::PK, 577, Silber},
+    {RasterTyp::FS1, 83, Rot, "1. Fremdsprache"},
+    {RasterTyp::FS2, 121, Rot, "2. Fremdsprache"},
+    {RasterTyp::NW1, 159, Lime, "1. Naturwissenschaft"},
+    {RasterTyp::NW2, 197, Lime, "2. Naturwissenschaft"},
+    {RasterTyp::De, 235, Orange, "Deutsch"},
+    {RasterTyp::Ma, 273, GruenGrund, "Mathematik"},
+    {RasterTyp::Sp, 311, kInaktiv, "Sport"},
+    {RasterTyp::GW, 349, Gelb, "Gesellschaftswissenschaft"},
+    {RasterTyp::Et, 387, Aqua, "Ethisches Fach"},
+    {RasterTyp::KM, 423, Fuchsia, "Künstlerisches Fach"},
+    {RasterTyp::Wa1, 461, Silber, "1. Wahlfach"},
+    {RasterTyp::Wa2, 500, Silber, "2. Wahlfach"},
+    {RasterTyp::VK1, 539, Silber, "Vertiefungskurs Jg10"},
+    {RasterTyp::PK, 577, Silber, "Projektkurs"},
 };
+constexpr const char* kVK3Gesprochen = "Vertiefungskurs Jg12";
+
+// The grid's columns as a screen reader names them: the row caption, the
+// choice, the written box, the three years, the Abitur field.
+enum Spalte : int { SpZeile, SpFach, SpSchriftl, SpEF, SpQ1, SpQ2, SpAbi };
 
 std::string NameVon(Steuerelement HauptAnsicht::*steuer) { return std::string(HauptAnsicht::Name(steuer)); }
 
 constexpr int kZellenX[3] = {466, 624, 780};
+
+// Places a control in the window's table for screen readers (see Zugang).
+SteuerBeschreibung& Zelle(SteuerBeschreibung& s, int zeile, int spalte, std::string zusatz = {}) {
+    s.zugang.zeile = zeile;
+    s.zugang.spalte = spalte;
+    s.zugang.zusatz = std::move(zusatz);
+    return s;
+}
 
 // Places a control in the small-screen layout (see KleinPlatz).
 SteuerBeschreibung& Klein(SteuerBeschreibung& s, std::string gruppe, int zeile, int spalte = 0) {
@@ -46,7 +70,7 @@ FensterBeschreibung Bauen() {
     Bauplan b("TForm1", "", 1276, 756, 21);
 
     // Above the grid
-    Klein(b.Auswahl("Schwerpunkt", 8, 8, 433, 33, 21), "Kopf", 0);
+    Klein(b.Auswahl("Schwerpunkt", 8, 8, 433, 33, 21), "Kopf", 0).zugang.name = "Schwerpunkt";
     Klein(b.Knopf("Button2", 464, 8, 152, 33, "Fächer löschen", 21, "Löscht alle bisher eingegebenen Fächer"), "Kopf",
           1, 1);
     Klein(b.Knopf("Button1", 624, 8, 176, 33, "Abifächer löschen", 21, "Löscht alle bisher eingegebenen Abiturfächer"),
@@ -67,64 +91,89 @@ FensterBeschreibung Bauen() {
           3, 3);
 
     // Column headers and the bars between the columns
-    b.Label("KlausurLab", 384, 49, "Klausur", 19);
-    Klein(b.Label("JgStEFLab", 466, 44, "JgSt EF (11)", 25), "Spalten", 0, 1);
-    Klein(b.Label("JgStQ1Lab", 621, 47, "JgSt Q1 (12)", 25), "Spalten", 0, 2);
-    Klein(b.Label("JgStQ2Lab", 780, 47, "JgSt Q2 (13)", 25), "Spalten", 0, 3);
-    b.Label("AbiturfaecherLab", 943, 47, "Abiturfächer", 27);
+    Zelle(b.Label("KlausurLab", 384, 49, "Klausur", 19), 0, SpSchriftl);
+    const std::string ef =
+        Klein(Zelle(b.Label("JgStEFLab", 466, 44, "JgSt EF (11)", 25), 0, SpEF), "Spalten", 0, 1).text;
+    const std::string q1 =
+        Klein(Zelle(b.Label("JgStQ1Lab", 621, 47, "JgSt Q1 (12)", 25), 0, SpQ1), "Spalten", 0, 2).text;
+    const std::string q2 =
+        Klein(Zelle(b.Label("JgStQ2Lab", 780, 47, "JgSt Q2 (13)", 25), 0, SpQ2), "Spalten", 0, 3).text;
+    Zelle(b.Label("AbiturfaecherLab", 943, 47, "Abiturfächer", 27), 0, SpAbi);
+    b.Fenster().tabelle = {"Fächerwahl", {"Bereich", "Fach", "schriftlich", ef, q1, q2, "Abiturfach"}, {""}};
     const int balkenX[4] = {455, 612, 769, 927};
     for (int i = 0; i < 4; ++i) {
         b.Tafel("Shape" + std::to_string(i + 1), balkenX[i], 47, 10, 606, Schwarz).rahmen = false;
     }
 
     // The grid rows
+    auto& zeilen = b.Fenster().tabelle.zeilen;
+    int zeileSp = 0, zeileWa2 = 0, zeileVK1 = 0;
     for (const ZeilenLage& l : kZeilen) {
         // A row's card: caption and written box, choice, the cells EF to Q2, Abitur field.
         const RasterZeile& z = RasterZeileVon(l.raster);
         const std::string karte = Karte(z);
-        Klein(b.Label(NameVon(z.titelSteuer), 24, l.y + 4, std::string(z.titel), 21), karte, 0);
+        const int zeile = static_cast<int>(zeilen.size());
+        zeilen.emplace_back(l.gesprochen);
+        if (l.raster == RasterTyp::Sp) zeileSp = zeile;
+        if (l.raster == RasterTyp::Wa2) zeileWa2 = zeile;
+        if (l.raster == RasterTyp::VK1) zeileVK1 = zeile;
+        Klein(Zelle(b.Label(NameVon(z.titelSteuer), 24, l.y + 4, std::string(z.titel), 21), zeile, SpZeile), karte, 0);
         // Sport's choice is the substitute subject, chosen in its own panel.
-        if (z.wahl && l.raster != RasterTyp::Sp) Klein(b.Auswahl(NameVon(z.wahl), 181, l.y, 197, 33, 21), karte, 1);
+        if (z.wahl && l.raster != RasterTyp::Sp)
+            Klein(Zelle(b.Auswahl(NameVon(z.wahl), 181, l.y, 197, 33, 21), zeile, SpFach), karte, 1);
         if (z.schriftl) {
-            auto& box = Klein(b.Kasten(NameVon(z.schriftl), 384, l.y + 8, 71, 17, "schriftl.", 13), karte, 0);
-            if (l.raster == RasterTyp::NW1) box.schriftfarbe = Rot;
+            auto& box =
+                Klein(Zelle(b.Kasten(NameVon(z.schriftl), 384, l.y + 8, 71, 17, "schriftl.", 13), zeile, SpSchriftl),
+                      karte, 0);
+            if (l.raster == RasterTyp::NW1) box.schriftfarbe = RotSchrift;
         }
         for (std::size_t j = 0; j < 3; ++j)
             if (z.zellen[j])
-                Klein(b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe), karte, 2,
-                      static_cast<int>(j) + 1);
-        if (z.abi) Klein(b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19), karte, 3).farbe = l.farbe;
+                Klein(Zelle(b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe), zeile,
+                            SpEF + static_cast<int>(j)),
+                      karte, 2, static_cast<int>(j) + 1);
+        if (z.abi)
+            Klein(Zelle(b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19), zeile, SpAbi), karte, 3).farbe = l.farbe;
     }
     // Sport: the substitute's halves and the button that opens its panel
-    Klein(b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 1).sichtbar = false;
-    Klein(b.Feld("SP2a", 698, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 2).sichtbar = false;
-    Klein(b.Feld("Sp3a", 854, 311, 70, 32, 20, true, kInaktiv), "Sp", 2, 3).sichtbar = false;
-    Klein(b.Knopf("ErsatzfachBut", 96, 320, 75, 25, "Ersatzfach", 13), "Sp", 1);
-    Klein(b.Liste("ListBox1", 181, 239, 197, 97, 11), "De", 1);
+    Klein(Zelle(b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpEF, "Ersatzfach"), "Sp", 2, 1)
+        .sichtbar = false;
+    Klein(Zelle(b.Feld("SP2a", 698, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpQ1, "Ersatzfach"), "Sp", 2, 2)
+        .sichtbar = false;
+    Klein(Zelle(b.Feld("Sp3a", 854, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpQ2, "Ersatzfach"), "Sp", 2, 3)
+        .sichtbar = false;
+    Klein(Zelle(b.Knopf("ErsatzfachBut", 96, 320, 75, 25, "Ersatzfach", 13), zeileSp, SpFach), "Sp", 1);
+    Klein(b.Liste("ListBox1", 181, 239, 197, 97, 11), "De", 1).zugang.name = "Stundenzahlen";
     // Additional courses in Q2
-    Klein(b.Feld("ZK13", 780, 500, 145, 32, 20, true, Gelb), "Wa2", 2, 3);
-    Klein(b.Feld("ZK23", 780, 539, 145, 32, 20, true, Gelb), "VK1", 2, 3);
+    Klein(Zelle(b.Feld("ZK13", 780, 500, 145, 32, 20, true, Gelb), zeileWa2, SpQ2, "Zusatzkurs"), "Wa2", 2, 3);
+    Klein(Zelle(b.Feld("ZK23", 780, 539, 145, 32, 20, true, Gelb), zeileVK1, SpQ2, "Zusatzkurs"), "VK1", 2, 3);
     // Row VK3 (in-depth course in Q2.2), hidden until chosen
-    Klein(b.Label("VK3Titel", 25, 622, std::string(RasterZeileVon(RasterTyp::VK3).titel), 21), "VK3", 0).sichtbar =
-        false;
-    Klein(b.Auswahl("WahlVK30", 181, 620, 197, 33, 21), "VK3", 1).sichtbar = false;
-    Klein(b.Feld("VK33", 844, 620, 81, 33, 20, true, Silber), "VK3", 2, 3).sichtbar = false;
+    const int zeileVK3 = static_cast<int>(zeilen.size());
+    zeilen.emplace_back(kVK3Gesprochen);
+    Klein(Zelle(b.Label("VK3Titel", 25, 622, std::string(RasterZeileVon(RasterTyp::VK3).titel), 21), zeileVK3, SpZeile),
+          "VK3", 0)
+        .sichtbar = false;
+    Klein(Zelle(b.Auswahl("WahlVK30", 181, 620, 197, 33, 21), zeileVK3, SpFach), "VK3", 1).sichtbar = false;
+    Klein(Zelle(b.Feld("VK33", 844, 620, 81, 33, 20, true, Silber), zeileVK3, SpQ2), "VK3", 2, 3).sichtbar = false;
 
     // Hours panel
-    Klein(b.Tafel("Panel1", 1152, 121, 120, 140), "Stunden", 2);
+    Klein(b.Tafel("Panel1", 1152, 121, 120, 140), "Stunden", 2).zugang.beschriftung = {"StundenzahlLab"};
     {
         Bauplan::Auf auf(b, "Panel1");
         b.Label("StundenzahlLab", 8, 4, "Stundenzahl", 16, true);
         b.Label("Q1Q2Lab", 8, 24, "Q1 und Q2:", 16, true);
-        b.Feld("StuDiffQualiEdit", 8, 48, 33, 26, 16, true).schrift.fett = true;
+        auto& differenz = b.Feld("StuDiffQualiEdit", 8, 48, 33, 26, 16, true);
+        differenz.schrift.fett = true;
+        differenz.zugang.beschriftung = {"StundenzahlLab", "Q1Q2Lab"};
         b.Label("StundenLabel", 46, 52, "", 16);
-        b.Label("VielWenigLabel", 8, 78, "", 16);
-        b.Label("KursAbwahlLabel", 8, 100, "", 12, true);
+        // The verdict on the hours is read out whenever it changes.
+        b.Label("VielWenigLabel", 8, 78, "", 16).zugang.meldet = true;
+        b.Label("KursAbwahlLabel", 8, 100, "", 12, true).zugang.meldet = true;
         b.Label("AbwaehlbarLab", 8, 118, "abwählbar", 12);
     }
 
     // Info panel
-    Klein(b.Tafel("InfoPanel", 1152, 267, 120, 355), "Infos", 0);
+    Klein(b.Tafel("InfoPanel", 1152, 267, 120, 355), "Infos", 0).zugang.beschriftung = {"InfosLab"};
     {
         Bauplan::Auf auf(b, "InfoPanel");
         b.Label("InfosLab", 5, 4, "Infos:", 16, true);
@@ -141,7 +190,9 @@ FensterBeschreibung Bauen() {
     Klein(b.Label("Offenhaltung2", 624, 525, "", 15), "Optionen", 8);
     Klein(b.Label("Offenhaltung3", 624, 550, "", 15), "Optionen", 9);
     Klein(b.Label("AbwEFLab", 466, 572, "Abwahl 2. Wahlfa:", 16, false, Gruen), "Wa2", 4).sichtbar = false;
-    Klein(b.Auswahl("AbwEFBox", 466, 592, 135, 27, 16), "Wa2", 4).sichtbar = false;
+    auto& abwEF = Klein(b.Auswahl("AbwEFBox", 466, 592, 135, 27, 16), "Wa2", 4);
+    abwEF.sichtbar = false;
+    abwEF.zugang.beschriftung = {"AbwEFLab"};
     Klein(b.Label("KlausurwahlLab1", 384, 593, "Klausur-", 15, true), "Optionen", 10);
     Klein(b.Label("KlausurwahlLab2", 384, 611, "wahl für ", 15, true), "Optionen", 10);
     Klein(b.Label("StufentextLabel", 384, 629, "", 15, true), "Optionen", 10);
@@ -154,19 +205,19 @@ FensterBeschreibung Bauen() {
     Klein(b.Label("StufenLabel", 943, 628, "", 16), "Optionen", 11);
 
     Klein(b.Label("VK10EntLab", 25, 660, "Vertief.ku. in EF:", 21), "Optionen", 0);
-    Klein(b.Auswahl("VK10EntBox", 195, 659, 401, 27, 19), "Optionen", 0);
+    Klein(b.Auswahl("VK10EntBox", 195, 659, 401, 27, 19), "Optionen", 0).zugang.beschriftung = {"VK10EntLab"};
     Klein(b.Label("AbwKMLab", 602, 660, "Abwahl Kun./Mus./Lit.:", 21, false, Gruen), "Optionen", 4);
-    Klein(b.Auswahl("AbwKMBox", 820, 659, 150, 27, 19), "Optionen", 4);
+    Klein(b.Auswahl("AbwKMBox", 820, 659, 150, 27, 19), "Optionen", 4).zugang.beschriftung = {"AbwKMLab"};
     Klein(b.Label("AbwEtLab", 980, 660, "Abwahl Rel./Phil.:", 21, false, Gruen), "Optionen", 5);
-    Klein(b.Auswahl("AbwEtBox", 1160, 659, 110, 27, 19), "Optionen", 5);
+    Klein(b.Auswahl("AbwEtBox", 1160, 659, 110, 27, 19), "Optionen", 5).zugang.beschriftung = {"AbwEtLab"};
     Klein(b.Label("PKEntLab", 25, 696, "Projektk./ Wahlf. in Q1:", 21), "Optionen", 1);
-    Klein(b.Auswahl("PKEntBox", 245, 696, 150, 27, 19), "Optionen", 1);
+    Klein(b.Auswahl("PKEntBox", 245, 696, 150, 27, 19), "Optionen", 1).zugang.beschriftung = {"PKEntLab"};
     Klein(b.Label("LitJNLab", 404, 696, "künstl. Fa. in Q2:", 21), "Optionen", 2);
-    Klein(b.Auswahl("LitJNBox", 569, 696, 150, 27, 19), "Optionen", 2);
+    Klein(b.Auswahl("LitJNBox", 569, 696, 150, 27, 19), "Optionen", 2).zugang.beschriftung = {"LitJNLab"};
     Klein(b.Label("VK12JNLab", 724, 696, "Vertiefungsk. in Q2.2:", 21), "Optionen", 3);
-    Klein(b.Auswahl("VK12JNBox", 928, 696, 57, 27, 19), "Optionen", 3);
+    Klein(b.Auswahl("VK12JNBox", 928, 696, 57, 27, 19), "Optionen", 3).zugang.beschriftung = {"VK12JNLab"};
     Klein(b.Label("AbwWa1Lab", 992, 696, "Abwahl 1. Wahlf.:", 21, false, Gruen), "Optionen", 6);
-    Klein(b.Auswahl("AbwWa1Box", 1160, 696, 110, 27, 19), "Optionen", 6);
+    Klein(b.Auswahl("AbwWa1Box", 1160, 696, 110, 27, 19), "Optionen", 6).zugang.beschriftung = {"AbwWa1Lab"};
 
     Klein(b.Label("KennungsLab", 28, 732, "", 12), "Fuss", 0);
     Klein(b.Label("DatumLab", 466, 733, "", 16), "Fuss", 2);
@@ -177,21 +228,25 @@ FensterBeschreibung Bauen() {
         .sichtbar = false;
 
     // Substitute panel (overlays the grid; on small screens it opens in sport's card)
-    Klein(b.Tafel("ErsatzfachPanel", 145, 234, 256, 270), "Sp", 4).sichtbar = false;
+    auto& ersatz = Klein(b.Tafel("ErsatzfachPanel", 145, 234, 256, 270), "Sp", 4);
+    ersatz.sichtbar = false;
+    ersatz.zugang.beschriftung = {"ErsatzfachTitelLab"};
     {
         Bauplan::Auf auf(b, "ErsatzfachPanel");
         b.Label("ErsatzfachTitelLab", 10, 8, "Ersatzfach für Sport:", 16, true);
-        b.Auswahl("WahlErsatzfach", 10, 34, 236, 27, 16);
+        b.Auswahl("WahlErsatzfach", 10, 34, 236, 27, 16).zugang.beschriftung = {"ErsatzfachTitelLab"};
         b.Label("VonJgStLab", 10, 79, "von JgSt:", 16);
-        b.Auswahl("ErsatzFachStartBox", 110, 75, 90, 27, 16);
+        b.Auswahl("ErsatzFachStartBox", 110, 75, 90, 27, 16).zugang.beschriftung = {"VonJgStLab"};
         b.Label("BisJgStLab", 10, 117, "bis JgSt:", 16);
-        b.Auswahl("ErsatzFachEndeBox", 110, 113, 90, 27, 16);
+        b.Auswahl("ErsatzFachEndeBox", 110, 113, 90, 27, 16).zugang.beschriftung = {"BisJgStLab"};
         b.Knopf("ErsatzfachWaehlen", 10, 170, 236, 30, "Ersatzfach wählen", 16);
         b.Knopf("ErsatzfachLoeschen", 10, 215, 236, 30, "Ersatzfach löschen", 16);
     }
 
     // Scan panel (overlays the grid; teacher mode)
-    Klein(b.Tafel("ScanPanel", 554, 121, 518, 423), "Kopf", 4).sichtbar = false;
+    auto& scan = Klein(b.Tafel("ScanPanel", 554, 121, 518, 423), "Kopf", 4);
+    scan.sichtbar = false;
+    scan.zugang.beschriftung = {"ScanTitelLab"};
     {
         Bauplan::Auf auf(b, "ScanPanel");
         b.Label("ScanTitelLab", 16, 12, "Scannen mit dem Barcodescanner:", 19, true);
@@ -201,7 +256,7 @@ FensterBeschreibung Bauen() {
         b.Label("ScanZahlLab", 16, 100, "", 15);
         b.Label("ScanSchuelerLab", 16, 124, "", 15);
         b.Label("ScanVerzeichnisLab", 16, 148, "", 15);
-        b.Feld("ScanEdit", 16, 180, 330, 30, 16, false);
+        b.Feld("ScanEdit", 16, 180, 330, 30, 16, false).zugang.name = "Scantext";
         b.Knopf("Button6", 356, 180, 146, 30, "Scantext löschen", 15);
         b.Knopf("Button7", 16, 224, 486, 30, "Scanfenster schließen", 15);
         b.Label("SpeicherNameLab", 16, 276, "letzter Speichername:", 15);

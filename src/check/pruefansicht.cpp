@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/kontrast.h"
+
 namespace kl {
 
 PruefAnsicht::PruefAnsicht() {
@@ -24,7 +26,7 @@ PruefAnsicht::PruefAnsicht() {
     OKBut.text = "Drucken";
     ZurueckBut.text = "Zurück";
     HilfeLab.sichtbar = false;
-    HilfeLab.schriftfarbe = farben::Rot;
+    HilfeLab.schriftfarbe = farben::RotSchrift;
 
     keinezweiteFSMemo.eintraege = {
         "Wenn Sie in Klasse 7 bis 10 keine zweite Fremdsprache belegt haben, ",
@@ -59,7 +61,7 @@ PruefAnsicht::PruefAnsicht() {
         Steuerelement& m = HinweisMemo(*this, static_cast<Hinweis>(i));
         m.sichtbar = false;
         m.farbe = farben::Menue;
-        m.schriftfarbe = farben::Rot;
+        m.schriftfarbe = farben::RotSchrift;
         HinweisPlatz[static_cast<std::size_t>(i)] = Platz{32, 434};
     }
 }

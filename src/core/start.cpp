@@ -1,6 +1,7 @@
 #include "core/start.h"
 
 #include "core/darstellen.h"
+#include "core/kontrast.h"
 #include "core/loeschen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
@@ -58,12 +59,12 @@ void EntwurfSetzen(HauptAnsicht& v) {
     for (int r = 0; r < RasterTypAnzahl; ++r)
         TitelSteuer(v, static_cast<RasterTyp>(r)).text = RasterTitel(static_cast<RasterTyp>(r));
     v.ErsatzfachBut.text = "Ersatzfach";
-    v.NW1BoxSchriftl.schriftfarbe = farben::Rot;
+    v.NW1BoxSchriftl.schriftfarbe = farben::RotSchrift;
 
     // Cells: the colour of the row's class; the fixed rows show their subject.
     Farbe3({&v.FS11, &v.FS12, &v.FS13, &v.FS21, &v.FS22, &v.FS23, &v.AbiFS1, &v.AbiFS2}, farben::Rot);
     Farbe3({&v.NW11, &v.NW12, &v.NW13, &v.NW21, &v.NW22, &v.NW23, &v.AbiNW1, &v.AbiNW2}, farben::Lime);
-    Farbe3({&v.Edit15, &v.Edit16, &v.Edit17, &v.AbiMa}, farben::Gruen);
+    Farbe3({&v.Edit15, &v.Edit16, &v.Edit17, &v.AbiMa}, farben::GruenGrund);
     Farbe3({&v.SP1, &v.Sp2, &v.Sp3, &v.Sp1a, &v.SP2a, &v.Sp3a, &v.AbiSp}, farben::InaktiverTitel);
     Farbe3({&v.GW1, &v.GW2, &v.GW3, &v.AbiGW, &v.ZK13, &v.ZK23}, farben::Gelb);
     Farbe3({&v.Et1, &v.Et2, &v.Et3, &v.AbiEt}, farben::Aqua);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/kontrast.h"
 #include "core/laufbahnfragen.h"
 #include "core/optionsbereich.h"
 #include "core/zahlen.h"
@@ -150,7 +151,7 @@ void BilanzZeigen(const Abgeleitet& d, char t, HauptAnsicht& v) {
     const long double betrag = std::fabs(diff);
     v.StuDiffQualiEdit.text = ZahlText(betrag, t);
     if (diff >= 0) {
-        v.StuDiffQualiEdit.farbe = farben::Gruen;
+        v.StuDiffQualiEdit.farbe = farben::GruenGrund;
         v.VielWenigLabel.text = "zu viel";
     } else {
         v.StuDiffQualiEdit.farbe = farben::Rot;

@@ -1,9 +1,11 @@
 #include "grades/notenausgabe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <utility>
 
+#include "core/kontrast.h"
 #include "core/zahlen.h"
 #include "grades/bestehen.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 constexpr Farbe kHellgrau{230, 230, 230};
 constexpr Farbe kHellgruen{180, 250, 170};
-constexpr Farbe kDunkelgruen{0, 128, 0};
+constexpr Farbe kDunkelgruen = farben::GruenGrund;
 constexpr std::array<int, 7> kSpalte{0, 320, 380, 440, 500, 560, 620};  // left edges, slots 1..5 and the average
 constexpr std::string_view kFachKopf = "Fach";
 constexpr std::array<std::string_view, 4> kHalbjahre{"Q1.1", "Q1.2", "Q2.1", "Q2.2"};
@@ -109,7 +111,7 @@ void BlockGewertet(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r,
     const Wertungsfelder& w = s.W;
     const bool zugelassen = w.ZulassungErreicht == 1, pruefung = r.PruefungBestanden == 1;
     if (!ergebnis) {
-        t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        t.Zeile(1, KeinErgebnisText(r), farben::RotSchrift, true);
     } else if (zugelassen && pruefung) {
         Bestanden(t, r, sep, "  ,   insgesamt ");
     } else {
@@ -117,7 +119,7 @@ void BlockGewertet(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r,
         if (!zugelassen) z += "Zulassung nicht erreicht";
         if (!zugelassen && !pruefung) z += ", ";
         if (!pruefung) z += "Ergebnisse der Abiturprüfungen zu schlecht";
-        t.Zeile(1, z + ")", farben::Rot, true);
+        t.Zeile(1, z + ")", farben::RotSchrift, true);
     }
     t.Zeile(2, "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
     t.Zeile(3, "Eine optimale Abiturnote wird bei Ihnen erzielt, wenn " + Zahl(w.GKGewertet) +
@@ -200,7 +202,7 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
              ", Durchschnittspunktzahl in Block 1: " + FestKomma(w.Block1Schnitt, 2, sep) + " Punkte";
     } else {
         z1 = Zahl(w.NullPunkte) + " zählende Note 6, damit nicht zugelassen!";
-        farbe1 = farben::Rot;
+        farbe1 = farben::RotSchrift;
     }
     if (w.ZulassungErreicht == 1) {
         z1 += "   Zugelassen";
@@ -223,7 +225,7 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
             z += ", davon 1 zählendes GK-Defizit";
         else
             z += ", davon " + Zahl(w.DefiziteGKGewertet) + " zählende GK-Defizite";
-        t.Weiter(3, x, z, w.DefiziteGKGewertet > g ? farben::Rot : farben::Orange);
+        t.Weiter(3, x, z, w.DefiziteGKGewertet > g ? farben::RotSchrift : farben::OrangeSchrift);
     } else {
         t.Weiter(3, x, "   keine GK-Defizite");
     }
@@ -233,7 +235,7 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
         z += Zahl(w.DefiziteLK);
         z += w.DefiziteLK == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), "
                                : " LK-Defizite (max. 3 LK-Defizite erlaubt), ";
-        t.Weiter(4, x, z, w.DefiziteLK < 4 ? farben::Orange : farben::Rot);
+        t.Weiter(4, x, z, w.DefiziteLK < 4 ? farben::OrangeSchrift : farben::RotSchrift);
     } else {
         t.Weiter(4, x, " keine LK-Defizite");
     }
@@ -242,35 +244,36 @@ void BlockDefizite(Textblock& t, const NotenSatz& s, char sep) {
                 Zahl(w.DefiziteGewertet) +
                     (w.DefiziteGewertet == 1 ? " zählendes Defizit insgesamt" : " zählende Defizite insgesamt") +
                     " (bei " + Zahl(w.GKGewertet) + " gewerteten GKs max. " + Zahl(g) + " Defizite erlaubt)",
-                w.DefiziteGewertet > g ? farben::Rot : farben::Orange);
+                w.DefiziteGewertet > g ? farben::RotSchrift : farben::OrangeSchrift);
     }
 }
 
 void BlockPruefungen(Textblock& t, const NotenSatz& s, const Pruefungsergebnis& r, char sep) {
     if (r.Stand != Auswertungsstand::Berechnet) {
-        t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+        t.Zeile(1, KeinErgebnisText(r), farben::RotSchrift, true);
         return;
     }
     const bool zugelassen = s.W.ZulassungErreicht == 1, pruefung = r.PruefungBestanden == 1;
     if (zugelassen && pruefung) {
         Bestanden(t, r, sep, "  ,   Insgesamt ");
     } else if (pruefung) {
-        t.Zeile(1, "Abitur nicht bestanden! (nicht zugelassen)", farben::Rot, true);
+        t.Zeile(1, "Abitur nicht bestanden! (nicht zugelassen)", farben::RotSchrift, true);
     } else {
-        t.Zeile(1, "Abitur nicht bestanden! (Ergebnisse der Abiturprüfungen zu schlecht)", farben::Rot, true);
+        t.Zeile(1, "Abitur nicht bestanden! (Ergebnisse der Abiturprüfungen zu schlecht)", farben::RotSchrift, true);
     }
     const int lk = r.LKPruefungenAb5;
     t.Zeile(2,
             Zahl(lk) + (lk == 1 ? " Leistungskursfach" : " Leistungskursfächer") +
                 " mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 1 Fach notwendig)",
-            lk == 0 ? farben::Rot : (lk == 1 ? farben::Orange : farben::Schwarz));
+            lk == 0 ? farben::RotSchrift : (lk == 1 ? farben::OrangeSchrift : farben::Schwarz));
     const int p = r.PruefungenAb5;
     t.Zeile(3,
             Zahl(p) + (p == 1 ? " Abiturfach" : " Abiturfächer") +
                 " mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 2 Fächer notwendig)",
-            p < 2 ? farben::Rot : (p < 4 ? farben::Orange : farben::Schwarz));
-    t.Zeile(4, Zahl(r.PunkteBlock2) + " Punkte im Abiturbereich (mind. 100 Punkte notwendig)",
-            r.PunkteBlock2 < 100 ? farben::Rot : (r.PunkteBlock2 < 120 ? farben::Orange : farben::Schwarz));
+            p < 2 ? farben::RotSchrift : (p < 4 ? farben::OrangeSchrift : farben::Schwarz));
+    t.Zeile(
+        4, Zahl(r.PunkteBlock2) + " Punkte im Abiturbereich (mind. 100 Punkte notwendig)",
+        r.PunkteBlock2 < 100 ? farben::RotSchrift : (r.PunkteBlock2 < 120 ? farben::OrangeSchrift : farben::Schwarz));
     if (r.AbweichZahl == 0) {
         t.Zeile(5, "keine Abweichprüfung");
     } else if (r.AbweichZahl == 1) {
@@ -341,11 +344,11 @@ Farbe GruppenFarbe(std::int32_t code) {
         case CodeGesellschaft:
             return farben::Gelb;
         case CodeKunst:
-            return farben::Purpur;
+            return farben::PurpurGrund;
         case CodeSport:
             return farben::Grau;
         case CodeMathe:
-            return farben::Gruen;
+            return farben::GruenGrund;
         case CodeReligion:
             return farben::Aqua;
         case CodeProjekt:
@@ -442,19 +445,19 @@ void TextblockZeichnen(Zeichenflaeche& f, const Notenberechnung& nb, int y0, cha
             if (blockEins)
                 BlockGewertet(t, s, r, sep, ergebnis);
             else
-                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+                t.Zeile(1, KeinErgebnisText(r), farben::RotSchrift, true);
             break;
         case 1:
             if (blockEins)
                 BlockNichtGewertet(t, s);
             else
-                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+                t.Zeile(1, KeinErgebnisText(r), farben::RotSchrift, true);
             break;
         case 2:
             if (blockEins)
                 BlockDefizite(t, s, sep);
             else
-                t.Zeile(1, KeinErgebnisText(r), farben::Rot, true);
+                t.Zeile(1, KeinErgebnisText(r), farben::RotSchrift, true);
             break;
         case 3:
             BlockPruefungen(t, s, r, sep);
@@ -551,6 +554,130 @@ Notenformular NotenformularBilden(const LaufbahnZustand& z, const Notenberechnun
     Zeilensammler sammler(fo.text);
     TextblockZeichnen(sammler, nb, 0, sep);
     return fo;
+}
+
+namespace {
+
+// Keeps the texts a drawing writes, with their places.
+class Textsammler final : public Zeichenflaeche {
+public:
+    struct Text_ {
+        double x, y;
+        std::string text;
+    };
+    Textsammler(double breite, double hoehe) : breite_(breite), hoehe_(hoehe) {}
+    double Breite() const override { return breite_; }
+    double Hoehe() const override { return hoehe_; }
+    void SchriftSetzen(const SchriftArt& s) override { punkt_ = s.punkt; }
+    void Text(double x, double y, std::string_view utf8) override { texte.push_back({x, y, std::string(utf8)}); }
+    // Only the order of texts on a line matters here, not their widths.
+    double TextBreite(std::string_view utf8) override { return punkt_ * 0.6 * static_cast<double>(utf8.size()); }
+    void HintergrundSetzen(const Farbe&, bool) override {}
+    void StiftSetzen(const Farbe&, double) override {}
+    void Linie(double, double, double, double) override {}
+    void Rechteck(double, double, double, double, const Farbe&) override {}
+    void Bild(std::string_view, double, double, double, double) override {}
+    std::vector<Text_> texte;
+
+private:
+    double breite_, hoehe_;
+    double punkt_ = 8;
+};
+
+std::string Getrimmt(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
+}
+
+// A heading drawn on two lines ("Abitur-" / "prüfung") read as one word.
+void Anhaengen(std::string& an, std::string_view teil) {
+    if (!an.empty() && an.back() == '-')
+        an.pop_back();
+    else if (!an.empty())
+        an += ' ';
+    an += teil;
+}
+
+bool Gewertet(ZählartTyp a) {
+    return a == ZählartTyp::LK || a == ZählartTyp::Abi || a == ZählartTyp::Pflicht || a == ZählartTyp::WahlFa;
+}
+
+}  // namespace
+
+NotenInWorten NotenTabelleInWorten(const LaufbahnZustand& z, const Notenberechnung& nb, char dezimaltrenner,
+                                   double breite, double hoehe) {
+    Textsammler f(breite, hoehe);
+    Bildschirmausgabe(f, z, nb, dezimaltrenner);
+    const NotenAnsicht& v = nb.ansicht;
+    const bool klassifiziert = Klassifiziert(nb);
+    const int n = Kurszahl(z);
+    NotenInWorten w;
+    // Columns by their left edges: name, kind, the five slots, the average.
+    const std::array<int, 8> links{20, 260, kSpalte[1], kSpalte[2], kSpalte[3], kSpalte[4], kSpalte[5], kSpalte[6]};
+    const auto spalteBei = [&](double x) {
+        int s = -1;
+        for (std::size_t i = 0; i < links.size(); ++i)
+            if (x >= links[i]) s = static_cast<int>(i);
+        return x < 680 ? s : -1;
+    };
+    w.spalten.assign(links.size(), std::string());
+    w.spalten[1] = "Art";
+    w.zeilen.resize(static_cast<std::size_t>(std::max(n, 0)));
+    const double tabellenEnde = 30.0 * n + 69;
+    std::vector<std::pair<double, std::string>> block;  // text block lines by their y
+    for (const auto& t : f.texte) {
+        if (t.y < 30) {
+            w.ueberschrift = t.text;
+            continue;
+        }
+        const int sp = spalteBei(t.x);
+        if (t.y > tabellenEnde) {
+            auto it = std::find_if(block.begin(), block.end(), [&](const auto& b) { return b.first == t.y; });
+            if (it == block.end())
+                block.emplace_back(t.y, t.text);
+            else
+                it->second += t.text;
+            continue;
+        }
+        if (sp < 0) continue;
+        if (t.y < 68) {
+            Anhaengen(w.spalten[static_cast<std::size_t>(sp)], t.text);
+            continue;
+        }
+        const int k = static_cast<int>((t.y - 38) / 30);
+        if (k < 1 || k > n) continue;
+        NotenZeileInWorten& zeile = w.zeilen[static_cast<std::size_t>(k - 1)];
+        if (sp == 0) {
+            zeile.fach = Getrimmt(t.text);
+        } else if (sp == 1) {
+            zeile.art = Getrimmt(t.text);
+        } else if (sp == 7) {
+            zeile.schnitt = Getrimmt(t.text);
+        } else {
+            std::string ziffern;
+            for (char c : t.text)
+                if (c >= '0' && c <= '9') ziffern += c;
+            zeile.zellen[static_cast<std::size_t>(sp - 2)].note = ziffern;
+        }
+    }
+    std::sort(block.begin(), block.end());
+    for (auto& [y, text] : block) w.text.push_back(Getrimmt(text));
+    for (int k = 1; k <= n; ++k) {
+        NotenZeileInWorten& zeile = w.zeilen[static_cast<std::size_t>(k - 1)];
+        for (int j = 1; j <= 5; ++j) {
+            NotenZelleInWorten& c = zeile.zellen[static_cast<std::size_t>(j - 1)];
+            const ZählartTyp za =
+                AnzeigeArt(z.NotenZaehlArt[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(k - 1)]);
+            c.name = zeile.fach + ", " + w.spalten[static_cast<std::size_t>(j + 1)];
+            c.belegt = Genommen(za);
+            c.marke = c.belegt && v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j;
+            if (c.belegt && klassifiziert) c.wertung = Gewertet(za) ? "gewertet" : "nicht gewertet";
+            c.x = kSpalte[static_cast<std::size_t>(j)] + 30;
+            c.y = 30 * k + 55;
+        }
+    }
+    return w;
 }
 
 }  // namespace kl

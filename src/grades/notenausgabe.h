@@ -64,4 +64,30 @@ std::string FestKomma(long double wert, int stellen, char dezimaltrenner);
 // Colour of a name cell by group code; the window colour for an unknown code.
 Farbe GruppenFarbe(std::int32_t code);
 
+// The grade table in words, for a student who cannot read the drawing: every
+// text the drawing shows, by row and column, with what the colours say (the
+// marker, counted or not), and the text block below the table line by line.
+struct NotenZelleInWorten {
+    std::string name;     // subject and column ("Englisch, Q1.1")
+    std::string note;     // the mark's digits; empty: none yet
+    bool belegt = false;  // the half-year is taken: a mark belongs here
+    bool marke = false;   // the input marker stands here
+    std::string wertung;  // "gewertet", "nicht gewertet"; empty before an evaluation
+    int x = 0, y = 0;     // a point of the cell on the surface: a mouse event there selects it
+};
+struct NotenZeileInWorten {
+    std::string fach;                          // as drawn in the name column
+    std::string art;                           // kind as drawn (LK, GK, exam subject)
+    std::array<NotenZelleInWorten, 5> zellen;  // Q1.1 .. Q2.2, exam
+    std::string schnitt;                       // average as drawn; empty where none is drawn
+};
+struct NotenInWorten {
+    std::string ueberschrift;
+    std::vector<std::string> spalten;  // subject, kind, the five columns, average
+    std::vector<NotenZeileInWorten> zeilen;
+    std::vector<std::string> text;  // the text block below the table
+};
+NotenInWorten NotenTabelleInWorten(const LaufbahnZustand& z, const Notenberechnung& nb, char dezimaltrenner,
+                                   double breite, double hoehe);
+
 }  // namespace kl

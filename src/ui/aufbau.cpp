@@ -15,6 +15,7 @@
 #include "ui/bausteine.h"
 #include "ui/bilder.h"
 #include "ui/schrift.h"
+#include "ui/spiegel.h"
 
 namespace kl::ui {
 
@@ -144,6 +145,26 @@ QWidget* Bauen(QWidget* eltern, const SteuerBeschreibung& s, const Zeichenflaech
     return nullptr;
 }
 
+// What a screen reader says for the widget: the name and description the
+// window's description derives, the label beside it as its buddy.
+void ZugangSetzen(QWidget* w, const SteuerBeschreibung& s, const std::map<std::string, QWidget*, std::less<>>& gebaut) {
+    const Zugang& z = s.zugang;
+    // A button or box named by its own caption keeps the name the caption gives
+    // it, also when the logic changes the caption.
+    const bool eigen = (s.art == SteuerArt::Knopf || s.art == SteuerArt::Kasten) && Q(z.name) == Q(s.text).trimmed();
+    if (!z.name.empty() && Bedienbar(s) && !eigen) w->setAccessibleName(Q(z.name));
+    if (!z.name.empty() && s.art == SteuerArt::Tafel) w->setAccessibleName(Q(z.name));
+    if (!z.beschreibung.empty()) w->setAccessibleDescription(Q(z.beschreibung));
+    // On Linux a combo box is named by its text and labelled through a relation:
+    // what the window calls it goes into its description there.
+    if (s.art == SteuerArt::Auswahl && z.beschreibung.empty()) w->setAccessibleDescription(Q(z.name));
+    if (z.meldet) w->setProperty(kMeldet, true);
+    if (!z.beschriftung.empty() && s.art != SteuerArt::Tafel) {
+        const auto it = gebaut.find(z.beschriftung.front());
+        if (auto* label = it != gebaut.end() ? qobject_cast<QLabel*>(it->second) : nullptr) label->setBuddy(w);
+    }
+}
+
 // Kinds whose widget takes no focus anyway.
 bool OhneFokus(SteuerArt a) {
     return a == SteuerArt::Label || a == SteuerArt::Tafel || a == SteuerArt::Bild || a == SteuerArt::Zeichenflaeche;
@@ -154,6 +175,7 @@ bool OhneFokus(SteuerArt a) {
 void SteuerelementeBauen(QWidget* wurzel, const FensterBeschreibung& b, const Zeichenflaechenbau& zeichenflaeche) {
     if (b.schrift.pixel > 0) wurzel->setFont(Tahoma(b.schrift.pixel, b.schrift.fett));
     std::map<std::string, QWidget*, std::less<>> gebaut;
+    std::map<int, QLabel*> zeilenkopf;
     for (const SteuerBeschreibung& s : b.steuer) {
         QWidget* eltern = wurzel;
         if (!s.eltern.empty()) {
@@ -166,6 +188,11 @@ void SteuerelementeBauen(QWidget* wurzel, const FensterBeschreibung& b, const Ze
         if (s.fokus == Fokusart::Klick && s.art != SteuerArt::Feld) w->setFocusPolicy(Qt::ClickFocus);
         if (!s.aktiv) w->setEnabled(false);
         if (!s.sichtbar) w->hide();
+        ZugangSetzen(w, s, gebaut);
+        // A grid row's caption labels the row's choice (Orca reads it with the box).
+        if (s.zugang.zeile > 0 && s.zugang.spalte == 0) zeilenkopf[s.zugang.zeile] = qobject_cast<QLabel*>(w);
+        if (s.zugang.zeile > 0 && s.zugang.spalte == 1 && s.art == SteuerArt::Auswahl && zeilenkopf[s.zugang.zeile])
+            zeilenkopf[s.zugang.zeile]->setBuddy(w);
         gebaut.emplace(s.name, w);
     }
 }

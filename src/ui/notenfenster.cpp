@@ -1,11 +1,15 @@
 #include "ui/notenfenster.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <cmath>
 
 #include "grades/notenausgabe.h"
@@ -55,6 +59,7 @@ Notenfenster::Notenfenster(Fensterverbund& verbund) : verbund_(verbund) {
     }
     EntwuerfeMerken(this);
     spiegel_ = std::make_unique<Spiegel>(this);
+    TextTabelleBauen();
     verbindungsfehler_ = EreignisseVerbinden(
         this, *spiegel_, FensterNoten,
         [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterNoten, n); },
@@ -78,6 +83,95 @@ void Notenfenster::Oeffnen() {
 void Notenfenster::Spiegeln() {
     spiegel_->AlleSpiegeln(Berechnung().ansicht);
     flaeche_->update();
+    TextTabelleFuellen();
+}
+
+namespace {
+// Shows the table in words over the drawing while it has the focus.
+class Nachvorn : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::FocusIn) w->raise();
+        if (e->type() == QEvent::FocusOut) w->lower();
+        return false;
+    }
+};
+}  // namespace
+
+void Notenfenster::TextTabelleBauen() {
+    textTabelle_ = new QTableWidget(flaeche_->parentWidget());
+    textTabelle_->setObjectName(QStringLiteral("NotentabelleText"));
+    textTabelle_->setGeometry(flaeche_->geometry());
+    textTabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    textTabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
+    textTabelle_->setFocusPolicy(Qt::TabFocus);
+    textTabelle_->lower();
+    textTabelle_->installEventFilter(new Nachvorn(textTabelle_));
+    // Moving to a cell puts the input marker there, as a click on the drawing does.
+    connect(textTabelle_, &QTableWidget::currentCellChanged, this, [this](int zeile, int spalte) {
+        const QTableWidgetItem* i = textTabelle_->item(zeile, spalte);
+        if (!i || !i->data(Qt::UserRole).isValid()) return;
+        const QPoint p = i->data(Qt::UserRole).toPoint();
+        Senden(verbund_, FensterNoten, "Zeichenflaeche", EreignisArt::Maus, Eingabe::Punkt(p.x(), p.y()));
+        Spiegeln();
+    });
+}
+
+void Notenfenster::TextTabelleFuellen() {
+    if (!textTabelle_) return;
+    const NotenInWorten w = NotenTabelleInWorten(verbund_.planer->z, Berechnung(), verbund_.planer->a.Dezimaltrenner,
+                                                 flaeche_->width() / faktor_, flaeche_->height() / faktor_);
+    const QSignalBlocker sperre(textTabelle_);
+    const auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    textTabelle_->setRowCount(static_cast<int>(w.zeilen.size()));
+    textTabelle_->setColumnCount(static_cast<int>(w.spalten.size()) - 1);
+    QStringList kopf;
+    for (std::size_t i = 1; i < w.spalten.size(); ++i) kopf << q(w.spalten[i]);
+    textTabelle_->setHorizontalHeaderLabels(kopf);
+    QStringList faecher;
+    int markeZeile = -1, markeSpalte = -1;
+    for (int k = 0; k < static_cast<int>(w.zeilen.size()); ++k) {
+        const NotenZeileInWorten& z = w.zeilen[static_cast<std::size_t>(k)];
+        faecher << q(z.fach);
+        const auto setzen = [&](int spalte, const QString& text, const QString& name) {
+            auto* i = new QTableWidgetItem(text);
+            i->setData(Qt::AccessibleTextRole, name);
+            textTabelle_->setItem(k, spalte, i);
+            return i;
+        };
+        setzen(0, q(z.art), q(z.fach) + QStringLiteral(", ") + q(z.art));
+        for (int j = 0; j < 5; ++j) {
+            const NotenZelleInWorten& c = z.zellen[static_cast<std::size_t>(j)];
+            QString name = q(c.name);
+            if (c.belegt) name += QStringLiteral(", ") + (c.note.empty() ? QStringLiteral("keine Note") : q(c.note));
+            if (!c.wertung.empty()) name += QStringLiteral(", ") + q(c.wertung);
+            QTableWidgetItem* i = setzen(1 + j, q(c.note), name);
+            if (c.belegt) i->setData(Qt::UserRole, QPoint(c.x, c.y));
+            if (c.marke) {
+                markeZeile = k;
+                markeSpalte = 1 + j;
+            }
+        }
+        setzen(6, q(z.schnitt),
+               q(z.fach) + QStringLiteral(", ") + q(w.spalten.back()) + QStringLiteral(", ") + q(z.schnitt));
+    }
+    textTabelle_->setVerticalHeaderLabels(faecher);
+    if (markeZeile >= 0) textTabelle_->setCurrentCell(markeZeile, markeSpalte);
+    // The text below the drawn table (instructions, the result) is announced when it changes.
+    QStringList zeilen;
+    for (const auto& t : w.text) zeilen << q(t);
+    const QString ergebnis = zeilen.join(u'\n');
+    textTabelle_->setAccessibleName(q(w.ueberschrift));
+    if (ergebnis != ergebnis_) {
+        ergebnis_ = ergebnis;
+        textTabelle_->setAccessibleDescription(ergebnis);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent e(textTabelle_, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
 }
 
 void Notenfenster::Zeichnen(QPainter& maler, int breite, int hoehe) {

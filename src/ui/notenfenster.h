@@ -13,6 +13,8 @@
 #include "ui/spiegel.h"
 #include "ui/verbund.h"
 
+class QTableWidget;
+
 namespace kl::ui {
 
 class Notenfenster;
@@ -67,6 +69,12 @@ private:
     std::unique_ptr<Spiegel> spiegel_;
     std::vector<std::string> verbindungsfehler_;
     Notenflaeche* flaeche_ = nullptr;
+    // The grade table in words for screen readers: under the drawing, over it
+    // while it has the keyboard focus.
+    void TextTabelleBauen();
+    void TextTabelleFuellen();
+    QTableWidget* textTabelle_ = nullptr;
+    QString ergebnis_;
     // Controls and table on a small screen (1 on the reference screen).
     double faktor_ = 1.0;
     // Shown, and the activation that belongs to the showing has not come yet.

@@ -1,6 +1,7 @@
 #include "ui/spiegel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -75,13 +76,30 @@ void FarbenSetzen(QWidget* w, const Steuerelement& s) {
     if (w->autoFillBackground() != fuellen) w->setAutoFillBackground(fuellen);
 }
 
+// A reported control (the check report, the hours' verdict) tells assistive
+// technology that its text changed, so that a screen reader reads it out.
+void Melden(QWidget* w, const QString& vorher, const QString& jetzt) {
+    if (!w->property(kMeldet).toBool() || !QAccessible::isActive() || jetzt.isEmpty()) return;
+    if (qobject_cast<QPlainTextEdit*>(w)) {
+        QAccessibleTextUpdateEvent text(w, 0, vorher, jetzt);
+        QAccessible::updateAccessibility(&text);
+    } else {
+        QAccessibleEvent name(w, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
+    QAccessibleEvent alarm(w, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alarm);
+}
+
 void TextSetzen(QWidget* w, const Steuerelement& s) {
     const QString text = QString::fromStdString(s.text);
     // A control with a design caption keeps it until the logic gives one.
     if (text.isEmpty() && w->property(kBeschriftet).toBool()) return;
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->text() != text) {
+            const QString vorher = l->text();
             l->setText(text);
+            Melden(l, vorher, text);
             if (l->property(kAutoGroesse).toBool()) l->adjustSize();
         }
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -172,7 +190,11 @@ void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
         if (l->currentRow() != index) l->setCurrentRow(index);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         QString text = s.eintraege.empty() ? QString::fromStdString(s.text) : Zeilen(s.eintraege).join(u'\n');
-        if (m->toPlainText() != text) m->setPlainText(text);
+        if (m->toPlainText() != text) {
+            const QString vorher = m->toPlainText();
+            m->setPlainText(text);
+            Melden(m, vorher, text);
+        }
     } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
         TextSetzen(w, s);
         if (cb->isChecked() != s.markiert) cb->setChecked(s.markiert);

@@ -16,6 +16,9 @@ namespace kl::ui {
 
 QColor QtFarbe(const Farbe& f);
 
+// Property of a widget whose new text is announced to assistive technology.
+inline constexpr const char* kMeldet = "kl_meldet";
+
 // Marks a widget's design state once it is built (and scaled): its width and
 // palette are what the mirror restores when the logic asks for no width or
 // colour of its own; a design caption is kept while the logic's text is empty.

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/kontrast.h"
 #include "core/raster.h"
 #include "gemeinsam/laufbahn_bauen.h"
 
@@ -314,7 +315,7 @@ TEST_P(Stunden, HoursCountsAndTexts) {
     EXPECT_EQ(p.v.KennungsLab.text, f.kennung);
     EXPECT_EQ(p.d.KennungTyp + p.d.KennungAbwahl, f.kennung);
     EXPECT_EQ(p.v.StuDiffQualiEdit.text, f.bilanz);
-    EXPECT_EQ(p.v.StuDiffQualiEdit.farbe, f.diff >= 0 ? farben::Gruen : farben::Rot);
+    EXPECT_EQ(p.v.StuDiffQualiEdit.farbe, f.diff >= 0 ? farben::GruenGrund : farben::Rot);
     EXPECT_EQ(p.v.StundenLabel.text, f.stundenWort);
     EXPECT_EQ(p.v.VielWenigLabel.text, f.vielWenig);
     EXPECT_EQ(p.v.KursAbwahlLabel.text, f.kurse);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/kontrast.h"
 #include "gemeinsam/aufzeichnende_flaeche.h"
 #include "grades/beispiele.h"
 #include "grades/notenausgabe.h"
@@ -13,7 +14,7 @@ using test::AufzeichnendeFlaeche;
 using test::Schueler;
 
 constexpr Farbe kHellgruen{180, 250, 170};
-constexpr Farbe kDunkelgruen{0, 128, 0};
+constexpr Farbe kDunkelgruen = farben::GruenGrund;
 
 AufzeichnendeFlaeche Zeichnen(const Schueler& s) {
     AufzeichnendeFlaeche f(849, 635);
@@ -54,11 +55,11 @@ TEST(NotenBildschirm, KopfUndGitter) {
     }
     EXPECT_EQ(senkrecht, 9);
     // Name cells by group, kind cells of exam subjects aqua.
-    EXPECT_EQ(RechteckBei(f, 22, 70)->farbe, farben::Rot);       // Englisch
-    EXPECT_EQ(RechteckBei(f, 22, 190)->farbe, farben::Gruen);    // Mathematik
-    EXPECT_EQ(RechteckBei(f, 22, 340)->farbe, farben::Fuchsia);  // project course
-    EXPECT_EQ(RechteckBei(f, 262, 100)->farbe, farben::Aqua);    // LK Biologie
-    EXPECT_EQ(RechteckBei(f, 262, 70), nullptr);                 // Englisch: no exam
+    EXPECT_EQ(RechteckBei(f, 22, 70)->farbe, farben::Rot);          // Englisch
+    EXPECT_EQ(RechteckBei(f, 22, 190)->farbe, farben::GruenGrund);  // Mathematik
+    EXPECT_EQ(RechteckBei(f, 22, 340)->farbe, farben::Fuchsia);     // project course
+    EXPECT_EQ(RechteckBei(f, 262, 100)->farbe, farben::Aqua);       // LK Biologie
+    EXPECT_EQ(RechteckBei(f, 262, 70), nullptr);                    // Englisch: no exam
     EXPECT_EQ(TextBei(f, 262, 100)->text, "LK");
     EXPECT_EQ(TextBei(f, 262, 340)->text, "PJK");
     EXPECT_EQ(TextBei(f, 23, 370)->text, "Geschichte");
@@ -203,7 +204,7 @@ TEST(NotenTextblock, DefiziteOhneZaehlendes) {
     const Aufruf* weiter = TextBei(f, 20 + 6.0 * static_cast<double>(gk.size()), y0 + 40);
     ASSERT_NE(weiter, nullptr);
     EXPECT_EQ(weiter->text, " 1 GK-Defizit , davon kein zählendes GK-Defizit");
-    EXPECT_EQ(weiter->schrift.farbe, farben::Orange);
+    EXPECT_EQ(weiter->schrift.farbe, farben::OrangeSchrift);
     EXPECT_EQ(TextBei(f, 20, y0 + 80), nullptr);  // no counted deficit: no line 5
 }
 
@@ -216,11 +217,11 @@ TEST(NotenTextblock, PruefungenZuSchlecht) {
     const auto f = Zeichnen(s);
     const int y0 = 30 * 11 + 85;
     EXPECT_EQ(TextBei(f, 20, y0)->text, "Abitur nicht bestanden! (Ergebnisse der Abiturprüfungen zu schlecht)");
-    EXPECT_EQ(TextBei(f, 20, y0)->schrift.farbe, farben::Rot);
+    EXPECT_EQ(TextBei(f, 20, y0)->schrift.farbe, farben::RotSchrift);
     EXPECT_EQ(
         TextBei(f, 20, y0 + 40)->text,
         "0 Abiturfächer mit mind. ausreichender Note (5 Punkte) in der Abiturprüfung, (mind. 2 Fächer notwendig)");
-    EXPECT_EQ(TextBei(f, 20, y0 + 40)->schrift.farbe, farben::Rot);
+    EXPECT_EQ(TextBei(f, 20, y0 + 40)->schrift.farbe, farben::RotSchrift);
     EXPECT_EQ(TextBei(f, 20, y0 + 60)->text, "65 Punkte im Abiturbereich (mind. 100 Punkte notwendig)");
     GewerteteKurseButClick(s.nb);
     EXPECT_EQ(TextBei(Zeichnen(s), 20, y0)->text,

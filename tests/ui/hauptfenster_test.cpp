@@ -124,7 +124,7 @@ TEST_F(UiTest, StartzustandTexteHinweiseSchriftUndSichtbarkeit) {
     EXPECT_EQ(H("FS11")->palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(H("NW11")->palette().color(QPalette::Base), QColor(0, 255, 0));
     EXPECT_EQ(H("Deu1")->palette().color(QPalette::Base), QColor(250, 160, 0));
-    EXPECT_EQ(H("Edit15")->palette().color(QPalette::Base), QColor(0, 128, 0));
+    EXPECT_EQ(H("Edit15")->palette().color(QPalette::Base), QColor(0, 136, 0));
     EXPECT_EQ(H("Et1")->palette().color(QPalette::Base), QColor(0, 255, 255));
     EXPECT_EQ(H("ZK13")->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(H("AbiKM")->palette().color(QPalette::Base), QColor(255, 0, 255));

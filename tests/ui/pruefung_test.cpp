@@ -76,7 +76,7 @@ TEST_F(PruefTest, GueltigeLaufbahnNamenseingabeUndDrucken) {
         EXPECT_TRUE(C(n)->isHidden()) << n;
     }
     EXPECT_FALSE(C("keinezweiteFSMemo")->isHidden());
-    EXPECT_EQ(C<QPlainTextEdit>("keinezweiteFSMemo")->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(C<QPlainTextEdit>("keinezweiteFSMemo")->palette().color(QPalette::Text), QColor(221, 0, 0));
     EXPECT_FALSE(C("OKBut")->isEnabled());
     auto* box = C<QCheckBox>("ZweiteFSSek1Box");
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));

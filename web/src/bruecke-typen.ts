@@ -69,6 +69,23 @@ export interface SteuerBeschreibung {
   tabFolge: number;
   // Place in the small-screen layout: card ("" = not shown there), line, column (0 = in the line's flow).
   klein: { gruppe: string; zeile: number; spalte: number };
+  zugang: Zugang;
+}
+
+// What assistive technology is told about a control (derived in the C++).
+export interface Zugang {
+  name: string;
+  beschreibung: string;
+  beschriftung: string[];
+  zeile: number;
+  spalte: number;
+  meldet: boolean;
+}
+
+export interface ZugangsTabelle {
+  name: string;
+  spalten: string[];
+  zeilen: string[];
 }
 
 export interface FensterBeschreibung {
@@ -82,6 +99,24 @@ export interface FensterBeschreibung {
   steuer: SteuerBeschreibung[];
   // The cards of the small-screen layout, top to bottom.
   gruppen: string[];
+  tabelle: ZugangsTabelle;
+}
+
+// The grade table in words (beside the drawing).
+export interface NotenZelleInWorten {
+  name: string;
+  note: string;
+  belegt: boolean;
+  marke: boolean;
+  wertung: string;
+  x: number;
+  y: number;
+}
+export interface NotenInWorten {
+  ueberschrift: string;
+  spalten: string[];
+  zeilen: { fach: string; art: string; schnitt: string; zellen: NotenZelleInWorten[] }[];
+  text: string[];
 }
 
 // One call of the recording drawing surface (web/aufzeichnung.h), by its kind.
@@ -207,6 +242,7 @@ export interface Kurslotse {
   zettelName(): string;
   notentabelle(breite: number, hoehe: number, messen: Messen): Aufzeichnung;
   notenformular(): Notenformular;
+  notentext(breite: number, hoehe: number): NotenInWorten;
   satz(): Uint8Array;
   neuberechnungMessen(runden: number): number;
 }

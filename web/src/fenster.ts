@@ -41,6 +41,9 @@ export interface Oberstes {
   box: HTMLElement;
 }
 
+// Kinds the student operates; they carry the name the logic derives for them.
+const BEDIENBAR = new Set(["Knopf", "Auswahl", "Kasten", "Feld", "Memo", "Liste", "Zeichenflaeche"]);
+
 export class Fenster {
   readonly name: string;
   readonly wurzel: HTMLElement;
@@ -48,6 +51,8 @@ export class Fenster {
   readonly beschreibung: FensterBeschreibung;
   private readonly elemente = new Map<string, Element>();
   private readonly senden: Weiterleiten;
+  // Where the changes of the window's reported controls (Zugang.meldet) are read out.
+  readonly vorlesen: HTMLElement;
 
   constructor(b: FensterBeschreibung, senden: Weiterleiten, wurzel: HTMLElement) {
     this.name = b.name;
@@ -63,7 +68,14 @@ export class Fenster {
     const hg = FarbeCss(b.farbe);
     if (hg) this.flaeche.style.background = hg;
     wurzel.appendChild(this.flaeche);
+    this.vorlesen = document.createElement("div");
+    this.vorlesen.className = "vorlesen";
+    this.vorlesen.setAttribute("role", "status");
+    this.vorlesen.setAttribute("aria-live", "polite");
+    this.vorlesen.id = `${b.name}Vorlesen`;
     for (const s of b.steuer) this.Bauen(s);
+    this.TabelleBauen();
+    this.flaeche.appendChild(this.vorlesen);
     // Tab and Shift+Tab go round this window's controls in the description's
     // order, as on the desktop; the other windows' controls are not in the round.
     this.flaeche.addEventListener("keydown", (ev) => {
@@ -78,12 +90,22 @@ export class Fenster {
     });
   }
 
-  // The controls Tab visits now: visible and enabled, in the description's order.
+  // The controls Tab visits now: visible and enabled, in the description's order,
+  // with what the page adds after a control (ZusatzTabfolge).
   Tabfolge(): HTMLElement[] {
-    return [...this.elemente.values()]
-      .filter((e) => e.b.fokus === "Tab" && e.eingabe && !e.eingabe.disabled && e.box.getClientRects().length > 0)
-      .sort((a, b) => a.b.tabFolge - b.b.tabFolge)
-      .map((e) => e.eingabe!);
+    const folge: HTMLElement[] = [];
+    for (const e of [...this.elemente.values()].sort((a, b) => a.b.tabFolge - b.b.tabFolge)) {
+      if (e.b.fokus === "Tab" && e.eingabe && !e.eingabe.disabled && e.box.getClientRects().length > 0) folge.push(e.eingabe);
+      const zusatz = this.zusatz.get(e.b.name);
+      if (zusatz && !e.box.hidden) folge.push(...zusatz());
+    }
+    return folge;
+  }
+
+  // Elements the page puts beside a control (the grade table in words) follow it in the round.
+  private readonly zusatz = new Map<string, () => HTMLElement[]>();
+  ZusatzTabfolge(nach: string, elemente: () => HTMLElement[]): void {
+    this.zusatz.set(nach, elemente);
   }
 
   Element(name: string): HTMLElement | undefined {
@@ -101,9 +123,12 @@ export class Fenster {
     return [...this.elemente.values()].filter((e) => !e.b.eltern).map((e) => ({ b: e.b, box: e.box }));
   }
 
-  // Puts the window's own controls back on its surface, as they were built.
+  // Puts the window's own controls back on its surface, as they were built,
+  // the grid again in its table for screen readers.
   Zurueckstellen(): void {
     for (const e of this.Oberste()) this.flaeche.appendChild(e.box);
+    this.TabelleBauen();
+    this.flaeche.appendChild(this.vorlesen);
   }
 
   // Texts kept in resource files (the info centre) come from the site's own copies.
@@ -285,6 +310,7 @@ export class Fenster {
     const ziel = e.eingabe ?? box;
     if (ziel instanceof HTMLElement) ziel.tabIndex = tab;
     e.box = box;
+    this.Zugang(e);
     this.elemente.set(s.name, e);
     this.Eltern(s).appendChild(box);
     this.Spiegeln(s.name, {
@@ -302,12 +328,122 @@ export class Fenster {
     });
   }
 
+  // The name, role and description a screen reader gives the control.
+  private Zugang(e: Element): void {
+    const s = e.b;
+    const z = s.zugang;
+    const ziel = e.eingabe ?? e.box;
+    // A button or box named by its own caption keeps the name the caption gives
+    // it, also when the logic changes the caption.
+    const eigen = (s.art === "Knopf" || s.art === "Kasten") && z.name === s.text.trim();
+    if (z.name && BEDIENBAR.has(s.art) && !eigen) {
+      ziel.setAttribute("aria-label", z.name);
+      if (e.auswahl && e.auswahl !== ziel) e.auswahl.setAttribute("aria-label", z.name);
+    }
+    if (z.beschreibung && z.beschreibung !== z.name) ziel.setAttribute("aria-description", z.beschreibung);
+    switch (s.art) {
+      case "Tafel":
+        if (z.name) {
+          e.box.setAttribute("role", "group");
+          e.box.setAttribute("aria-label", z.name);
+        }
+        break;
+      case "Zeichenflaeche":
+        e.box.setAttribute("role", "img");
+        break;
+      case "Bild":
+        e.box.setAttribute("aria-hidden", "true");
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The grid as a table: rows and cells around the controls, which keep their
+  // places (rows and cells are boxes of no size at the window's origin), with
+  // the visible captions as row and column headers and spoken ones where the
+  // screen shows none.
+  private TabelleBauen(): void {
+    const t = this.beschreibung.tabelle;
+    if (!t || !t.name) return;
+    const drin = [...this.elemente.values()].filter((e) => e.b.zugang.zeile >= 0 && e.b.zugang.spalte >= 0);
+    if (drin.length === 0) return;
+    this.tabelle?.remove();
+    const tabelle = document.createElement("div");
+    this.tabelle = tabelle;
+    tabelle.className = "zugangstabelle";
+    tabelle.setAttribute("role", "table");
+    tabelle.setAttribute("aria-label", t.name);
+    drin[0].box.before(tabelle);
+    const unsichtbar = (rolle: string, text: string) => {
+      const k = document.createElement("span");
+      k.className = "nur-vorlesen";
+      k.setAttribute("role", rolle);
+      k.textContent = text;
+      return k;
+    };
+    for (let r = 0; r < t.zeilen.length; ++r) {
+      const zeile = document.createElement("div");
+      zeile.className = "zugangszeile";
+      zeile.setAttribute("role", "row");
+      for (let c = 0; c < t.spalten.length; ++c) {
+        const hier = drin.filter((e) => e.b.zugang.zeile === r && e.b.zugang.spalte === c);
+        if (r === 0 || c === 0) {
+          const rolle = r === 0 ? "columnheader" : "rowheader";
+          const text = r === 0 ? t.spalten[c] : t.zeilen[r];
+          if (hier.length === 0) {
+            zeile.appendChild(unsichtbar(rolle, text));
+            continue;
+          }
+          for (const e of hier) {
+            e.box.setAttribute("role", rolle);
+            // The row's caption in full words; a column header reads as it shows.
+            if (r > 0) e.box.setAttribute("aria-label", text);
+            zeile.appendChild(e.box);
+          }
+          continue;
+        }
+        const zelle = document.createElement("div");
+        zelle.className = "zugangszelle";
+        zelle.setAttribute("role", "cell");
+        for (const e of hier) zelle.appendChild(e.box);
+        zeile.appendChild(zelle);
+      }
+      tabelle.appendChild(zeile);
+    }
+  }
+
+  // Reported controls whose text changed or that turned visible since the last read.
+  private readonly zuMelden = new Set<Element>();
+  private tabelle?: HTMLElement;
+  private Melden(e: Element, v: Steuer): void {
+    if (!e.b.zugang.meldet || !v.sichtbar) return;
+    const vorher = e.zuletzt;
+    if (MeldeText(e, v) && (!vorher || MeldeText(e, vorher) !== MeldeText(e, v) || !vorher.sichtbar)) this.zuMelden.add(e);
+  }
+
+  // Whether the logic shows the control: it and every panel it sits on.
+  private Gezeigt(e: Element | undefined): boolean {
+    for (let x = e; x; x = x.b.eltern ? this.elemente.get(x.b.eltern) : undefined) {
+      if (!(x.zuletzt?.sichtbar ?? x.b.sichtbar)) return false;
+    }
+    return true;
+  }
+
+  // Reads out what the reported controls now show, once the whole window is mirrored.
+  private Vorlesen(): void {
+    const texte = [...this.zuMelden].filter((e) => this.Gezeigt(e) && e.zuletzt).map((e) => MeldeText(e, e.zuletzt!));
+    this.zuMelden.clear();
+    if (texte.length > 0) this.vorlesen.textContent = texte.join("\n");
+  }
+
   // Copies one control's view state into its element.
   Spiegeln(name: string, v: Steuer): void {
     const e = this.elemente.get(name);
     if (!e) return;
     const s = e.b;
     const box = e.box;
+    this.Melden(e, v);
     box.hidden = !v.sichtbar;
     const sf = FarbeCss(v.schriftfarbe) ?? FarbeCss(s.schriftfarbe) ?? "";
     if (e.eingabe) e.eingabe.disabled = !v.aktiv;
@@ -381,7 +517,13 @@ export class Fenster {
   Aktualisieren(k: Kurslotse, alle = false): void {
     const a = k.ansicht(this.name, !alle);
     for (const [n, v] of Object.entries(a)) this.Spiegeln(n, v);
+    this.Vorlesen();
   }
+}
+
+// The text a reported control reads out: a memo's lines or the control's text.
+function MeldeText(e: Element, v: Steuer): string {
+  return e.b.art === "Memo" && v.eintraege.length > 0 ? v.eintraege.join("\n") : v.text;
 }
 
 // A label, button or check box with a caption in its description keeps the

@@ -3,6 +3,8 @@
 import type { Rueckfrage } from "./bruecke-typen";
 
 export const gezeigt: string[] = [];
+// Numbers the boxes' titles, which name the boxes for screen readers.
+let meldungen = 0;
 
 export function MeldungZeigen(text: string, titel = "Kurslotse"): Promise<void> {
   gezeigt.push(text);
@@ -12,8 +14,11 @@ export function MeldungZeigen(text: string, titel = "Kurslotse"): Promise<void> 
     const box = document.createElement("div");
     box.className = "meldung";
     box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-modal", "true");
     const kopf = document.createElement("header");
     kopf.textContent = titel;
+    kopf.id = `Meldung${++meldungen}`;
+    box.setAttribute("aria-labelledby", kopf.id);
     const inhalt = document.createElement("p");
     inhalt.textContent = text;
     const ok = document.createElement("button");
@@ -21,6 +26,13 @@ export function MeldungZeigen(text: string, titel = "Kurslotse"): Promise<void> 
     ok.textContent = "OK";
     ok.className = "meldung-ok";
     ok.addEventListener("click", () => {
+      hinter.remove();
+      fertig();
+    });
+    // Escape closes the box as OK does.
+    box.addEventListener("keydown", (e) => {
+      if (e.key !== "Escape") return;
+      e.preventDefault();
       hinter.remove();
       fertig();
     });
@@ -44,8 +56,11 @@ export function FrageZeigen(f: Rueckfrage): Promise<Antwortwahl> {
     box.className = "meldung";
     box.id = "Rueckfrage";
     box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-modal", "true");
     const kopf = document.createElement("header");
     kopf.textContent = f.titel;
+    kopf.id = `Meldung${++meldungen}`;
+    box.setAttribute("aria-labelledby", kopf.id);
     const inhalt = document.createElement("p");
     inhalt.textContent = f.text;
     const knoepfe = document.createElement("div");

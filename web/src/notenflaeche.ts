@@ -2,7 +2,7 @@
 // the canvas's size, the calls are replayed here; clicks and moves go back to
 // the logic's hit test in the same pixels.
 
-import type { Aufzeichnung, Farbe } from "./bruecke-typen";
+import type { Aufzeichnung, Farbe, NotenInWorten } from "./bruecke-typen";
 import { FarbeCss } from "./fenster";
 import type { Seite } from "./seitentyp";
 import { NotenFormular, type Notenort } from "./klein/notenformular";
@@ -45,6 +45,86 @@ export function NotenflaecheEinrichten(seite: Seite): void {
   };
   c.addEventListener("mousedown", (e) => seite.senden(fenster, steuer, "maus", punkt(e)));
   c.addEventListener("mousemove", (e) => seite.senden(fenster, steuer, "bewegung", punkt(e)));
+  TextTabelleEinrichten(seite, c, ort);
+}
+
+// The grade table in words beside the drawing: a table with the same rows,
+// half-years, marks and counted marks, read by screen readers. Its cells are
+// buttons that put the input marker there (as a click on the drawing does);
+// the point buttons then enter the mark. It shows over the drawing while the
+// keyboard focus is in it, so that a sighted keyboard user sees where it is.
+const textTabellen = new WeakMap<HTMLCanvasElement, { tabelle: HTMLTableElement; text: HTMLElement; zuletzt: string }>();
+
+function TextTabelleEinrichten(seite: Seite, c: HTMLCanvasElement, { fenster, steuer }: Notenort): void {
+  const tabelle = document.createElement("table");
+  tabelle.id = "NotentabelleText";
+  tabelle.className = "notentext";
+  tabelle.style.left = c.style.left;
+  tabelle.style.top = c.style.top;
+  tabelle.style.width = `${c.width}px`;
+  tabelle.style.maxHeight = `${c.height}px`;
+  const text = document.createElement("div");
+  text.id = "NotenErgebnis";
+  text.className = "nur-vorlesen";
+  text.setAttribute("role", "status");
+  text.setAttribute("aria-live", "polite");
+  c.after(tabelle, text);
+  textTabellen.set(c, { tabelle, text, zuletzt: "" });
+  seite.fenster.get(fenster)?.ZusatzTabfolge(steuer, () => [...tabelle.querySelectorAll<HTMLElement>("button:not([disabled])")]);
+  tabelle.addEventListener("click", (ev) => {
+    const k = (ev.target as HTMLElement).closest("button");
+    if (!k || !k.dataset.ort) return;
+    seite.senden(fenster, steuer, "maus", k.dataset.ort);
+    // The marker may skip on to the next taken cell: the focus follows it.
+    tabelle.querySelector<HTMLElement>('button[aria-current="true"]')?.focus();
+  });
+}
+
+function TextTabelleFuellen(seite: Seite, c: HTMLCanvasElement): void {
+  const t = textTabellen.get(c);
+  if (!t) return;
+  const w: NotenInWorten = seite.k.notentext(c.width, c.height);
+  const fokus = t.tabelle.contains(document.activeElement) ? (document.activeElement as HTMLElement).dataset.ort : undefined;
+  const kopf = document.createElement("thead");
+  const kz = kopf.insertRow();
+  for (const s of w.spalten) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = s;
+    kz.appendChild(th);
+  }
+  const rumpf = document.createElement("tbody");
+  for (const z of w.zeilen) {
+    const tr = rumpf.insertRow();
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.textContent = z.fach;
+    tr.appendChild(th);
+    tr.insertCell().textContent = z.art;
+    for (const zelle of z.zellen) {
+      const td = tr.insertCell();
+      if (!zelle.belegt) continue;
+      const k = document.createElement("button");
+      k.type = "button";
+      k.dataset.ort = `${zelle.x},${zelle.y}`;
+      k.textContent = zelle.note || "–";
+      k.setAttribute("aria-label", [zelle.name, zelle.note || "keine Note", zelle.wertung].filter((x) => x).join(", "));
+      if (zelle.marke) k.setAttribute("aria-current", "true");
+      if (zelle.wertung === "gewertet") td.className = "gewertet";
+      td.appendChild(k);
+    }
+    tr.insertCell().textContent = z.schnitt;
+  }
+  const titel = document.createElement("caption");
+  titel.textContent = w.ueberschrift;
+  t.tabelle.replaceChildren(titel, kopf, rumpf);
+  if (fokus) t.tabelle.querySelector<HTMLElement>(`button[data-ort="${fokus}"]`)?.focus();
+  // The text below the drawn table (instructions, the result) is read out when it changes.
+  const neu = w.text.join("\n");
+  if (neu !== t.zuletzt) {
+    t.zuletzt = neu;
+    t.text.textContent = neu;
+  }
 }
 
 export function Abspielen(g: CanvasRenderingContext2D, a: Aufzeichnung): void {
@@ -102,6 +182,7 @@ export function NotenflaecheZeichnen(seite: Seite): void {
     return;
   }
   formular?.Verbergen();
+  TextTabelleFuellen(seite, c);
   const g = c.getContext("2d");
   if (!g) return;
   const messen = (familie: string, punkt: number, fett: boolean, text: string) => {

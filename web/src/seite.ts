@@ -43,15 +43,27 @@ function Rahmen(titel: string, name: string, schliessen: () => void): HTMLElemen
   r.className = "rahmen-fenster planer";
   r.dataset.fenster = name;
   r.hidden = true;
+  // A window is a dialog named by its title bar; Escape closes it as its close box does.
+  r.setAttribute("role", "dialog");
+  r.setAttribute("aria-labelledby", `${name}Titel`);
+  r.addEventListener("keydown", (ev) => {
+    if (ev.key !== "Escape" || ev.defaultPrevented) return;
+    ev.preventDefault();
+    schliessen();
+  });
   const kopf = document.createElement("header");
+  // The title bar is part of the dialog, no banner of the page.
+  kopf.setAttribute("role", "none");
   const t = document.createElement("span");
   t.className = "titel";
+  t.id = `${name}Titel`;
   t.textContent = titel;
   const zu = document.createElement("button");
   zu.type = "button";
   zu.className = "schliessen";
   zu.textContent = "×";
   zu.title = "Schließen";
+  zu.setAttribute("aria-label", "Schließen");
   zu.tabIndex = -1;
   zu.addEventListener("click", schliessen);
   kopf.append(t, zu);
@@ -91,6 +103,31 @@ function Platzieren(k: Kurslotse, r: HTMLElement, haupt: FensterBeschreibung, er
   const oben = platz ? platz.oben : Math.round((haupt.hoehe - h) / 2);
   r.style.left = `${Math.max(0, Math.min(links, schirm.breite - b))}px`;
   r.style.top = `${Math.max(0, Math.min(oben, schirm.hoehe - h))}px`;
+}
+
+// F6 moves the focus on to the next open window (and the teachers' toolbar),
+// Shift+F6 back: each window keeps Tab within itself, so this is the way out.
+function BereicheWechseln(seite: Seite): void {
+  document.addEventListener("keydown", (ev) => {
+    if (ev.key !== "F6" || ev.ctrlKey || ev.altKey || ev.metaKey) return;
+    ev.preventDefault();
+    const bereiche: HTMLElement[][] = [];
+    for (const [name, f] of seite.fenster) {
+      const r = seite.rahmen.get(name);
+      if (r && r.hidden) continue;
+      const folge = f.Tabfolge();
+      if (folge.length > 0) bereiche.push(folge);
+    }
+    for (const l of document.querySelectorAll<HTMLElement>(".lehrerleiste")) {
+      const knoepfe = [...l.querySelectorAll<HTMLElement>("button:not([disabled])")];
+      if (knoepfe.length > 0 && l.getClientRects().length > 0) bereiche.push(knoepfe);
+    }
+    if (bereiche.length === 0) return;
+    const jetzt = bereiche.findIndex((b) => b.some((e) => e.contains(document.activeElement)));
+    const n = bereiche.length;
+    const naechster = jetzt < 0 ? 0 : (jetzt + (ev.shiftKey ? n - 1 : 1)) % n;
+    bereiche[naechster][0].focus();
+  });
 }
 
 async function Start(): Promise<void> {
@@ -149,7 +186,10 @@ async function Start(): Promise<void> {
       if (titel) titel.textContent = k.fenstertitel(name);
     }
     const titel = k.fenstertitel(HAUPT);
-    if (titel) document.title = titel;
+    if (titel) {
+      document.title = titel;
+      ueberschrift.textContent = titel;
+    }
     NotenflaecheZeichnen(seite);
     if (a.fokus) seite.fenster.get(a.fokus[0])?.Fokus(a.fokus[1]);
     for (const m of a.meldungen) {
@@ -227,6 +267,14 @@ async function Start(): Promise<void> {
 
   const haupt = new Fenster(k.beschreibung(HAUPT)!, weiter, buehne);
   seite.fenster.set(HAUPT, haupt);
+  // The main window is the page's main part, headed by its title (for screen readers only).
+  haupt.flaeche.setAttribute("role", "main");
+  const ueberschrift = document.createElement("h1");
+  ueberschrift.className = "nur-vorlesen";
+  ueberschrift.textContent = document.title;
+  haupt.flaeche.prepend(ueberschrift);
+  haupt.flaeche.setAttribute("aria-labelledby", "Ueberschrift");
+  ueberschrift.id = "Ueberschrift";
   // The other windows lie over the main window and scale with it.
   const ebene = document.createElement("div");
   ebene.id = "planerfenster";
@@ -250,6 +298,7 @@ async function Start(): Promise<void> {
       ebene.appendChild(sperre);
       sperren.set(name, sperre);
     }
+    if (b.modal) r.setAttribute("aria-modal", "true");
     ebene.appendChild(r);
     seite.rahmen.set(name, r);
     seite.fenster.set(name, new Fenster(b, weiter, r));
@@ -272,6 +321,7 @@ async function Start(): Promise<void> {
     }),
   );
 
+  BereicheWechseln(seite);
   // Two layouts of the same controls: the classic window scaled to fit, and
   // cards for screens where that would be too small to use; the student's
   // choice of the two is kept, else the screen decides (again on rotation).

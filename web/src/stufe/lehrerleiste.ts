@@ -116,6 +116,9 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const leiste = document.createElement("div");
   leiste.id = "Lehrerleiste";
   leiste.className = "lehrerleiste";
+  // A part of the page of its own, named for screen readers.
+  leiste.setAttribute("role", "region");
+  leiste.setAttribute("aria-label", "Lehrermodus");
   const oeffnen = Knopf(
     "StufeOeffnenBut",
     "Stufenverzeichnis öffnen",

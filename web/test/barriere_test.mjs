@@ -1,0 +1,354 @@
+// The page for students who do not see it or use no mouse, in a real browser
+// (Debian's chromium, headless, driven by puppeteer-core):
+// - axe-core on every window and panel, student and teacher mode: no
+//   violation of impact critical, serious or moderate;
+// - a whole planning with the keyboard only, reading the browser's
+//   accessibility tree: every control has a name, every control of the grid
+//   names its row; the check report is read out through a live region; the
+//   windows close with Escape and F6 leads from one window to the next.
+// Usage: node barriere_test.mjs <site dir>
+import assert from "node:assert/strict";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import axe from "axe-core";
+import puppeteer from "puppeteer-core";
+import { Dienen } from "../dienen.mjs";
+
+const [siteArg] = process.argv.slice(2);
+if (!siteArg) {
+  console.error("Aufruf: node barriere_test.mjs <Seitenverzeichnis>");
+  process.exit(2);
+}
+const site = resolve(siteArg);
+const CHROMIUM = process.env.KL_CHROMIUM ?? "/usr/bin/chromium";
+for (const p of [join(site, "index.html"), CHROMIUM]) {
+  if (!existsSync(p)) {
+    console.error(`FEHLT: ${p}`);
+    process.exit(1);
+  }
+}
+
+const fehler = [];
+async function Fall(name, f) {
+  const t0 = Date.now();
+  try {
+    await f();
+    console.log(`[  OK  ] ${name} (${Date.now() - t0} ms)`);
+  } catch (e) {
+    fehler.push(name);
+    console.log(`[FEHLER] ${name}\n${e?.stack ?? e}`);
+  }
+}
+
+const arbeit = mkdtempSync(join(tmpdir(), "kurslotse-barriere-"));
+const server = await Dienen(site, 0);
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await puppeteer.launch({
+  executablePath: CHROMIUM,
+  headless: true,
+  userDataDir: join(arbeit, "profil"),
+  args: [
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-extensions",
+  ],
+});
+const konsole = [];
+
+async function NeueSeite(pfad = "/") {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  page.on("console", (m) => {
+    if (m.type() === "error") konsole.push(m.text());
+  });
+  page.on("pageerror", (e) => konsole.push(String(e)));
+  await page.goto(origin + pfad, { waitUntil: "load" });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  await page.evaluate(() => window.kurslotse.ressourcen);
+  // axe through the debugging protocol: the page's content security policy stays as it is.
+  await page.evaluate(axe.source);
+  return page;
+}
+
+// axe on the page as it stands: every violation of impact moderate or worse, with where.
+const SCHWER = new Set(["critical", "serious", "moderate"]);
+async function AxePruefen(page, wo) {
+  const ergebnis = await page.evaluate(async () => {
+    // The rules of WCAG 2.1 A and AA and axe's best practices.
+    const r = await window.axe.run(document, {
+      resultTypes: ["violations"],
+      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"] },
+    });
+    return r.violations.map((v) => ({
+      id: v.id,
+      impact: v.impact,
+      hilfe: v.help,
+      stellen: v.nodes.map((n) => `${n.target.join(" ")}: ${n.failureSummary?.split("\n").slice(1, 2).join("")}`),
+    }));
+  });
+  const schwer = ergebnis.filter((v) => SCHWER.has(v.impact));
+  assert.deepEqual(
+    schwer.map((v) => `${v.impact} ${v.id} (${v.hilfe}): ${v.stellen.slice(0, 8).join(" | ")}${v.stellen.length > 8 ? ` … (${v.stellen.length})` : ""}`),
+    [],
+    `axe auf ${wo}`,
+  );
+}
+
+const Sichtbar = (page, fenster) => page.$eval(`section[data-fenster="${fenster}"]`, (e) => !e.hidden);
+
+// A valid planning for the windows behind the check, set through the page's events.
+const PLANUNG = [
+  ["Schwerpunkt", "Fremdsprachlicher Schwerpunkt"],
+  ["WahlFS1", "Englisch (ab 5)"],
+  ["WahlFS2", "Französisch (ab 7)"],
+  ["WahlNW1", "Biologie"],
+  ["WahlGW", "Sozialwiss."],
+  ["WahlEt", "Philosophie"],
+  ["WahlKM", "Musik"],
+  ["PKEntBox", "Pro.ku. + Wa.fa."],
+  ["WahlPK", "Podcast"],
+  ["WahlWa1", "Geschichte"],
+  ["WahlWa2", "Physik"],
+  ["WahlVK10", "VK Mathem."],
+  ["VK12JNBox", "ja"],
+  ["WahlVK30", "VK Deutsch"],
+  ["AbiFS1", "LK A"],
+  ["AbiDeu", "LK B"],
+  ["AbiNW1", "3. Abifach, schriftlich"],
+  ["AbiGW", "4. Abifach, mündlich"],
+  ["NW1BoxSchriftl", null],
+  ["GWBoxSchriftl", null],
+  ["Wa2BoxSchriftl", null],
+  ["AbwEtBox", "nach Q2.1"],
+  ["LitJNBox", "vok.prak. GK"],
+];
+
+async function Planen(page) {
+  for (const [steuer, text] of PLANUNG) {
+    if (text === null) await page.click(`#${steuer} input`);
+    else assert.deepEqual(await page.select(`#${steuer} select`, text), [text], `${steuer}: ${text}`);
+  }
+}
+
+await Fall("axe: Hauptfenster, Ersatzfach-Tafel, Prüffenster, Namenseingabe, Infofenster, Notenfenster, Meldungen", async () => {
+  const page = await NeueSeite();
+  await AxePruefen(page, "Hauptfenster (leer)");
+  await page.click("#ErsatzfachBut");
+  assert.equal(await page.$eval("#ErsatzfachPanel", (e) => e.hidden), false);
+  await AxePruefen(page, "Ersatzfach-Tafel");
+  await page.click("#ErsatzfachLoeschen");
+  // An invalid course path: the report lists what is missing.
+  await page.click("#AbiFaecherPruefen");
+  assert.ok(await Sichtbar(page, "TForm2"));
+  await AxePruefen(page, "Prüffenster (ungültige Laufbahn)");
+  await page.click("#OKButton");
+  await Planen(page);
+  await AxePruefen(page, "Hauptfenster (ganze Planung)");
+  await page.click("#AbiFaecherPruefen");
+  await AxePruefen(page, "Prüffenster (gültige Laufbahn)");
+  await page.click("#Wahlzetteldrucken");
+  assert.equal(await page.$eval("#NameneingabePanel", (e) => e.hidden), false);
+  await AxePruefen(page, "Namenseingabe");
+  await page.click("#ZurueckBut");
+  if (!(await Sichtbar(page, "TForm2"))) await page.click("#AbiFaecherPruefen");
+  await page.click("#NotenBerechnungBut");
+  assert.ok(await Sichtbar(page, "TForm4"));
+  await AxePruefen(page, "Notenfenster");
+  await page.click("#EingabeStartBut");
+  await AxePruefen(page, "Notenfenster (Eingabe)");
+  for (let i = 0; i < 200 && (await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled)); ++i) {
+    await page.click(`#P${[11, 8, 13, 6, 9][i % 5]}But`);
+  }
+  await page.click("#AbiturNoteBerechnenBut");
+  await page.waitForSelector(".meldung-hinter", { timeout: 500 }).catch(() => null);
+  await AxePruefen(page, "Notenfenster (Ergebnis)");
+  while (await page.$(".meldung-ok")) await page.click(".meldung-ok");
+  await page.click("#NotenLoeschenBut");
+  await page.waitForSelector("#Rueckfrage");
+  await AxePruefen(page, "Rückfrage");
+  await page.click("#RueckfrageNein");
+  await page.click("#SchliessBut");
+  for (const knopf of await page.$$eval("#InfoPanel button", (l) => l.map((k) => k.id))) {
+    await page.click(`#${knopf}`);
+    assert.ok(await Sichtbar(page, "TForm3"), knopf);
+    await AxePruefen(page, `Infofenster (${knopf})`);
+    await page.click('section[data-fenster="TForm3"] #OKButton');
+  }
+  await page.close();
+});
+
+await Fall("axe: Lehrermodus mit Scan-Tafel und Lehrerleiste", async () => {
+  const page = await NeueSeite("/?lehrer");
+  await AxePruefen(page, "Hauptfenster im Lehrermodus");
+  if (await page.$eval("#ScanBut", (e) => !e.hidden)) {
+    await page.click("#ScanBut");
+    await AxePruefen(page, "Scan-Tafel");
+  }
+  await page.close();
+});
+
+// What the browser's accessibility tree holds for an element: its role, its
+// name and (for a table) its descendants' roles.
+const sitzungen = new WeakMap();
+async function Knoten(page, element) {
+  let cdp = sitzungen.get(page);
+  if (!cdp) {
+    cdp = await page.createCDPSession();
+    sitzungen.set(page, cdp);
+  }
+  // The element is found again in the protocol's session by a mark it carries for a moment.
+  await element.evaluate((e) => e.setAttribute("data-ax-frage", ""));
+  try {
+    const { root } = await cdp.send("DOM.getDocument", { depth: 0 });
+    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector: "[data-ax-frage]" });
+    const { nodes } = await cdp.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+    const k = nodes[nodes.length - 1];
+    return { role: k?.role?.value ?? "", name: k?.name?.value ?? "" };
+  } finally {
+    await element.evaluate((e) => e.removeAttribute("data-ax-frage"));
+  }
+}
+
+async function Rollen(page, element) {
+  const baum = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+  const rollen = new Set();
+  const sammeln = (k) => {
+    rollen.add(k.role);
+    for (const c of k.children ?? []) sammeln(c);
+  };
+  if (baum) sammeln(baum);
+  return { rolle: baum?.role, rollen };
+}
+
+// The row caption a control of the grid sits in ("" outside the grid).
+const Zeile = (e) => {
+  const z = e.closest('[role="row"]');
+  const kopf = z?.querySelector('[role="rowheader"]');
+  return kopf ? (kopf.getAttribute("aria-label") ?? kopf.textContent ?? "") : "";
+};
+
+await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht in einer Live-Region", async () => {
+  const page = await NeueSeite();
+  // Every control of the grid in the tree: a name, and the name starts with its row's caption.
+  const imRaster = await page.$$('[role="row"] input, [role="row"] select, [role="row"] button');
+  assert.ok(imRaster.length > 60, `${imRaster.length} Elemente im Raster`);
+  for (const e of imRaster) {
+    if (await e.evaluate((x) => x.getClientRects().length === 0)) continue; // a row not shown now
+    const n = await Knoten(page, e);
+    const zeile = await e.evaluate(Zeile);
+    assert.ok(n?.name, `ohne Namen: ${await e.evaluate((x) => x.outerHTML.slice(0, 120))}`);
+    if (zeile) assert.ok(n.name.startsWith(zeile), `"${n.name}" nennt seine Zeile "${zeile}" nicht`);
+  }
+  // The grid is read as a table with headers.
+  const { rolle, rollen } = await Rollen(page, await page.$('[role="table"]'));
+  assert.equal(rolle, "table");
+  for (const r of ["row", "rowheader", "columnheader", "cell"]) assert.ok(rollen.has(r), `Rolle ${r} fehlt`);
+
+  // Tab goes round the main window in the descriptions' order, each stop named, and comes back.
+  await page.focus("#Schwerpunkt input");
+  const erste = await page.evaluate(() => document.activeElement.closest(".steuer").id);
+  const runde = [];
+  for (let i = 0; i < 300; ++i) {
+    const h = await page.evaluateHandle(() => document.activeElement);
+    const n = await Knoten(page, h);
+    const info = await h.evaluate((x, zeileQuelle) => {
+      const zeile = new Function(`return (${zeileQuelle})`)()(x);
+      const s = getComputedStyle(x);
+      return { id: x.closest(".steuer")?.id ?? x.id, zeile, ring: s.outlineStyle !== "none" && parseFloat(s.outlineWidth) >= 2 };
+    }, Zeile.toString());
+    assert.ok(n?.name, `Tab-Halt ${info.id} ohne Namen`);
+    if (info.zeile) assert.ok(n.name.includes(info.zeile), `${info.id}: "${n.name}" ohne "${info.zeile}"`);
+    runde.push(info.id);
+    await page.keyboard.press("Tab");
+    const jetzt = await page.evaluate(() => document.activeElement.closest(".steuer")?.id ?? document.activeElement.id);
+    if (jetzt === erste) break;
+  }
+  assert.equal(new Set(runde).size, runde.length, `ein Halt doppelt: ${runde.join(" ")}`);
+  for (const id of ["Schwerpunkt", "WahlFS1", "NW1BoxSchriftl", "AbiFS1", "AbiFaecherPruefen", "VK10EntBox"]) {
+    assert.ok(runde.includes(id), `${id} nicht in der Tab-Runde: ${runde.join(" ")}`);
+  }
+  // The focus shows: a ring of at least two pixels on the box the student types in.
+  const ring = await page.evaluate(() => {
+    const s = getComputedStyle(document.activeElement.closest(".auswahl") ?? document.activeElement);
+    return `${s.outlineStyle} ${s.outlineWidth}`;
+  });
+  assert.match(ring, /^solid [2-9]/, `Fokusring: ${ring}`);
+
+  // Up and down step through a row's choice, as on the desktop.
+  const tabBis = async (id) => {
+    for (let i = 0; i < 300; ++i) {
+      const jetzt = await page.evaluate(() => document.activeElement.closest(".steuer")?.id);
+      if (jetzt === id) return;
+      await page.keyboard.press("Tab");
+    }
+    throw new Error(`${id} mit Tab nicht erreicht`);
+  };
+  await tabBis("WahlFS1");
+  const liste = await page.$$eval("#WahlFS1 option", (l) => l.map((o) => o.textContent));
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await page.$eval("#WahlFS1 input", (e) => e.value), liste[0]);
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await page.$eval("#WahlFS1 input", (e) => e.value), liste[1]);
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await page.$eval("#WahlFS1 input", (e) => e.value), liste[0]);
+  assert.equal(await page.$eval("#FS11", (e) => e.value !== ""), true, "die Wahl steht in der Zeile");
+
+  // The whole planning by keyboard: each box reached with Tab, its item chosen
+  // with the arrow keys, each tick with the space bar.
+  for (const [steuer, text] of PLANUNG) {
+    await tabBis(steuer);
+    if (text === null) {
+      await page.keyboard.press("Space");
+      continue;
+    }
+    const eintraege = await page.$$eval(`#${steuer} option`, (l) => l.map((o) => o.textContent));
+    const ziel = eintraege.indexOf(text);
+    assert.ok(ziel >= 0, `${steuer}: "${text}" nicht in ${eintraege.join(", ")}`);
+    for (let i = 0; i < 40; ++i) {
+      const jetzt = await page.$eval(`#${steuer} select`, (e) => e.selectedIndex);
+      if (jetzt === ziel) break;
+      await page.keyboard.press(jetzt < ziel ? "ArrowDown" : "ArrowUp");
+      // A message the logic gives on the way is read and closed with Enter.
+      while (await page.$(".meldung-ok")) await page.keyboard.press("Enter");
+    }
+    assert.equal(await page.$eval(`#${steuer} select`, (e) => e.value), text, steuer);
+  }
+  await tabBis("AbiFaecherPruefen");
+  await page.keyboard.press("Enter");
+  assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht offen");
+  // The report is read out: a live region holds it.
+  const live = await page.$eval('section[data-fenster="TForm2"] [aria-live]', (e) => e.textContent);
+  assert.ok(live.includes("Die Wahl ist nach den Berechnungen des Computers so möglich."), `Live-Region: ${live}`);
+  const dialog = await Knoten(page, await page.$('section[data-fenster="TForm2"]'));
+  assert.equal(dialog.role, "dialog");
+  assert.equal(dialog.name, "Laufbahnprüfung Gymnasium Torvenau");
+  // The focus is in the check window; F6 leads to the main window and back.
+  assert.ok(await page.evaluate(() => !!document.activeElement.closest('section[data-fenster="TForm2"]')), "Fokus nicht im Prüffenster");
+  await page.keyboard.press("F6");
+  assert.ok(await page.evaluate(() => !!document.activeElement.closest('[role="main"]')), "F6 führt nicht ins Hauptfenster");
+  await page.keyboard.press("F6");
+  assert.ok(await page.evaluate(() => !!document.activeElement.closest('section[data-fenster="TForm2"]')), "F6 führt nicht zurück");
+  // Escape closes the window the focus is in.
+  await page.keyboard.press("Escape");
+  assert.equal(await Sichtbar(page, "TForm2"), false, "Escape schließt das Prüffenster nicht");
+  await page.close();
+});
+
+await Fall("Keine Konsolenfehler", async () => {
+  assert.deepEqual(konsole, []);
+});
+
+await browser.close();
+server.close();
+rmSync(arbeit, { recursive: true, force: true });
+if (fehler.length > 0) {
+  console.log(`\n${fehler.length} Fall/Fälle fehlgeschlagen: ${fehler.join("; ")}`);
+  process.exit(1);
+}
+console.log("\nAlle Barrierefreiheitstests bestanden.");
