@@ -340,6 +340,58 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
   await page.close();
 });
 
+// The grade table in words: the drawing's rows and half-years as a table whose
+// cells take the marker, marks entered with the keyboard, the result read out.
+await Fall("Notentabelle in Worten: Zeilen, Halbjahre, Noten per Tastatur, Ergebnis in einer Live-Region", async () => {
+  const page = await NeueSeite();
+  await Planen(page);
+  await page.click("#AbiFaecherPruefen");
+  await page.click("#NotenBerechnungBut");
+  assert.ok(await Sichtbar(page, "TForm4"));
+  const kopf = await page.$$eval("#NotentabelleText thead th", (l) => l.map((t) => t.textContent));
+  assert.deepEqual(kopf.slice(2, 7), ["Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abiturprüfung"]);
+  const ueberschrift = await page.$eval("#NotentabelleText caption", (c) => c.textContent);
+  const zahl = Number(/Insgesamt (\d+) Fächer/.exec(ueberschrift)?.[1]);
+  const zeilen = await page.$$eval("#NotentabelleText tbody tr", (l) => l.map((z) => z.querySelector("th").textContent));
+  assert.equal(zeilen.length, zahl, ueberschrift);
+  assert.ok(zeilen.includes("Englisch (ab 5)"), zeilen.join(", "));
+  // Start the entry, then put the marker on Englisch, Q2.1 from the table and enter 12 points.
+  await page.focus("#EingabeStartBut");
+  await page.keyboard.press("Enter");
+  const zelle = await page.evaluateHandle(() =>
+    [...document.querySelectorAll("#NotentabelleText button")].find((k) => k.getAttribute("aria-label").startsWith("Englisch (ab 5), Q2.1")),
+  );
+  assert.ok(zelle.asElement(), "keine Zelle Englisch (ab 5), Q2.1");
+  const name = (await Knoten(page, zelle.asElement())).name;
+  assert.match(name, /^Englisch \(ab 5\), Q2\.1, /);
+  await zelle.asElement().focus();
+  // The table shows over the drawing while it has the focus.
+  assert.ok(await page.$eval("#NotentabelleText", (t) => t.getBoundingClientRect().width > 100), "Tabelle bei Fokus nicht sichtbar");
+  await AxePruefen(page, "Notentabelle in Worten (sichtbar)");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-current")), "true", "Marke nicht auf der Zelle");
+  await page.focus("#P12But");
+  await page.keyboard.press("Enter");
+  const note = await page.$$eval("#NotentabelleText button", (l) =>
+    l.find((k) => k.getAttribute("aria-label").startsWith("Englisch (ab 5), Q2.1"))?.getAttribute("aria-label"),
+  );
+  assert.match(note, /^Englisch \(ab 5\), Q2\.1, 12/);
+  // Every mark in, then the evaluation: its first line is read out and the cells say whether they count.
+  for (let i = 0; i < 200 && (await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled)); ++i) {
+    await page.focus(`#P${[11, 8, 13, 6, 9][i % 5]}But`);
+    await page.keyboard.press("Enter");
+  }
+  await page.focus("#AbiturNoteBerechnenBut");
+  await page.keyboard.press("Enter");
+  while (await page.$(".meldung-ok")) await page.keyboard.press("Escape");
+  const ergebnis = await page.$eval("#NotenErgebnis", (e) => `${e.getAttribute("aria-live")}|${e.textContent}`);
+  assert.match(ergebnis, /^polite\|Abitur (nicht )?bestanden/, ergebnis);
+  const wertungen = await page.$$eval("#NotentabelleText button", (l) => l.map((k) => k.getAttribute("aria-label")));
+  assert.ok(wertungen.some((w) => w.endsWith(", gewertet")), wertungen.slice(0, 5).join(" | "));
+  assert.ok(wertungen.some((w) => w.endsWith(", nicht gewertet")), wertungen.slice(0, 5).join(" | "));
+  await page.close();
+});
+
 await Fall("Keine Konsolenfehler", async () => {
   assert.deepEqual(konsole, []);
 });
