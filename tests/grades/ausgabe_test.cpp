@@ -365,3 +365,58 @@ TEST(NotenZahlen, FestKommaMitTrenner) {
 
 }  // namespace
 }  // namespace kl
+
+namespace kl {
+namespace {
+
+// The table in words says what the drawing shows, and a cell's point lies in
+// the cell the hit test finds there (the page and the desktop select a cell by it).
+TEST(NotenInWortenTest, SaysWhatTheDrawingShowsAndPointsHitTheirCells) {
+    Schueler s = test::TypischerSchueler();
+    StartzustandSetzen(s.z, s.nb);
+    s.Noten(1, {12, 3, -1, 9, 11});
+    const NotenInWorten w = NotenTabelleInWorten(s.z, s.nb, ',', 849, 635);
+    EXPECT_EQ(w.ueberschrift, "Insgesamt 11 Fächer in Q1 und Q2  -  Prüfungsordnung APO-GOSt(B)10/G8");
+    EXPECT_EQ(w.spalten, (std::vector<std::string>{"Fach", "Art", "Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abiturprüfung",
+                                                   "Durchschnitt"}));
+    ASSERT_EQ(w.zeilen.size(), 11u);
+    const NotenZeileInWorten& erste = w.zeilen[0];
+    EXPECT_EQ(erste.zellen[0].name, erste.fach + ", Q1.1");
+    EXPECT_EQ(erste.zellen[0].note, "12");
+    EXPECT_EQ(erste.zellen[1].note, "3");  // a deficit, drawn underlined
+    EXPECT_EQ(erste.zellen[2].note, "");
+    EXPECT_TRUE(erste.zellen[0].marke);      // the marker starts on the first cell
+    EXPECT_EQ(erste.zellen[0].wertung, "");  // nothing is counted before an evaluation
+    for (std::size_t k = 0; k < w.zeilen.size(); ++k) {
+        for (std::size_t j = 0; j < 5; ++j) {
+            const NotenZelleInWorten& c = w.zeilen[k].zellen[j];
+            EXPECT_EQ(c.belegt, ZelleGenommen(s.z, static_cast<int>(k) + 1, static_cast<int>(j) + 1)) << c.name;
+            if (!c.belegt) continue;
+            const Treffer t = Trefferpruefung(s.z, c.x, c.y);
+            EXPECT_EQ(t.kurs, static_cast<int>(k) + 1) << c.name;
+            EXPECT_EQ(t.slot, static_cast<int>(j) + 1) << c.name;
+        }
+    }
+}
+
+TEST(NotenInWortenTest, AfterTheEvaluationCellsSayWhetherTheyCountAndTheResultIsText) {
+    Schueler s = test::TypischerSchueler();
+    s.AlleNoten(10, 10, 10);
+    AbiturNoteBerechnenButClick(s.z, s.nb);
+    GewerteteKurseButClick(s.nb);
+    const NotenInWorten w = NotenTabelleInWorten(s.z, s.nb, ',', 849, 635);
+    ASSERT_FALSE(w.text.empty());
+    EXPECT_TRUE(w.text[0].starts_with("Abitur bestanden mit der Abiturnote (Numerus Clausus) ")) << w.text[0];
+    int gewertet = 0, nicht = 0;
+    for (const auto& z : w.zeilen)
+        for (const auto& c : z.zellen) {
+            gewertet += c.wertung == "gewertet";
+            nicht += c.wertung == "nicht gewertet";
+            if (c.belegt) EXPECT_FALSE(c.wertung.empty()) << c.name;
+        }
+    EXPECT_GT(gewertet, 0);
+    EXPECT_GT(nicht, 0);
+}
+
+}  // namespace
+}  // namespace kl
