@@ -54,14 +54,21 @@ def Aufraeumen():
 
 
 try:
-    # Xvfb picks a free display and names it once it accepts connections.
-    lesen, schreiben = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=(schreiben,), stderr=subprocess.DEVNULL)
-    prozesse.append(xvfb)
-    os.close(schreiben)
-    with os.fdopen(lesen) as f:
-        anzeige = f.readline().strip()
+    # Xvfb picks a free display and names it once it accepts connections. Two
+    # servers started at once elsewhere may race for a number: then again.
+    for versuch in range(3):
+        lesen, schreiben = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x800x24", "-nolisten",
+                                 "tcp"], pass_fds=(schreiben,), stderr=subprocess.DEVNULL)
+        prozesse.append(xvfb)
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            anzeige = f.readline().strip()
+        if anzeige and subprocess.run(["xdpyinfo", "-display", ":" + anzeige], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL).returncode == 0:
+            break
+        xvfb.kill()
+        anzeige = ""
     if not anzeige:
         raise SystemExit("FEHLER: Xvfb nannte keine Anzeige")
     os.environ["DISPLAY"] = ":" + anzeige
@@ -82,6 +89,8 @@ try:
     prozesse.append(programm)
 
     def Anwendung():
+        if programm.poll() is not None:
+            raise SystemExit(f"FEHLER: das Programm endete mit {programm.returncode}")
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and a.name and "kurslotse" in a.name.lower():
                 return a
