@@ -167,10 +167,8 @@ void Notenfenster::TextTabelleFuellen() {
     if (ergebnis != ergebnis_) {
         ergebnis_ = ergebnis;
         textTabelle_->setAccessibleDescription(ergebnis);
-        if (QAccessible::isActive()) {
-            QAccessibleEvent e(textTabelle_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
-        }
+        QAccessibleEvent e(textTabelle_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
     }
 }
 

@@ -79,7 +79,7 @@ void FarbenSetzen(QWidget* w, const Steuerelement& s) {
 // A reported control (the check report, the hours' verdict) tells assistive
 // technology that its text changed, so that a screen reader reads it out.
 void Melden(QWidget* w, const QString& vorher, const QString& jetzt) {
-    if (!w->property(kMeldet).toBool() || !QAccessible::isActive() || jetzt.isEmpty()) return;
+    if (!w->property(kMeldet).toBool() || jetzt.isEmpty()) return;
     if (qobject_cast<QPlainTextEdit*>(w)) {
         QAccessibleTextUpdateEvent text(w, 0, vorher, jetzt);
         QAccessible::updateAccessibility(&text);

@@ -3,6 +3,7 @@
 // grade window with mark entry by point buttons and mouse clicks.
 #include <QAbstractPrintDialog>
 #include <QLabel>
+#include <QTableWidget>
 
 #include "check/laufbahnen.h"
 #include "core/darstellen.h"
@@ -184,6 +185,45 @@ TEST_F(PruefTest, NoteneingabeMitPunktknoepfenUndMaus) {
     EXPECT_EQ(P().z.NotenBerechnet, 0);
     Klicken(Noten(), "SchliessBut");
     EXPECT_FALSE(Noten()->isVisible());
+}
+
+}  // namespace
+}  // namespace kl::test
+
+namespace kl::test {
+namespace {
+
+class ZugangTest : public PruefTest {};
+
+// Names from the window descriptions; the grade table can be read cell by
+// cell, moving in it moves the marker, and the result is its description.
+TEST_F(ZugangTest, BerichtUndErgebnisWerdenGemeldetNotentabelleInWorten) {
+    Starten();
+    EXPECT_EQ(H("WahlNW1")->accessibleDescription(), QStringLiteral("1. Naturwissenschaft, Fach"));
+    EXPECT_EQ(H("NW11")->accessibleName(), QStringLiteral("1. Naturwissenschaft, JgSt EF (11)"));
+    GueltigLaden();
+    PruefenOeffnen();
+    EXPECT_EQ(C("Textfeld")->accessibleName(), QStringLiteral("Prüfbericht"));
+
+    Klicken(Pruef(), "NotenBerechnungBut");
+    ASSERT_TRUE(Noten()->isVisible());
+    auto* tabelle = W<QTableWidget>(Noten(), "NotentabelleText");
+    const NotenAnsicht& v = Noten()->Berechnung().ansicht;
+    ASSERT_GT(tabelle->rowCount(), 5);
+    EXPECT_EQ(tabelle->horizontalHeaderItem(1)->text(), QStringLiteral("Q1.1"));
+    Klicken(Noten(), "EingabeStartBut");
+    // The third entry's Q1.2 chosen in the table puts the marker there.
+    tabelle->setFocus();
+    tabelle->setCurrentCell(2, 2);
+    EXPECT_EQ(v.MarkeKurs, 3);
+    EXPECT_EQ(v.MarkeSlot, 2);
+    Klicken(Noten(), "P12But");
+    EXPECT_TRUE(tabelle->item(2, 2)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(", 12")))
+        << tabelle->item(2, 2)->data(Qt::AccessibleTextRole).toString().toStdString();
+    for (int i = 0; i < 200 && v.FehlendeNoten > 0; ++i) Klicken(Noten(), "P10But");
+    Klicken(Noten(), "AbiturNoteBerechnenBut");
+    EXPECT_TRUE(tabelle->accessibleDescription().startsWith(QStringLiteral("Abitur")))
+        << tabelle->accessibleDescription().toStdString();
 }
 
 }  // namespace
