@@ -413,6 +413,18 @@ export class Fenster {
     }
   }
 
+  // The grid leaves its table (its controls go into the small-screen layout's
+  // cards): the captions are no row or column headers there.
+  TabelleAufheben(): void {
+    for (const e of this.elemente.values()) {
+      if (e.b.zugang.zeile < 0 || e.b.art !== "Label") continue;
+      e.box.removeAttribute("role");
+      e.box.removeAttribute("aria-label");
+    }
+    this.tabelle?.remove();
+    this.tabelle = undefined;
+  }
+
   // Reported controls whose text changed or that turned visible since the last read.
   private readonly zuMelden = new Set<Element>();
   private tabelle?: HTMLElement;

@@ -188,7 +188,7 @@ async function Start(): Promise<void> {
     const titel = k.fenstertitel(HAUPT);
     if (titel) {
       document.title = titel;
-      ueberschrift.textContent = titel;
+      for (const h of document.querySelectorAll("h1.nur-vorlesen")) h.textContent = titel;
     }
     NotenflaecheZeichnen(seite);
     if (a.fokus) seite.fenster.get(a.fokus[0])?.Fokus(a.fokus[1]);
@@ -327,6 +327,11 @@ async function Start(): Promise<void> {
   // choice of the two is kept, else the screen decides (again on rotation).
   const karten = new KleineAnsicht(haupt);
   klein = karten;
+  // The cards have the same heading for screen readers.
+  const kleineUeberschrift = ueberschrift.cloneNode(true) as HTMLElement;
+  kleineUeberschrift.id = "KleineUeberschrift";
+  karten.wurzel.prepend(kleineUeberschrift);
+  karten.wurzel.setAttribute("aria-labelledby", kleineUeberschrift.id);
   document.body.insertBefore(karten.wurzel, buehne);
   let ansicht: Ansicht = "klassisch";
   const umschalter = Umschalter(

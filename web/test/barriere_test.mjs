@@ -60,10 +60,15 @@ const browser = await puppeteer.launch({
   ],
 });
 const konsole = [];
+const sitzungen = new WeakMap(); // a page's debugging-protocol session, for Knoten
 
-async function NeueSeite(pfad = "/") {
+// A desktop screen, or a phone (the page then shows the small-screen layout: cards).
+const SCHIRM = { width: 1280, height: 800 };
+const TELEFON = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function NeueSeite(pfad = "/", schirm = SCHIRM) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
+  await page.setViewport(schirm);
   page.on("console", (m) => {
     if (m.type() === "error") konsole.push(m.text());
   });
@@ -178,8 +183,51 @@ await Fall("axe: Hauptfenster, Ersatzfach-Tafel, Prüffenster, Namenseingabe, In
     await page.click(`#${knopf}`);
     assert.ok(await Sichtbar(page, "TForm3"), knopf);
     await AxePruefen(page, `Infofenster (${knopf})`);
-    await page.click('section[data-fenster="TForm3"] #OKButton');
+    await page.keyboard.press("Escape");
+    assert.equal(await Sichtbar(page, "TForm3"), false, `${knopf}: Escape schließt das Infofenster nicht`);
   }
+  await page.close();
+});
+
+// The small-screen layout: the same controls in cards, the windows as sheets;
+// the same rules, and Tab meets a name at every stop.
+await Fall("axe und Tastatur in der Ansicht für kleine Bildschirme", async () => {
+  let page = await NeueSeite("/", TELEFON);
+  assert.ok(await page.evaluate(() => document.body.classList.contains("klein")), "keine Kartenansicht");
+  await AxePruefen(page, "Karten (leer)");
+  await Planen(page);
+  await AxePruefen(page, "Karten (ganze Planung)");
+  await page.click("#ErsatzfachBut");
+  await AxePruefen(page, "Karten mit Ersatzfach-Tafel");
+  await page.click("#ErsatzfachLoeschen");
+  await page.click("#AbiFaecherPruefen");
+  assert.ok(await Sichtbar(page, "TForm2"));
+  await AxePruefen(page, "Prüffenster (klein)");
+  await page.click("#NotenBerechnungBut");
+  assert.ok(await Sichtbar(page, "TForm4"));
+  await AxePruefen(page, "Notenfenster (klein)");
+  await page.click("#SchliessBut");
+  await page.click('section[data-fenster="TForm2"] #OKButton');
+  await page.click("#VersetzungBut");
+  assert.ok(await Sichtbar(page, "TForm3"));
+  await AxePruefen(page, "Infofenster (klein)");
+  await page.keyboard.press("Escape");
+  assert.equal(await Sichtbar(page, "TForm3"), false, "Escape schließt das Infofenster nicht");
+  await page.close();
+  // Tab through the cards from the top: every stop named, until the page ends.
+  page = await NeueSeite("/", TELEFON);
+  await page.evaluate(() => document.activeElement?.blur());
+  let halte = 0;
+  for (let i = 0; i < 300; ++i) {
+    await page.keyboard.press("Tab");
+    const h = await page.evaluateHandle(() => document.activeElement);
+    if (await h.evaluate((x) => x === document.body)) break;
+    const n = await Knoten(page, h);
+    const id = await h.evaluate((x) => x.closest("[id]")?.id ?? x.tagName);
+    assert.ok(n.name, `Tab-Halt ${id} ohne Namen`);
+    ++halte;
+  }
+  assert.ok(halte > 20, `nur ${halte} Tab-Halte in den Karten: ${await page.evaluate(() => document.activeElement.outerHTML.slice(0, 200))}`);
   await page.close();
 });
 
@@ -195,7 +243,6 @@ await Fall("axe: Lehrermodus mit Scan-Tafel und Lehrerleiste", async () => {
 
 // What the browser's accessibility tree holds for an element: its role, its
 // name and (for a table) its descendants' roles.
-const sitzungen = new WeakMap();
 async function Knoten(page, element) {
   let cdp = sitzungen.get(page);
   if (!cdp) {

@@ -97,6 +97,7 @@ export class KleineAnsicht {
   Ein(): void {
     if (this.aktiv) return;
     this.aktiv = true;
+    this.haupt.TabelleAufheben();
     for (const o of this.haupt.Oberste()) {
       const platz = this.plaetze.get(o.b.name);
       if (platz) platz.appendChild(o.box);
