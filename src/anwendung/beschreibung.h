@@ -61,6 +61,7 @@ struct Zugang {
     std::string zusatz;                     // tells it apart from another control in the same table cell
     int zeile = -1, spalte = -1;            // place in the window's table (row 0: column headers); -1: outside
     bool meldet = false;                    // a change of its text is read out
+    bool textNennt = false;                 // named by the caption the logic writes on it (a status)
 };
 
 struct SteuerBeschreibung {

@@ -265,6 +265,7 @@ FensterBeschreibung Bauen() {
         // Settles which keyboard layout the scanner types with when a scan fits several.
         b.Label("ScanBelegungLab", 16, 388, "Tastaturbelegung des Scanners:", 15);
         auto& belegung = b.Auswahl("ScanBelegungBox", 230, 384, 272, 27, 15);
+        belegung.zugang.beschriftung = {"ScanBelegungLab"};
         belegung.editierbar = false;
         belegung.eintraege = ScanBelegungEintraege();
         belegung.text = belegung.eintraege.front();
@@ -274,18 +275,28 @@ FensterBeschreibung Bauen() {
     // messages on a panel over the grid (as the scan panel). Hidden while the
     // guidance is switched off, so the window is then as designed.
     // On small screens both stand in the commands' card, under the scan panel.
-    Klein(b.Knopf("WahlhilfeBut", 952, 501, 186, 40, "", 13,
-                  "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst"),
-          "Kopf", 5)
-        .sichtbar = false;
-    Klein(b.Tafel("WahlhilfePanel", 554, 121, 518, 423), "Kopf", 6).sichtbar = false;
+    // The status is a status message: its changing caption names the button
+    // and is read out after each choice.
+    auto& status = Klein(b.Knopf("WahlhilfeBut", 952, 501, 186, 40, "", 13,
+                                 "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst"),
+                         "Kopf", 5);
+    status.sichtbar = false;
+    status.zugang.textNennt = true;
+    status.zugang.meldet = true;
+    auto& wahlhilfe = Klein(b.Tafel("WahlhilfePanel", 554, 121, 518, 423), "Kopf", 6);
+    wahlhilfe.sichtbar = false;
+    wahlhilfe.zugang.name = "Hinweise beim Wählen";
     {
         Bauplan::Auf auf(b, "WahlhilfePanel");
-        b.Liste("WahlhilfeListe", 8, 8, 502, 300, 15).umbruch = true;
+        auto& meldungen = b.Liste("WahlhilfeListe", 8, 8, 502, 300, 15);
+        meldungen.umbruch = true;
+        meldungen.zugang.name = "Hinweise";
         auto& vorschlag = b.Label("VorschlagLab", 8, 316, "", 15);
         vorschlag.breite = 502;
         vorschlag.hoehe = 58;
         vorschlag.umbruch = true;
+        // Appears when a message is selected, away from the list the student is in.
+        vorschlag.zugang.meldet = true;
         b.Knopf("VorschlagBut", 8, 380, 250, 32, "Vorschlag übernehmen", 15).sichtbar = false;
         b.Knopf("WahlhilfeSchliessenBut", 400, 380, 110, 32, "Schließen", 15);
     }

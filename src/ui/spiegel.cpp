@@ -108,7 +108,11 @@ void TextSetzen(QWidget* w, const Steuerelement& s) {
             AnfangZeigen(e);
         }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->text() != text) b->setText(text);
+        if (b->text() != text) {
+            const QString vorher = b->text();
+            b->setText(text);
+            Melden(b, vorher, text);
+        }
     }
 }
 

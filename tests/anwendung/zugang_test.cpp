@@ -16,7 +16,7 @@ TEST_P(ZugangFenster, EveryControlTheStudentOperatesHasAName) {
     const FensterBeschreibung* b = Beschreibung(GetParam());
     ASSERT_NE(b, nullptr);
     for (const SteuerBeschreibung& s : b->steuer)
-        if (Bedienbar(s)) EXPECT_FALSE(s.zugang.name.empty()) << s.name;
+        if (Bedienbar(s) && !s.zugang.textNennt) EXPECT_FALSE(s.zugang.name.empty()) << s.name;
 }
 
 TEST_P(ZugangFenster, LabelsAndTablePlacesExist) {
@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Knopf", FensterHaupt, "AbiFaecherPruefen", "Laufbahn Prüfen"},
                       Fall{"Kasten", FensterHaupt, "NachScanZurueckCheckBox",
                            "nach einem Scan direkt zurück zur Hauptseite"},
+                      Fall{"LabelInTafel", FensterHaupt, "ScanBelegungBox", "Tastaturbelegung des Scanners"},
                       Fall{"Namenseingabe", FensterPruef, "NachnameEdit", "Nachname"},
                       Fall{"Infotext", FensterInfo, "MemoVersetzung", "Versetzung"}),
     [](const auto& info) { return std::string(info.param.fall); });

@@ -153,7 +153,7 @@ try:
     namen = {s.name for s in steuer} | {s.description for s in steuer}
     for erwartet in ("1. Naturwissenschaft, Fach", "1. Naturwissenschaft, schriftlich",
                      "1. Naturwissenschaft, JgSt EF (11)", "1. Naturwissenschaft, Abiturfach", "Schwerpunkt",
-                     "Laufbahn Prüfen"):
+                     "Laufbahn Prüfen", "Hinweise", "Tastaturbelegung des Scanners"):
         if erwartet not in namen:
             Fehler(f"Hauptfenster: kein Steuerelement heißt \"{erwartet}\"")
 

@@ -1,11 +1,12 @@
 // The page for students who do not see it or use no mouse, in a real browser
 // (Debian's chromium, headless, driven by puppeteer-core):
-// - axe-core on every window and panel, student and teacher mode: no
-//   violation of impact critical, serious or moderate;
+// - axe-core on every window and panel (the guidance's too), student and
+//   teacher mode: no violation of impact critical, serious or moderate;
 // - a whole planning with the keyboard only, reading the browser's
 //   accessibility tree: every control has a name, every control of the grid
-//   names its row; the check report is read out through a live region; the
-//   windows close with Escape and F6 leads from one window to the next.
+//   names its row; the check report and the guidance's status are read out
+//   through a live region; the windows close with Escape and F6 leads from
+//   one window to the next.
 // Usage: node barriere_test.mjs <site dir>
 import assert from "node:assert/strict";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
@@ -144,6 +145,19 @@ async function Planen(page) {
 await Fall("axe: Hauptfenster, Ersatzfach-Tafel, Prüffenster, Namenseingabe, Infofenster, Notenfenster, Meldungen", async () => {
   const page = await NeueSeite();
   await AxePruefen(page, "Hauptfenster (leer)");
+  // The guidance's panel: its messages, and the proposal for the one selected is read out.
+  await page.click("#WahlhilfeBut");
+  assert.equal(await page.$eval("#WahlhilfePanel", (e) => e.hidden), false);
+  await page.$eval("#WahlhilfeListe", (l) => {
+    l.selectedIndex = 0;
+    l.dispatchEvent(new Event("change"));
+  });
+  const vorschlag = await page.$eval("#VorschlagLab", (e) => e.textContent);
+  assert.ok(vorschlag, "kein Vorschlagstext");
+  const gelesen = await page.$eval("#TForm1Vorlesen", (e) => e.textContent);
+  assert.ok(gelesen.includes(vorschlag), `Live-Region: ${gelesen}`);
+  await AxePruefen(page, "Hinweise beim Wählen");
+  await page.click("#WahlhilfeSchliessenBut");
   await page.click("#ErsatzfachBut");
   assert.equal(await page.$eval("#ErsatzfachPanel", (e) => e.hidden), false);
   await AxePruefen(page, "Ersatzfach-Tafel");
@@ -231,15 +245,16 @@ await Fall("axe und Tastatur in der Ansicht für kleine Bildschirme", async () =
   await page.close();
 });
 
-await Fall("axe: Lehrermodus mit Scan-Tafel und Lehrerleiste", async () => {
-  const page = await NeueSeite("/?lehrer");
-  await AxePruefen(page, "Hauptfenster im Lehrermodus");
-  if (await page.$eval("#ScanBut", (e) => !e.hidden)) {
+for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
+  await Fall(`axe: Lehrermodus mit Scan-Tafel und Lehrerleiste${wo}`, async () => {
+    const page = await NeueSeite("/?lehrer", schirm);
+    await AxePruefen(page, `Hauptfenster im Lehrermodus${wo}`);
     await page.click("#ScanBut");
-    await AxePruefen(page, "Scan-Tafel");
-  }
-  await page.close();
-});
+    assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
+    await AxePruefen(page, `Scan-Tafel${wo}`);
+    await page.close();
+  });
+}
 
 // What the browser's accessibility tree holds for an element: its role, its
 // name and (for a table) its descendants' roles.
@@ -366,6 +381,11 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
     }
     assert.equal(await page.$eval(`#${steuer} select`, (e) => e.value), text, steuer);
   }
+  // The guidance's status after the last choice is read out.
+  const status = await page.$eval("#WahlhilfeBut", (e) => e.textContent);
+  assert.ok(status, "kein Status der Hinweise");
+  const gelesen = await page.$eval("#TForm1Vorlesen", (e) => e.textContent);
+  assert.ok(gelesen.includes(status), `Live-Region: ${gelesen}, Status: ${status}`);
   await tabBis("AbiFaecherPruefen");
   await page.keyboard.press("Enter");
   assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht offen");
