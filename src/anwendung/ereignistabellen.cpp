@@ -7,6 +7,7 @@
 #include "anwendung/wahlhilfe.h"
 #include "check/pruefung.h"
 #include "core/ersatzfach.h"
+#include "core/kontrast.h"
 #include "core/loeschen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
@@ -129,7 +130,7 @@ void MeldungGewaehlt(K& k) {
             const RasterZeile& z = RasterZeileVon(static_cast<RasterTyp>(r));
             if ((z.wahl != nullptr && HauptAnsicht::Name(z.wahl) == name) ||
                 (z.abi != nullptr && HauptAnsicht::Name(z.abi) == name))
-                TitelSteuer(v, static_cast<RasterTyp>(r)).schriftfarbe = farben::Rot;
+                TitelSteuer(v, static_cast<RasterTyp>(r)).schriftfarbe = farben::RotSchrift;
         }
     }
 }

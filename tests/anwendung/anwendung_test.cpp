@@ -9,6 +9,7 @@
 
 #include "anwendung/ereignistabellen.h"
 #include "check/laufbahnen.h"
+#include "core/kontrast.h"
 
 namespace kl {
 namespace {
@@ -289,7 +290,7 @@ TEST_F(Programm, WahlhilfeZeigtStatusMeldungenUndMarkierteEintraege) {
     ASSERT_FALSE(p.v.WahlhilfeListe.eintraege.empty());
     EXPECT_EQ(p.v.WahlhilfeListe.eintraege[0], "Es wurde keine erste Fremdsprache gewählt.");
     ASSERT_TRUE(a.Senden(FensterHaupt, "WahlhilfeListe", EreignisArt::Aenderung, Eingabe::Index(0)));
-    EXPECT_EQ(p.v.FS1Titel.schriftfarbe, farben::Rot);
+    EXPECT_EQ(p.v.FS1Titel.schriftfarbe, farben::RotSchrift);
     EXPECT_FALSE(p.v.NW1Titel.schriftfarbe.has_value());
 }
 
@@ -323,7 +324,7 @@ TEST_F(Programm, AusgeschaltetIstDasHauptfensterWieOhneWahlhilfe) {
     ASSERT_TRUE(Klick(FensterHaupt, "WahlhilfeBut"));
     ASSERT_TRUE(a.Senden(FensterHaupt, "WahlhilfeListe", EreignisArt::Aenderung, Eingabe::Index(0)));
     EXPECT_EQ(p.v.WahlhilfeBut.text, "1 Konflikt – so nicht mehr gültig zu vervollständigen (Regel 16)");
-    EXPECT_EQ(p.v.NW1Titel.schriftfarbe, farben::Rot);
+    EXPECT_EQ(p.v.NW1Titel.schriftfarbe, farben::RotSchrift);
     ASSERT_TRUE(a.Senden(FensterInfo, "HinweiseKasten", EreignisArt::Markierung, Eingabe::Haken(false)));
 
     std::vector<std::string> anders;

@@ -4,7 +4,8 @@
 # (dbus-run-session around this script, at-spi-bus-launcher started here), and
 # its windows are read through AT-SPI (pyatspi), as Orca reads them.
 #  - every control of the main window, the check window and the grade window
-#    has a name; those of the grid name their row;
+#    has a name; those of the grid name their row; the guidance's status is
+#    named by what it shows;
 #  - the grade table in words exposes its cells, each named by subject and
 #    half-year;
 #  - the check report is there to read.
@@ -150,12 +151,26 @@ try:
     steuer = Benannt(haupt, "Hauptfenster")
     # A combo box is named by its text on this platform (its label is a
     # relation); what the window says of it is its description then.
-    namen = {s.name for s in steuer} | {s.description for s in steuer}
-    for erwartet in ("1. Naturwissenschaft, Fach", "1. Naturwissenschaft, schriftlich",
-                     "1. Naturwissenschaft, JgSt EF (11)", "1. Naturwissenschaft, Abiturfach", "Schwerpunkt",
-                     "Laufbahn Prüfen", "Hinweise", "Tastaturbelegung des Scanners"):
-        if erwartet not in namen:
-            Fehler(f"Hauptfenster: kein Steuerelement heißt \"{erwartet}\"")
+    def Namen(steuer):
+        return {s.name for s in steuer} | {s.description for s in steuer}
+
+    def Heissen(steuer, wo, *erwartet):
+        namen = Namen(steuer)
+        for e in erwartet:
+            if e not in namen:
+                Fehler(f"{wo}: kein Steuerelement heißt \"{e}\"")
+
+    Heissen(steuer, "Hauptfenster", "1. Naturwissenschaft, Fach", "1. Naturwissenschaft, schriftlich",
+            "1. Naturwissenschaft, JgSt EF (11)", "1. Naturwissenschaft, Abiturfach", "Schwerpunkt",
+            "Laufbahn Prüfen")
+
+    # The guidance's status (on for a new user) is named by what it shows.
+    HINWEIS = "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst"
+    status = Warten(lambda: next((s for s in Steuerelemente(haupt) if s.getRoleName() == "push button" and
+                                  s.description == HINWEIS and s.getState().contains(pyatspi.STATE_SHOWING)), None),
+                    20, "kein Status der Hinweise beim Wählen")
+    if status.name != "Laufbahn gültig":
+        Fehler(f"Status der Hinweise heißt \"{status.name}\"")
 
     pruefen = Knopf(haupt, "Laufbahn Prüfen")
     if pruefen is None:

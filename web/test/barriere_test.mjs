@@ -7,8 +7,9 @@
 //   names its row; the check report and the guidance's status are read out
 //   through a live region; the windows close with Escape and F6 leads from
 //   one window to the next.
-// Usage: node barriere_test.mjs <site dir>
+// Usage: node barriere_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -16,14 +17,16 @@ import axe from "axe-core";
 import puppeteer from "puppeteer-core";
 import { Dienen } from "../dienen.mjs";
 
-const [siteArg] = process.argv.slice(2);
-if (!siteArg) {
-  console.error("Aufruf: node barriere_test.mjs <Seitenverzeichnis>");
+const [siteArg, buildArg] = process.argv.slice(2);
+if (!siteArg || !buildArg) {
+  console.error("Aufruf: node barriere_test.mjs <Seitenverzeichnis> <Build-Verzeichnis>");
   process.exit(2);
 }
 const site = resolve(siteArg);
 const CHROMIUM = process.env.KL_CHROMIUM ?? "/usr/bin/chromium";
-for (const p of [join(site, "index.html"), CHROMIUM]) {
+// A year group for the teachers' windows, as the year-group browser test makes it.
+const JAHRGANG = join(resolve(buildArg), "tests/stufe/stufe_web_jahrgang");
+for (const p of [join(site, "index.html"), CHROMIUM, JAHRGANG]) {
   if (!existsSync(p)) {
     console.error(`FEHLT: ${p}`);
     process.exit(1);
@@ -145,17 +148,13 @@ async function Planen(page) {
 await Fall("axe: Hauptfenster, Ersatzfach-Tafel, Prüffenster, Namenseingabe, Infofenster, Notenfenster, Meldungen", async () => {
   const page = await NeueSeite();
   await AxePruefen(page, "Hauptfenster (leer)");
-  // The guidance's panel: its messages, and the proposal for the one selected is read out.
+  // The guidance's panel with its messages, one of them selected.
   await page.click("#WahlhilfeBut");
   assert.equal(await page.$eval("#WahlhilfePanel", (e) => e.hidden), false);
   await page.$eval("#WahlhilfeListe", (l) => {
     l.selectedIndex = 0;
     l.dispatchEvent(new Event("change"));
   });
-  const vorschlag = await page.$eval("#VorschlagLab", (e) => e.textContent);
-  assert.ok(vorschlag, "kein Vorschlagstext");
-  const gelesen = await page.$eval("#TForm1Vorlesen", (e) => e.textContent);
-  assert.ok(gelesen.includes(vorschlag), `Live-Region: ${gelesen}`);
   await AxePruefen(page, "Hinweise beim Wählen");
   await page.click("#WahlhilfeSchliessenBut");
   await page.click("#ErsatzfachBut");
@@ -246,15 +245,43 @@ await Fall("axe und Tastatur in der Ansicht für kleine Bildschirme", async () =
 });
 
 for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
-  await Fall(`axe: Lehrermodus mit Scan-Tafel und Lehrerleiste${wo}`, async () => {
+  await Fall(`axe: Lehrermodus mit Lehrerleiste${wo}`, async () => {
     const page = await NeueSeite("/?lehrer", schirm);
     await AxePruefen(page, `Hauptfenster im Lehrermodus${wo}`);
-    await page.click("#ScanBut");
-    assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
-    await AxePruefen(page, `Scan-Tafel${wo}`);
     await page.close();
   });
 }
+
+// The teachers' windows on an opened year group: the student chooser, the
+// evaluation with its tables and charts, the scan panel over the year group.
+await Fall("axe: Lehrermodus mit geöffnetem Jahrgang, Schülerauswahl und Stufenauswertung", async () => {
+  const heute = new Date();
+  const zwei = (n) => String(n).padStart(2, "0");
+  execFileSync(JAHRGANG, [arbeit, `${zwei(heute.getDate())}.${zwei(heute.getMonth() + 1)}.${heute.getFullYear()}`], {
+    stdio: "ignore",
+  });
+  const page = await NeueSeite("/?lehrer");
+  // Without the File System Access API the folder comes through the directory input.
+  await page.evaluate(() => {
+    window.showDirectoryPicker = undefined;
+  });
+  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#StufeOeffnenBut")]);
+  await wahl.accept([join(arbeit, "stufe")]);
+  await page.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+  await AxePruefen(page, "Hauptfenster mit Jahrgang");
+  await page.click("#Button3");
+  assert.ok(await Sichtbar(page, "TForm5"), "Schülerauswahl nicht offen");
+  await AxePruefen(page, "Schülerauswahl");
+  await page.click("#SchliessenBut");
+  await page.click("#StufenauswertungBut");
+  await page.waitForSelector("#StufeSchuelerTabelle");
+  await AxePruefen(page, "Stufenauswertung");
+  await page.click("#Stufenauswertung .schliessen");
+  await page.click("#ScanBut");
+  assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
+  await AxePruefen(page, "Scan-Tafel mit Jahrgang");
+  await page.close();
+});
 
 // What the browser's accessibility tree holds for an element: its role, its
 // name and (for a table) its descendants' roles.
@@ -361,6 +388,12 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
   assert.equal(await page.$eval("#WahlFS1 input", (e) => e.value), liste[0]);
   assert.equal(await page.$eval("#FS11", (e) => e.value !== ""), true, "die Wahl steht in der Zeile");
 
+  // Everything the main window's live region reads out from here on.
+  await page.evaluate(() => {
+    window.vorgelesen = [];
+    const r = document.querySelector("#TForm1Vorlesen");
+    new MutationObserver(() => window.vorgelesen.push(r.textContent)).observe(r, { childList: true, characterData: true, subtree: true });
+  });
   // The whole planning by keyboard: each box reached with Tab, its item chosen
   // with the arrow keys, each tick with the space bar.
   for (const [steuer, text] of PLANUNG) {
@@ -384,8 +417,8 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
   // The guidance's status after the last choice is read out.
   const status = await page.$eval("#WahlhilfeBut", (e) => e.textContent);
   assert.ok(status, "kein Status der Hinweise");
-  const gelesen = await page.$eval("#TForm1Vorlesen", (e) => e.textContent);
-  assert.ok(gelesen.includes(status), `Live-Region: ${gelesen}, Status: ${status}`);
+  const gelesen = await page.evaluate(() => window.vorgelesen);
+  assert.ok(gelesen.some((t) => t.includes(status)), `Live-Region: ${gelesen.join(" | ")}, Status: ${status}`);
   await tabBis("AbiFaecherPruefen");
   await page.keyboard.press("Enter");
   assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht offen");

@@ -38,15 +38,26 @@ function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoep
   rahmen.id = "Stufenauswertung";
   rahmen.className = "rahmen-fenster stufenauswertung";
   rahmen.hidden = true;
+  // A window of the page as the planner's are: a dialog named by its title, closed by Escape.
+  rahmen.setAttribute("role", "dialog");
+  rahmen.setAttribute("aria-labelledby", "StufenauswertungTitel");
+  rahmen.addEventListener("keydown", (ev) => {
+    if (ev.key !== "Escape" || ev.defaultPrevented) return;
+    ev.preventDefault();
+    rahmen.hidden = true;
+  });
   const kopf = document.createElement("header");
+  kopf.setAttribute("role", "none");
   const titel = document.createElement("span");
   titel.className = "titel";
+  titel.id = "StufenauswertungTitel";
   titel.textContent = "Stufenauswertung";
   const zu = document.createElement("button");
   zu.type = "button";
   zu.className = "schliessen";
   zu.textContent = "×";
   zu.title = "Schließen";
+  zu.setAttribute("aria-label", "Schließen");
   zu.addEventListener("click", () => {
     rahmen.hidden = true;
   });
