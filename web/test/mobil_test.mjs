@@ -312,8 +312,6 @@ for (const g of GROESSEN) {
     const wo = `${g.name}`;
     assert.equal(await page.evaluate(() => document.body.classList.contains("klein")), g.klein, `${wo}: falsche Ansicht`);
     await OhneQuerRollen(page, wo);
-    // The pictures show the window as designed: without the guidance while choosing.
-    await page.evaluate(() => window.kurslotse.senden("TForm3", "HinweiseKasten", "markierung", "0"));
     await BildVergleichen(page, g.name);
     // The classic window: whole on screen at its scale, never drifting on a resize.
     if (!g.klein) {

@@ -114,7 +114,8 @@ export class KleineAnsicht {
   LeereVerbergen(): void {
     if (!this.aktiv) return;
     for (const teil of this.wurzel.querySelectorAll<HTMLElement>(".karte, .zeile")) {
-      const leer = !teil.querySelector(".steuer:not([hidden])");
+      // A control on a hidden panel is not shown either.
+      const leer = ![...teil.querySelectorAll(".steuer:not([hidden])")].some((s) => !s.parentElement?.closest("[hidden]"));
       if (teil.classList.contains("leer") !== leer) teil.classList.toggle("leer", leer);
     }
   }

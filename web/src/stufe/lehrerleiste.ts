@@ -51,6 +51,9 @@ function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoep
   const titel = document.createElement("span");
   titel.className = "titel";
   titel.id = "StufenauswertungTitel";
+  // The window's heading, above the sections' headings in it.
+  titel.setAttribute("role", "heading");
+  titel.setAttribute("aria-level", "2");
   titel.textContent = "Stufenauswertung";
   const zu = document.createElement("button");
   zu.type = "button";
