@@ -482,8 +482,8 @@ public:
 
     // The grade table as a form for small screens (see NotenformularBilden):
     // { kopf, fachKopf, spalten, schnittKopf, punkte: [{punkte, steuer, text}],
-    // eingabe, zeilen: [{fach, art, gruppe, pruefung, schnitt, zellen: [{genommen,
-    // note, farbe, marke}]}], text: [[{text, farbe, grund, fett}]] }.
+    // eingabe, zeilen: [{fach, art, gruppe, pruefung, schnitt, zellen: [{name,
+    // genommen, note, farbe, marke, wertung}]}], text: [[{text, farbe, grund, fett}]] }.
     val Notenformular() const {
         const kl::Notenformular fo = NotenformularBilden(p_.z, a_.noten, p_.a.Dezimaltrenner);
         val o = val::object();
@@ -514,10 +514,12 @@ public:
             val zellen = val::array();
             for (const FormularZelle& c : z.zellen) {
                 val x = val::object();
+                x.set("name", c.name);
                 x.set("genommen", c.genommen);
                 x.set("note", c.note);
                 x.set("farbe", FarbeJs(c.farbe));
                 x.set("marke", c.marke);
+                x.set("wertung", c.wertung);
                 zellen.call<void>("push", x);
             }
             e.set("zellen", zellen);

@@ -38,6 +38,28 @@ bool Klassifiziert(const Notenberechnung& nb) {
                                            nb.ergebnis.Stand == Auswertungsstand::PruefungsfachFehlt);
 }
 
+std::string Getrimmt(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
+}
+
+// A cell as a screen reader names it, the same in the table in words and in
+// the form: the subject as drawn, then its column ("Englisch, Q1.1").
+std::string ZellenName(std::string_view fach, std::string_view spalte) {
+    std::string name = Getrimmt(fach);
+    name.append(", ").append(spalte);
+    return name;
+}
+
+// What the colour of a taken cell says after an evaluation; nothing before one.
+std::string Wertung(ZählartTyp a, bool klassifiziert) {
+    if (!klassifiziert) return {};
+    const bool gewertet =
+        a == ZählartTyp::LK || a == ZählartTyp::Abi || a == ZählartTyp::Pflicht || a == ZählartTyp::WahlFa;
+    return gewertet ? "gewertet" : "nicht gewertet";
+}
+
 Farbe ZaehlartFarbe(ZählartTyp a) {
     switch (a) {
         case ZählartTyp::LK:
@@ -543,9 +565,11 @@ Notenformular NotenformularBilden(const LaufbahnZustand& z, const Notenberechnun
         for (int j = 1; j <= 5; ++j) {
             FormularZelle& c = zeile.zellen[static_cast<std::size_t>(j - 1)];
             const ZählartTyp za = AnzeigeArt(z.NotenZaehlArt[j - 1][k - 1]);
+            c.name = ZellenName(zeile.fach, fo.spalten[static_cast<std::size_t>(j - 1)]);
             c.genommen = Genommen(za);
             if (!c.genommen) continue;
             c.farbe = ZellenFarbe(v, za, klassifiziert, k, j);
+            c.wertung = Wertung(za, klassifiziert);
             c.note = GueltigeNote(z.Noten[j - 1][k - 1]);
             c.marke = v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j;
         }
@@ -584,12 +608,6 @@ private:
     double punkt_ = 8;
 };
 
-std::string Getrimmt(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return std::string(t);
-}
-
 // A heading drawn on two lines ("Abitur-" / "prüfung") read as one word.
 void Anhaengen(std::string& an, std::string_view teil) {
     if (!an.empty() && an.back() == '-')
@@ -597,10 +615,6 @@ void Anhaengen(std::string& an, std::string_view teil) {
     else if (!an.empty())
         an += ' ';
     an += teil;
-}
-
-bool Gewertet(ZählartTyp a) {
-    return a == ZählartTyp::LK || a == ZählartTyp::Abi || a == ZählartTyp::Pflicht || a == ZählartTyp::WahlFa;
 }
 
 }  // namespace
@@ -669,10 +683,10 @@ NotenInWorten NotenTabelleInWorten(const LaufbahnZustand& z, const Notenberechnu
             NotenZelleInWorten& c = zeile.zellen[static_cast<std::size_t>(j - 1)];
             const ZählartTyp za =
                 AnzeigeArt(z.NotenZaehlArt[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(k - 1)]);
-            c.name = zeile.fach + ", " + w.spalten[static_cast<std::size_t>(j + 1)];
+            c.name = ZellenName(zeile.fach, w.spalten[static_cast<std::size_t>(j + 1)]);
             c.belegt = Genommen(za);
             c.marke = c.belegt && v.Ausgewertet == 0 && v.MarkeKurs == k && v.MarkeSlot == j;
-            if (c.belegt && klassifiziert) c.wertung = Gewertet(za) ? "gewertet" : "nicht gewertet";
+            if (c.belegt) c.wertung = Wertung(za, klassifiziert);
             c.x = kSpalte[static_cast<std::size_t>(j)] + 30;
             c.y = 30 * k + 55;
         }

@@ -22,10 +22,12 @@ void Bildschirmausgabe(Zeichenflaeche& f, const LaufbahnZustand& z, const Notenb
 // its mark and colour (as drawn), the point choices the point buttons offer,
 // and the text block under the table as lines of coloured runs.
 struct FormularZelle {
+    std::string name;  // as the table in words names the cell ("Englisch, Q1.1")
     bool genommen = false;
     int note = -1;  // -1: no mark yet
     Farbe farbe = farben::Fenster;
-    bool marke = false;  // the input marker stands here
+    bool marke = false;   // the input marker stands here
+    std::string wertung;  // what the colour says after an evaluation, as in the table in words
 };
 struct FormularZeile {
     std::string fach;

@@ -279,8 +279,11 @@ TEST_P(Notenformular, ZeigtWasDieTabelleZeigt) {
     GetParam().vorbereiten(s);
     const auto f = Zeichnen(s);
     const kl::Notenformular fo = NotenformularBilden(s.z, s.nb, ',');
+    // A screen reader hears a choice named as the table in words names its cell.
+    const NotenInWorten w = NotenTabelleInWorten(s.z, s.nb, ',', 849, 635);
     const int n = static_cast<int>(fo.zeilen.size());
     ASSERT_EQ(n, 11);
+    ASSERT_EQ(w.zeilen.size(), fo.zeilen.size());
     EXPECT_EQ(TextBei(f, 20, 10)->text, fo.kopf);
     EXPECT_EQ(fo.spalten[0], "Q1.1");
     EXPECT_EQ(fo.spalten[4], "Abiturprüfung");
@@ -298,6 +301,10 @@ TEST_P(Notenformular, ZeigtWasDieTabelleZeigt) {
             ASSERT_EQ(r != nullptr, c.genommen) << k << "/" << j;
             if (!r) continue;
             EXPECT_EQ(r->farbe, c.farbe) << k << "/" << j;
+            const NotenZelleInWorten& wc =
+                w.zeilen[static_cast<std::size_t>(k - 1)].zellen[static_cast<std::size_t>(j - 1)];
+            EXPECT_EQ(c.name, wc.name);
+            EXPECT_EQ(c.wertung, wc.wertung) << c.name;
             EXPECT_EQ(c.marke, c.farbe == farben::Rot && s.nb.ansicht.Ausgewertet == 0) << k << "/" << j;
             const Aufruf* t = TextBei(f, 320 + 60 * (j - 1) + 3, y + 38);
             if (!t) t = TextBei(f, 320 + 60 * (j - 1) + 3, y + 40);  // a mark in brackets

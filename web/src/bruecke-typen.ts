@@ -187,10 +187,14 @@ export interface Textlauf {
   fett: boolean;
 }
 export interface FormularZelle {
+  // As the table in words names the cell ("Englisch, Q1.1").
+  name: string;
   genommen: boolean;
   note: number;
   farbe: Farbe;
   marke: boolean;
+  // "gewertet", "nicht gewertet"; empty before an evaluation.
+  wertung: string;
 }
 export interface FormularZeile {
   fach: string;

@@ -70,7 +70,13 @@ function TextTabelleEinrichten(seite: Seite, c: HTMLCanvasElement, { fenster, st
   text.setAttribute("aria-live", "polite");
   c.after(tabelle, text);
   textTabellen.set(c, { tabelle, text, zuletzt: "" });
-  seite.fenster.get(fenster)?.ZusatzTabfolge(steuer, () => [...tabelle.querySelectorAll<HTMLElement>("button:not([disabled])")]);
+  // Where the drawing stands in the Tab round: the table's cells, or on a small
+  // screen (where the form stands for the drawing and the table) the form's choices.
+  seite.fenster
+    .get(fenster)
+    ?.ZusatzTabfolge(steuer, () =>
+      document.body.classList.contains("klein") ? (formular?.Tabhalte() ?? []) : [...tabelle.querySelectorAll<HTMLElement>("button:not([disabled])")],
+    );
   tabelle.addEventListener("click", (ev) => {
     const k = (ev.target as HTMLElement).closest("button");
     if (!k || !k.dataset.ort) return;

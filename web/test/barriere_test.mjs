@@ -492,6 +492,62 @@ await Fall("Notentabelle in Worten: Zeilen, Halbjahre, Noten per Tastatur, Ergeb
   await page.close();
 });
 
+// On a small screen the points form stands for the drawing and the table in
+// words: each choice named by its subject and half-year (and, after the
+// evaluation, whether it counts), reached in the window's Tab round, set with
+// the arrow keys, the text block read out.
+await Fall("Notenformular auf kleinen Bildschirmen: Wahlen benannt, Noten per Tastatur, Ergebnis in einer Live-Region", async () => {
+  const page = await NeueSeite("/", TELEFON);
+  await Planen(page);
+  await page.click("#AbiFaecherPruefen");
+  await page.click("#NotenBerechnungBut");
+  assert.ok(await Sichtbar(page, "TForm4"));
+  const gezeigt = (sel) => page.$eval(sel, (e) => e.getClientRects().length > 0);
+  assert.ok(await gezeigt("#notenformular"), "kein Notenformular");
+  assert.equal(await gezeigt("#NotentabelleText"), false, "Tabelle in Worten neben dem Formular");
+  await page.focus("#EingabeStartBut");
+  await page.keyboard.press("Enter");
+  await AxePruefen(page, "Notenformular (Eingabe)");
+  const Namen = async () => {
+    const l = [];
+    for (const e of await page.$$("#notenformular select")) {
+      const fach = await e.evaluate((x) => x.closest(".notenzeile").querySelector(".fach").textContent.trim());
+      const halbjahr = await e.evaluate((x) => x.previousElementSibling.textContent);
+      l.push({ fach, halbjahr, name: (await Knoten(page, e)).name });
+    }
+    return l;
+  };
+  const vorher = await Namen();
+  assert.ok(vorher.length > 40, `${vorher.length} Wahlen`);
+  for (const w of vorher) assert.equal(w.name, `${w.fach}, ${w.halbjahr}`);
+  // Tab leads from the buttons into the cards' choices.
+  let inFormular = false;
+  for (let i = 0; i < 60 && !inFormular; ++i) {
+    await page.keyboard.press("Tab");
+    inFormular = await page.evaluate(() => document.activeElement.matches("#notenformular select"));
+  }
+  assert.ok(inFormular, "Tab erreicht keine Wahl des Notenformulars");
+  // Every mark chosen with the arrow keys, one choice after the other.
+  const ids = await page.$$eval("#notenformular select", (l) => l.map((e) => e.id));
+  for (const id of ids) {
+    await page.focus(`#${id}`);
+    await page.keyboard.press("ArrowDown");
+    assert.notEqual(await page.$eval(`#${id}`, (e) => e.value), "-1", `${id}: keine Note gewählt`);
+    while (await page.$(".meldung-ok")) await page.keyboard.press("Enter");
+  }
+  assert.equal(await page.$eval("#AbiturNoteBerechnenBut", (e) => e.disabled), false, "Berechnen bleibt aus");
+  await page.focus("#AbiturNoteBerechnenBut");
+  await page.keyboard.press("Enter");
+  while (await page.$(".meldung-ok")) await page.keyboard.press("Escape");
+  const ergebnis = await page.$eval("#notenergebnis", (e) => `${e.getAttribute("aria-live")}|${e.textContent}`);
+  assert.match(ergebnis, /^polite\|Abitur (nicht )?bestanden/, ergebnis);
+  await AxePruefen(page, "Notenformular (Ergebnis)");
+  const nachher = (await Namen()).map((w) => w.name);
+  assert.ok(nachher.some((n) => n.endsWith(", gewertet")), nachher.slice(0, 5).join(" | "));
+  assert.ok(nachher.some((n) => n.endsWith(", nicht gewertet")), nachher.slice(0, 5).join(" | "));
+  await page.close();
+});
+
 await Fall("Keine Konsolenfehler", async () => {
   assert.deepEqual(konsole, []);
 });

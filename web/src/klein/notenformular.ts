@@ -28,6 +28,8 @@ export class NotenFormular {
   private readonly karten: HTMLElement;
   private bauart = "";
   private wahlen: (Wahl | null)[][] = [];
+  // The text block as last shown: the live region changes (and is read out) only when it does.
+  private text = "";
 
   constructor(
     private readonly seite: Seite,
@@ -73,11 +75,24 @@ export class NotenFormular {
         if (!w) return;
         w.liste.value = String(c.note);
         w.liste.disabled = !fo.eingabe;
+        // Named as the table in words names the cell, with what its colour says.
+        const name = [c.name, c.wertung].filter((x) => x).join(", ");
+        if (w.liste.getAttribute("aria-label") !== name) w.liste.setAttribute("aria-label", name);
         w.huelle.style.backgroundColor = FarbeCss(c.farbe) ?? "";
         w.huelle.classList.toggle("marke", c.marke);
       });
     });
-    this.ergebnis.replaceChildren(...fo.text.map((zeile) => Zeile(zeile)));
+    const text = JSON.stringify(fo.text);
+    if (text !== this.text) {
+      this.text = text;
+      this.ergebnis.replaceChildren(...fo.text.map((zeile) => Zeile(zeile)));
+    }
+  }
+
+  // The choices the keyboard reaches now, in the cards' order (the window's Tab round takes them).
+  Tabhalte(): HTMLElement[] {
+    if (this.wurzel.hidden) return [];
+    return this.wahlen.flat().flatMap((w) => (w && !w.liste.disabled ? [w.liste] : []));
   }
 
   private Bauen(fo: Notenformular): void {
@@ -86,8 +101,12 @@ export class NotenFormular {
       ...fo.zeilen.map((z, k) => {
         const karte = document.createElement("section");
         karte.className = "karte notenzeile";
+        // A card is read as one group named by its subject, kind and average.
+        karte.setAttribute("role", "group");
         const titel = document.createElement("div");
         titel.className = "notentitel";
+        titel.id = `Notentitel_${k + 1}`;
+        karte.setAttribute("aria-labelledby", titel.id);
         const fach = document.createElement("span");
         fach.className = "fach";
         fach.textContent = z.fach;
