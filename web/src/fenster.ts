@@ -367,14 +367,15 @@ export class Fenster {
     const t = this.beschreibung.tabelle;
     if (!t || !t.name) return;
     const drin = [...this.elemente.values()].filter((e) => e.b.zugang.zeile >= 0 && e.b.zugang.spalte >= 0);
-    if (drin.length === 0) return;
+    const erstes = drin[0];
+    if (!erstes) return;
     this.tabelle?.remove();
     const tabelle = document.createElement("div");
     this.tabelle = tabelle;
     tabelle.className = "zugangstabelle";
     tabelle.setAttribute("role", "table");
     tabelle.setAttribute("aria-label", t.name);
-    drin[0].box.before(tabelle);
+    erstes.box.before(tabelle);
     const unsichtbar = (rolle: string, text: string) => {
       const k = document.createElement("span");
       k.className = "nur-vorlesen";
@@ -390,7 +391,8 @@ export class Fenster {
         const hier = drin.filter((e) => e.b.zugang.zeile === r && e.b.zugang.spalte === c);
         if (r === 0 || c === 0) {
           const rolle = r === 0 ? "columnheader" : "rowheader";
-          const text = r === 0 ? t.spalten[c] : t.zeilen[r];
+          // Within the table's size: the loops run over these lists.
+          const text = (r === 0 ? t.spalten[c] : t.zeilen[r]) ?? "";
           if (hier.length === 0) {
             zeile.appendChild(unsichtbar(rolle, text));
             continue;

@@ -126,7 +126,7 @@ function BereicheWechseln(seite: Seite): void {
     const jetzt = bereiche.findIndex((b) => b.some((e) => e.contains(document.activeElement)));
     const n = bereiche.length;
     const naechster = jetzt < 0 ? 0 : (jetzt + (ev.shiftKey ? n - 1 : 1)) % n;
-    bereiche[naechster][0].focus();
+    bereiche[naechster]?.[0]?.focus();
   });
 }
 
