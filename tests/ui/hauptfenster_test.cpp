@@ -234,7 +234,8 @@ TEST_F(UiTest, WahlhilfeMarkiertEintraegeUndLaesstSichAbschalten) {
     ASSERT_GT(liste->count(), 0);
     liste->setCurrentRow(0);  // "Es wurde keine erste Fremdsprache gewählt."
     QApplication::processEvents();
-    EXPECT_EQ(H("FS1Titel")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // The row's caption in the red that reads on the window's grey (4.5:1).
+    EXPECT_EQ(H("FS1Titel")->palette().color(QPalette::WindowText), QColor(221, 0, 0));
 
     auto* kasten = W<QCheckBox>(Info(), "HinweiseKasten");
     ASSERT_TRUE(kasten->isChecked());
