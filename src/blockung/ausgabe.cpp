@@ -172,7 +172,7 @@ std::string JsonAusgabe(const Problem& p, const Ergebnis& e, const std::vector<s
             kol.push_back({{"schueler", SName(p, k.schueler)}, {"schiene", k.schiene + 1}, {"kurse", namen}});
         }
     j["kollisionsliste"] = kol;
-    return j.dump(2) + "\n";
+    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::string KurslisteCsv(const Kursliste& k) {

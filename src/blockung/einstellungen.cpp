@@ -1,46 +1,68 @@
 #include "blockung/einstellungen.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace kl::blockung {
 namespace {
 
 using Json = nlohmann::json;
 
-struct Fehler {
-    std::string text;
-};
-
-int Zahl(const Json& j, const char* name, int vorgabe, int min, int max) {
-    if (!j.contains(name)) return vorgabe;
-    const Json& w = j.at(name);
-    if (!w.is_number_integer()) throw Fehler{std::string("\"") + name + "\" muss eine ganze Zahl sein."};
-    const auto v = w.get<long long>();
-    if (v < min || v > max)
-        throw Fehler{std::string("\"") + name + "\" muss zwischen " + std::to_string(min) + " und " +
-                     std::to_string(max) + " liegen."};
-    return static_cast<int>(v);
-}
-
-std::string Text(const Json& j, const char* name) {
-    if (!j.contains(name)) return {};
-    if (!j.at(name).is_string()) throw Fehler{std::string("\"") + name + "\" muss ein Text sein."};
-    return j.at(name).get<std::string>();
-}
-
-std::vector<std::string> Texte(const Json& j, const char* einzeln, const char* mehrere) {
-    std::vector<std::string> v;
-    if (j.contains(einzeln)) v.push_back(Text(j, einzeln));
-    if (j.contains(mehrere)) {
-        const Json& a = j.at(mehrere);
-        if (!a.is_array()) throw Fehler{std::string("\"") + mehrere + "\" muss eine Liste von Texten sein."};
-        for (const Json& t : a) {
-            if (!t.is_string()) throw Fehler{std::string("\"") + mehrere + "\" muss eine Liste von Texten sein."};
-            v.push_back(t.get<std::string>());
-        }
+// The first thing found wrong; reading goes on with default values but only
+// the first message is reported. (No exceptions: the page's WebAssembly build
+// cannot catch them.)
+struct Leser {
+    std::optional<std::string> fehler;
+    void Falsch(std::string text) {
+        if (!fehler) fehler = std::move(text);
     }
-    return v;
-}
+
+    int Zahl(const Json& j, const char* name, int vorgabe, int min, int max) {
+        const auto it = j.find(name);
+        if (it == j.end()) return vorgabe;
+        if (!it->is_number_integer()) {
+            Falsch(std::string("\"") + name + "\" muss eine ganze Zahl sein.");
+            return vorgabe;
+        }
+        const auto v = it->get<long long>();
+        if (v < min || v > max) {
+            Falsch(std::string("\"") + name + "\" muss zwischen " + std::to_string(min) + " und " +
+                   std::to_string(max) + " liegen.");
+            return vorgabe;
+        }
+        return static_cast<int>(v);
+    }
+
+    std::string Text(const Json& j, const char* name) {
+        const auto it = j.find(name);
+        if (it == j.end()) return {};
+        if (!it->is_string()) {
+            Falsch(std::string("\"") + name + "\" muss ein Text sein.");
+            return {};
+        }
+        return it->get<std::string>();
+    }
+
+    std::vector<std::string> Texte(const Json& j, const char* einzeln, const char* mehrere) {
+        std::vector<std::string> v;
+        if (j.contains(einzeln)) v.push_back(Text(j, einzeln));
+        const auto it = j.find(mehrere);
+        if (it != j.end()) {
+            if (!it->is_array()) {
+                Falsch(std::string("\"") + mehrere + "\" muss eine Liste von Texten sein.");
+                return v;
+            }
+            for (const Json& t : *it) {
+                if (!t.is_string()) {
+                    Falsch(std::string("\"") + mehrere + "\" muss eine Liste von Texten sein.");
+                    return v;
+                }
+                v.push_back(t.get<std::string>());
+            }
+        }
+        return v;
+    }
+};
 
 }  // namespace
 
@@ -48,42 +70,48 @@ std::variant<Einstellungen, std::string> EinstellungenLesen(std::string_view tex
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) return std::string("Die Einstellungen sind kein gültiges JSON.");
     if (!j.is_object()) return std::string("Die Einstellungen müssen ein JSON-Objekt sein.");
-    try {
-        Einstellungen e;
-        if (j.contains("halbjahr")) e.halbjahr = Text(j, "halbjahr");
-        e.schienen = Zahl(j, "schienen", e.schienen, 1, 40);
-        e.maxKursgroesse = Zahl(j, "maxKursgroesse", e.maxKursgroesse, 1, 1000);
-        e.zielKursgroesse = Zahl(j, "zielKursgroesse", e.zielKursgroesse, 0, 1000);
-        if (j.contains("kurszahlen")) {
-            const Json& k = j.at("kurszahlen");
-            if (!k.is_object()) throw Fehler{"\"kurszahlen\" muss ein Objekt sein (Fach: Anzahl)."};
-            for (const auto& [fach, n] : k.items()) {
-                if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 40)
-                    throw Fehler{"\"kurszahlen\": die Anzahl für \"" + fach + "\" muss zwischen 0 und 40 liegen."};
+    Leser l;
+    Einstellungen e;
+    if (j.contains("halbjahr")) e.halbjahr = l.Text(j, "halbjahr");
+    e.schienen = l.Zahl(j, "schienen", e.schienen, 1, 40);
+    e.maxKursgroesse = l.Zahl(j, "maxKursgroesse", e.maxKursgroesse, 1, 1000);
+    e.zielKursgroesse = l.Zahl(j, "zielKursgroesse", e.zielKursgroesse, 0, 1000);
+    if (const auto k = j.find("kurszahlen"); !l.fehler && k != j.end()) {
+        if (!k->is_object()) l.Falsch("\"kurszahlen\" muss ein Objekt sein (Fach: Anzahl).");
+        for (const auto& [fach, n] : k->items()) {
+            if (l.fehler) break;
+            if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 40)
+                l.Falsch("\"kurszahlen\": die Anzahl für \"" + fach + "\" muss zwischen 0 und 40 liegen.");
+            else
                 e.kurszahlen.emplace_back(fach, n.get<int>());
-            }
         }
-        if (j.contains("regeln")) {
-            const Json& rs = j.at("regeln");
-            if (!rs.is_array()) throw Fehler{"\"regeln\" muss eine Liste sein."};
-            for (const Json& r : rs) {
-                if (!r.is_object()) throw Fehler{"Jede Regel muss ein JSON-Objekt sein."};
-                const std::string art = Text(r, "art");
-                const auto a = RegelartAusText(art);
-                if (!a) throw Fehler{"Unbekannte Regelart \"" + art + "\"."};
-                Regel regel;
-                regel.art = *a;
-                regel.kurse = Texte(r, "kurs", "kurse");
-                regel.schueler = Texte(r, "schueler", "schuelerListe");
-                regel.fach = Text(r, "fach");
-                regel.schiene = Zahl(r, "schiene", 0, 0, 40);
-                e.regeln.push_back(std::move(regel));
-            }
-        }
-        return e;
-    } catch (const Fehler& f) {
-        return "Einstellungen: " + f.text;
     }
+    if (const auto rs = j.find("regeln"); !l.fehler && rs != j.end()) {
+        if (!rs->is_array()) l.Falsch("\"regeln\" muss eine Liste sein.");
+        for (const Json& r : *rs) {
+            if (l.fehler) break;
+            if (!r.is_object()) {
+                l.Falsch("Jede Regel muss ein JSON-Objekt sein.");
+                break;
+            }
+            const std::string art = l.Text(r, "art");
+            if (l.fehler) break;
+            const auto a = RegelartAusText(art);
+            if (!a) {
+                l.Falsch("Unbekannte Regelart \"" + art + "\".");
+                break;
+            }
+            Regel regel;
+            regel.art = *a;
+            regel.kurse = l.Texte(r, "kurs", "kurse");
+            regel.schueler = l.Texte(r, "schueler", "schuelerListe");
+            regel.fach = l.Text(r, "fach");
+            regel.schiene = l.Zahl(r, "schiene", 0, 0, 40);
+            e.regeln.push_back(std::move(regel));
+        }
+    }
+    if (l.fehler) return "Einstellungen: " + *l.fehler;
+    return e;
 }
 
 std::string EinstellungenSchreiben(const Einstellungen& e) {
@@ -106,7 +134,7 @@ std::string EinstellungenSchreiben(const Einstellungen& e) {
         rs.push_back(o);
     }
     j["regeln"] = rs;
-    return j.dump(2) + "\n";
+    return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace kl::blockung

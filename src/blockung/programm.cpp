@@ -115,7 +115,8 @@ std::string BlockungHilfetext() {
 }
 
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const std::function<double()>& uhr, const KurslistenPdf& pdf) {
+                     const std::function<double()>& uhr, const KurslistenPdf& pdf,
+                     const BlockungsBeobachter& beobachter) {
     Aufruf a;
     if (auto f = Lesen(args, a)) return Fehler(err, *f);
     if (a.hilfe) {
@@ -184,7 +185,9 @@ int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, st
     Loeseroptionen o;
     o.zeit = a.zeit;
     o.uhr = uhr;
+    if (beobachter.fortschritt) o.meldung = [&](const Fortschritt& f) { beobachter.fortschritt(p, f); };
     const Ergebnis erg = Blocken(p, o);
+    if (beobachter.ergebnis) beobachter.ergebnis(p, erg, hinweise);
     out << (a.json ? JsonAusgabe(p, erg, hinweise) : TextAusgabe(p, erg, hinweise));
     out.flush();
     if (!out) {

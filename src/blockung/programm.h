@@ -18,6 +18,13 @@ namespace kl::blockung {
 using KurslistenPdf = std::function<std::optional<std::string>(
     const std::vector<Kursliste>& listen, const std::string& titel, const std::filesystem::path& ziel)>;
 
+// For a front end that shows the run while it goes (the page's worker): each
+// report of the solver, and the result before the outputs are written.
+struct BlockungsBeobachter {
+    std::function<void(const Problem&, const Fortschritt&)> fortschritt;
+    std::function<void(const Problem&, const Ergebnis&, const std::vector<std::string>& hinweise)> ergebnis;
+};
+
 // True when the arguments ask for the blocking.
 bool IstBlockungsAufruf(const std::vector<std::string>& args);
 
@@ -25,7 +32,8 @@ bool IstBlockungsAufruf(const std::vector<std::string>& args);
 // keeps every rule; 1: collisions, broken rules or no plan; 2: unusable call.
 // `uhr`: seconds on the wall clock, for the time limit.
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const std::function<double()>& uhr, const KurslistenPdf& pdf = {});
+                     const std::function<double()>& uhr, const KurslistenPdf& pdf = {},
+                     const BlockungsBeobachter& beobachter = {});
 
 std::string BlockungHilfetext();
 
