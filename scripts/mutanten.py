@@ -27,7 +27,7 @@ import time
 WURZEL = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REGELN = os.path.join(WURZEL, "src", "check", "regeln.cpp")
 # The tests that judge the rules: the check's own and the 250-path comparison.
-TESTS = [t for t in ("check_pruefung_test", "check_regeltabelle_test", "stufe_vergleich_test")
+TESTS = [t for t in ("anwendung_pruefung_test", "anwendung_regeltabelle_test", "stufe_vergleich_test")
          if os.path.exists(os.path.join(WURZEL, "tests", t.split("_", 1)[0], t.split("_", 1)[1] + ".cpp"))]
 
 # Operator -> its flip. Binary operators only where clang-format sets them apart

@@ -10,7 +10,7 @@
 
 #include "anwendung/anwendung.h"
 #include "anwendung/wahlhilfe.h"
-#include "check/laufbahnen.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace {
 

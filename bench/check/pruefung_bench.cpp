@@ -2,7 +2,7 @@
 // below anything a student could notice, also for a path with many faults.
 #include <benchmark/benchmark.h>
 
-#include "check/laufbahnen.h"
+#include "gemeinsam/laufbahnen.h"
 #include "check/pruefung.h"
 
 namespace kl {

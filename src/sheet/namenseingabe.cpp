@@ -6,6 +6,7 @@
 
 #include "check/pruefung.h"
 #include "check/regeln.h"
+#include "check/sprachen.h"
 #include "core/laufbahnfragen.h"
 #include "files/zeichensatz.h"
 
@@ -72,40 +73,6 @@ bool NamensZeichen(char32_t c) {
     return buchstaben.find(c) != std::u32string_view::npos;
 }
 
-// ---- lower-secondary languages ---------------------------------------------
-
-// One row of the answer table: the two boxes, a further condition, the notice
-// shown and whether "Drucken" may be pressed. The first matching row applies.
-struct SprachAntwort {
-    bool zweiteFS;  // ZweiteFSSek1Box ticked
-    bool i9;        // I9Sek1Box ticked
-    bool (*gilt)(const LaufbahnZustand&, const PruefAnsicht&);
-    std::optional<Hinweis> hinweis;
-    bool drucken;
-};
-
-bool I0Belegt(const LaufbahnZustand& z, const PruefAnsicht&) { return SpracheBelegt(z, I0); }
-bool I0NichtBelegt(const LaufbahnZustand& z, const PruefAnsicht&) { return !SpracheBelegt(z, I0); }
-bool I9Belegt(const LaufbahnZustand& z, const PruefAnsicht&) { return SpracheBelegt(z, I9); }
-bool I9NichtBelegt(const LaufbahnZustand& z, const PruefAnsicht&) { return !SpracheBelegt(z, I9); }
-bool I9InGanzerEF(const LaufbahnZustand&, const PruefAnsicht& v) { return v.I9Gewaehlt; }
-bool I9NichtInGanzerEF(const LaufbahnZustand&, const PruefAnsicht& v) { return !v.I9Gewaehlt; }
-bool NurNeueFS(const LaufbahnZustand&, const PruefAnsicht& v) { return !v.I9Gewaehlt && v.NeueFSGewaehlt; }
-bool KeineWeitereFS(const LaufbahnZustand&, const PruefAnsicht& v) { return !v.I9Gewaehlt && !v.NeueFSGewaehlt; }
-
-constexpr SprachAntwort SprachAntworten[] = {
-    {true, true, I0Belegt, Hinweis::I0falschgewaehlt, false},
-    {true, true, I0NichtBelegt, std::nullopt, true},
-    {true, false, I9Belegt, Hinweis::I9falschgewaehlt, false},
-    {true, false, I9NichtBelegt, std::nullopt, true},
-    {false, true, I9InGanzerEF, std::nullopt, true},
-    {false, true, I9NichtInGanzerEF, Hinweis::keinI9, false},
-    {false, false, I9InGanzerEF, Hinweis::I9falschgewaehlt, false},
-    {false, false, NurNeueFS, std::nullopt, true},
-    {false, false, KeineWeitereFS, Hinweis::keinezweiteFS, false},
-};
-static_assert(std::size(SprachAntworten) == 9, "two boxes, each combination split by its condition");
-
 std::string ErstwahlText(const LaufbahnZustand& z) {
     return "überbelegt ist (Erstwahl für den Projektkurs ist " + std::string(FachWahlName(z.Fach(R::PK))) + "):";
 }
@@ -157,22 +124,6 @@ void NamenUebernehmen(Planer& p, const PruefAnsicht& v) {
 
 }  // namespace
 
-bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x) {
-    return z.Fach(R::FS1) == x || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == x) || z.Fach(R::Wa1) == x ||
-           (z.Fach(R::Wa2) == x && Wa2IstWahlfach(z.VK10Art)) ||
-           (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
-}
-
-bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
-    return IstNeueFS(z.Fach(R::FS1)) || (Sprachschwerpunkt(z) && IstNeueFS(z.Fach(R::FS2))) ||
-           (Wa1Weiter(z) && IstNeueFS(z.Fach(R::Wa1)) && z.AbwahlWa1 == AbwahlTyp::Keine);
-}
-
-bool I9GewaehltBerechnen(const LaufbahnZustand& z) {
-    return z.Fach(R::FS1) == I9 || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == I9) || z.Fach(R::Wa1) == I9 ||
-           (z.Fach(R::Wa2) == I9 && Wa2BisEF2(z)) || (VK1BisEF2(z) && z.Fach(R::VK1) == I9);
-}
-
 void NamenseingabeVorbereiten(Planer& p, PruefAnsicht& v) {
     v.NachnameEdit.text = p.z.Nachname;
     v.VornameEdit.text = p.z.Vorname;
@@ -202,12 +153,9 @@ void WertZweiteFSSek1Setzen(LaufbahnZustand& z, PruefAnsicht& v) {
     const bool i9 = v.I9Sek1Box.markiert;
     z.ZweiteFSSek1 = AusByte<ZweiteFSTyp>(static_cast<std::uint8_t>((zweite ? 1 : 0) + (i9 ? 2 : 0)));
     for (int h = 0; h < HinweisAnzahl; ++h) HinweisMemo(v, static_cast<Hinweis>(h)).sichtbar = false;
-    for (const SprachAntwort& zeile : SprachAntworten) {
-        if (zeile.zweiteFS != zweite || zeile.i9 != i9 || !zeile.gilt(z, v)) continue;
-        if (zeile.hinweis) HinweisMemo(v, *zeile.hinweis).sichtbar = true;
-        v.OKBut.aktiv = zeile.drucken;
-        return;
-    }
+    const SprachUrteil urteil = SprachAntwort({z, v.I9Gewaehlt, v.NeueFSGewaehlt, zweite, i9});
+    if (urteil.hinweis) HinweisMemo(v, *urteil.hinweis).sichtbar = true;
+    v.OKBut.aktiv = urteil.drucken;
 }
 
 void ZweiteFSSek1BoxClick(Planer& p, PruefAnsicht& v) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "check/pruefansicht.h"
+#include "check/sprachen.h"
 #include "core/planer.h"
 
 namespace kl {
@@ -22,13 +23,6 @@ public:
     // Printer dialog and sheet; false when nothing was printed (dialog cancelled).
     virtual bool Drucken(Planer& p) = 0;
 };
-
-// A language newly begun in EF is taken on into Q.
-bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z);
-// Italian from class 9 runs through the whole EF (an elective dropped after EF.1 does not).
-bool I9GewaehltBerechnen(const LaufbahnZustand& z);
-// The language x is taken in some row (ignores drops after EF.1).
-bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x);
 
 // The whole activation sequence of the check window: hides the panel, prepares
 // it from the state, sets StartModus := 4 and runs the check with its report.

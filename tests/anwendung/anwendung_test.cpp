@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "anwendung/ereignistabellen.h"
-#include "check/laufbahnen.h"
 #include "core/kontrast.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {

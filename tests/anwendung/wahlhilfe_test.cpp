@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "anwendung/ereignistabellen.h"
-#include "check/laufbahnen.h"
 #include "check/pruefung.h"
 #include "core/raster.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {

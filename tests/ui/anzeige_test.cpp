@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "check/laufbahnen.h"
+#include "gemeinsam/laufbahnen.h"
 #include "core/darstellen.h"
 #include "grades/notenberechnung.h"
 #include "grades/noteneingabe.h"

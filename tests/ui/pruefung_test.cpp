@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "check/laufbahnen.h"
+#include "gemeinsam/laufbahnen.h"
 #include "core/darstellen.h"
 #include "grades/notenberechnung.h"
 #include "ui_umgebung.h"

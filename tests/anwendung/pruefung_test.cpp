@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "check/laufbahnen.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "check/laufbahnen.h"
 #include "check/pruefung.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "check/laufbahnen.h"
 #include "check/pruefung.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {
