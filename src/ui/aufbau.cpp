@@ -289,4 +289,14 @@ void StimmigkeitVerlangen(const std::vector<std::string>& fehler) {
     qFatal("%s", text.c_str());
 }
 
+void Fensterteile::Aufbauen(QObject* kontext, QWidget* flaeche, const FensterBeschreibung& b,
+                            const std::function<void()>& skalieren, const Ansichtsquelle& ansicht,
+                            const Ereignissender& senden, const Zeichenflaechenbau& zeichenflaeche) {
+    SteuerelementeBauen(flaeche, b, zeichenflaeche);
+    skalieren();
+    EntwuerfeMerken(flaeche);
+    spiegel_ = std::make_unique<Spiegel>(flaeche);
+    verbindungsfehler_ = EreignisseVerbinden(kontext, *spiegel_, b.name, ansicht, senden);
+}
+
 }  // namespace kl::ui

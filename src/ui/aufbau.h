@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,28 @@ std::vector<std::string> EreignisseVerbinden(QObject* kontext, const Spiegel& sp
 // One line per control of the window's view state or description without a
 // widget (empty: all there).
 std::vector<std::string> WidgetsPruefen(const Spiegel& spiegel, const Anwendung& a, std::string_view fenster);
+
+// What every window keeps of its construction, and the one sequence that makes
+// it: the controls built from the description on their surface, fitted to the
+// screen by the window's own rule, their design state recorded for the mirror,
+// the event table's rows connected. Name, title and the first mirroring stay
+// with each window, since they differ (the main window's title comes from the
+// view state; the info and grade windows are mirrored only when shown).
+class Fensterteile {
+public:
+    const Spiegel& spiegel() const { return *spiegel_; }
+    // Rows of the event table whose control has no fitting widget.
+    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
+
+protected:
+    // `kontext` owns the connections (the window); `flaeche` carries the controls.
+    void Aufbauen(QObject* kontext, QWidget* flaeche, const FensterBeschreibung& b,
+                  const std::function<void()>& skalieren, const Ansichtsquelle& ansicht, const Ereignissender& senden,
+                  const Zeichenflaechenbau& zeichenflaeche = {});
+
+    std::unique_ptr<Spiegel> spiegel_;
+    std::vector<std::string> verbindungsfehler_;
+};
 
 // Ends the program when a window's parts do not fit together: such a window
 // would silently drop controls or events.

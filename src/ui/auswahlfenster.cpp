@@ -12,12 +12,12 @@ Auswahlfenster::Auswahlfenster(Fensterverbund& verbund) : verbund_(verbund) {
     const FensterBeschreibung& b = *Beschreibung(FensterAuswahl);
     setObjectName(QString::fromStdString(b.name));
     setWindowTitle(QString::fromStdString(b.titel));
-    SteuerelementeBauen(this, b);
-    AufKleinenBildschirmSkalieren(this, QSize(b.breite, b.hoehe), verbund_.bildschirmBreite, verbund_.bildschirmHoehe);
-    EntwuerfeMerken(this);
-    spiegel_ = std::make_unique<Spiegel>(this);
-    verbindungsfehler_ = EreignisseVerbinden(
-        this, *spiegel_, FensterAuswahl,
+    Aufbauen(
+        this, this, b,
+        [&] {
+            AufKleinenBildschirmSkalieren(this, QSize(b.breite, b.hoehe), verbund_.bildschirmBreite,
+                                          verbund_.bildschirmHoehe);
+        },
         [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterAuswahl, n); },
         [this](const std::string& n, EreignisArt art, const Eingabe& e) {
             Senden(verbund_, FensterAuswahl, n, art, e);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/spiegel.h"
+#include "ui/aufbau.h"
 #include "ui/verbund.h"
 
 namespace kl::ui {
 
-class Auswahlfenster : public QWidget {
+class Auswahlfenster : public QWidget, public Fensterteile {
     Q_OBJECT
 public:
     explicit Auswahlfenster(Fensterverbund& verbund);
@@ -23,16 +23,12 @@ public:
     void Zeigen();
     void Aktiviert();
     void Spiegeln();
-    const Spiegel& spiegel() const { return *spiegel_; }
-    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
 protected:
     bool event(QEvent* e) override;
 
 private:
     Fensterverbund& verbund_;
-    std::unique_ptr<Spiegel> spiegel_;
-    std::vector<std::string> verbindungsfehler_;
 };
 
 }  // namespace kl::ui

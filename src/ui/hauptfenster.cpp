@@ -25,23 +25,23 @@ Hauptfenster::Hauptfenster(Fensterverbund& verbund) : verbund_(verbund) {
     flaeche_ = new QWidget(innen);
     flaeche_->setObjectName(QStringLiteral("Wegmarker2028G9"));
     flaeche_->setFixedSize(b.breite, b.hoehe);
-    SteuerelementeBauen(flaeche_, b);
-
     Planer& p = *verbund_.planer;
-    // Other screens: everything is scaled by the smaller of the two ratios,
-    // the factor the logic also applies to the widths it sets.
-    const double f = static_cast<double>(p.a.Skalierung);
-    SteuerelementeSkalieren(flaeche_, f);
-    flaeche_->setFixedSize(static_cast<int>(std::lround(b.breite * f)), static_cast<int>(std::lround(b.hoehe * f)));
-    // The window itself follows each ratio on its own: where no window manager
-    // maximises it, it still covers the screen rather than leaving a band.
-    const Fenstergroesse g =
-        HauptfensterInnengroesse(b.breite, b.hoehe, verbund_.bildschirmBreite, verbund_.bildschirmHoehe);
-    resize(g.breite, g.hoehe);
-    EntwuerfeMerken(flaeche_);
-    spiegel_ = std::make_unique<Spiegel>(flaeche_);
-    verbindungsfehler_ = EreignisseVerbinden(
-        this, *spiegel_, FensterHaupt, [&p](std::string_view n) -> const Steuerelement* { return p.v.Finde(n); },
+    Aufbauen(
+        this, flaeche_, b,
+        [&] {
+            // Other screens: everything is scaled by the smaller of the two ratios,
+            // the factor the logic also applies to the widths it sets.
+            const double f = static_cast<double>(p.a.Skalierung);
+            SteuerelementeSkalieren(flaeche_, f);
+            flaeche_->setFixedSize(static_cast<int>(std::lround(b.breite * f)),
+                                   static_cast<int>(std::lround(b.hoehe * f)));
+            // The window itself follows each ratio on its own: where no window manager
+            // maximises it, it still covers the screen rather than leaving a band.
+            const Fenstergroesse g =
+                HauptfensterInnengroesse(b.breite, b.hoehe, verbund_.bildschirmBreite, verbund_.bildschirmHoehe);
+            resize(g.breite, g.hoehe);
+        },
+        [&p](std::string_view n) -> const Steuerelement* { return p.v.Finde(n); },
         [this](const std::string& n, EreignisArt art, const Eingabe& e) { Senden(n, art, e); });
     Spiegeln();
     aenderungen_.Merken(p);

@@ -13,12 +13,12 @@
 
 #include "anwendung/rahmen.h"
 #include "files/aenderungen.h"
-#include "ui/spiegel.h"
+#include "ui/aufbau.h"
 #include "ui/verbund.h"
 
 namespace kl::ui {
 
-class Hauptfenster : public QMainWindow {
+class Hauptfenster : public QMainWindow, public Fensterteile {
     Q_OBJECT
 public:
     // Builds the window for the planner the program has started.
@@ -34,10 +34,7 @@ public:
     void Aktiviert();
     // How often the handler ran (for the tests of the activation rules).
     int Aktivierungen() const { return aktivierungen_; }
-    const Spiegel& spiegel() const { return *spiegel_; }
     QWidget* Flaeche() const { return flaeche_; }
-    // Rows of the event table whose control has no fitting widget.
-    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
     // Whether the planning holds work that was not saved or opened as it is.
     bool Geaendert() { return aenderungen_.Geaendert(*verbund_.planer); }
@@ -61,8 +58,6 @@ private:
 
     Fensterverbund& verbund_;
     QWidget* flaeche_ = nullptr;
-    std::unique_ptr<Spiegel> spiegel_;
-    std::vector<std::string> verbindungsfehler_;
     bool inAktivierung_ = false;
     bool gezeigt_ = false;
     bool aktiviertGelaufen_ = false;

@@ -16,16 +16,13 @@ Infofenster::Infofenster(Fensterverbund& verbund) : verbund_(verbund) {
     setObjectName(QString::fromStdString(b.name));
     setWindowTitle(QString::fromStdString(b.titel));
     resize(b.breite, b.hoehe);
-    SteuerelementeBauen(this, b);
-
-    // Other screens: positions, sizes and fonts follow the width ratio alone.
-    if (verbund.bildschirmBreite != 1280 || verbund.bildschirmHoehe != 800) {
-        const double f = verbund.bildschirmBreite / 1280.0;
-        SteuerelementeSkalieren(this, f);
-    }
-    spiegel_ = std::make_unique<Spiegel>(this);
-    verbindungsfehler_ = EreignisseVerbinden(
-        this, *spiegel_, FensterInfo,
+    Aufbauen(
+        this, this, b,
+        [&] {
+            // Other screens: positions, sizes and fonts follow the width ratio alone.
+            if (verbund.bildschirmBreite != 1280 || verbund.bildschirmHoehe != 800)
+                SteuerelementeSkalieren(this, verbund.bildschirmBreite / 1280.0);
+        },
         [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterInfo, n); },
         [this](const std::string& n, EreignisArt art, const Eingabe& e) {
             Senden(verbund_, FensterInfo, n, art, e);

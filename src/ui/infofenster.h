@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/spiegel.h"
+#include "ui/aufbau.h"
 #include "ui/verbund.h"
 
 namespace kl::ui {
 
-class Infofenster : public QWidget {
+class Infofenster : public QWidget, public Fensterteile {
     Q_OBJECT
 public:
     explicit Infofenster(Fensterverbund& verbund);
@@ -23,16 +23,12 @@ public:
     // The topic the window shows when it turns visible.
     int Thema() const { return verbund_.anwendung->info.thema; }
     void Spiegeln();
-    const Spiegel& spiegel() const { return *spiegel_; }
-    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     Fensterverbund& verbund_;
-    std::unique_ptr<Spiegel> spiegel_;
-    std::vector<std::string> verbindungsfehler_;
 };
 
 }  // namespace kl::ui

@@ -45,28 +45,30 @@ Notenfenster::Notenfenster(Fensterverbund& verbund) : verbund_(verbund) {
     const FensterBeschreibung& b = *Beschreibung(FensterNoten);
     setObjectName(QString::fromStdString(b.name));
     setWindowTitle(QString::fromStdString(b.titel));
-    SteuerelementeBauen(this, b, [this](QWidget* eltern) {
-        flaeche_ = new Notenflaeche(*this, eltern);
-        return flaeche_;
-    });
-    faktor_ = AufKleinenBildschirmSkalieren(this, QSize(b.breite, b.hoehe), verbund_.bildschirmBreite,
-                                            verbund_.bildschirmHoehe);
-    // The faces shrink with their places.
-    if (faktor_ != 1.0) {
-        for (const SteuerBeschreibung& s : b.steuer)
-            if (auto* l = findChild<QLabel*>(QString::fromStdString(s.name)); l && s.art == SteuerArt::Bild)
-                l->setScaledContents(true);
-    }
-    EntwuerfeMerken(this);
-    spiegel_ = std::make_unique<Spiegel>(this);
-    TextTabelleBauen();
-    verbindungsfehler_ = EreignisseVerbinden(
-        this, *spiegel_, FensterNoten,
+    Aufbauen(
+        this, this, b,
+        [&] {
+            faktor_ = AufKleinenBildschirmSkalieren(this, QSize(b.breite, b.hoehe), verbund_.bildschirmBreite,
+                                                    verbund_.bildschirmHoehe);
+            // The faces shrink with their places.
+            if (faktor_ != 1.0) {
+                for (const SteuerBeschreibung& s : b.steuer)
+                    if (auto* l = findChild<QLabel*>(QString::fromStdString(s.name)); l && s.art == SteuerArt::Bild)
+                        l->setScaledContents(true);
+            }
+        },
         [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterNoten, n); },
         [this](const std::string& n, EreignisArt art, const Eingabe& e) {
             Senden(verbund_, FensterNoten, n, art, e);
             Spiegeln();
+        },
+        [this](QWidget* eltern) {
+            flaeche_ = new Notenflaeche(*this, eltern);
+            return flaeche_;
         });
+    // The drawing's cells as text for a screen reader: no control of the
+    // description, so built after the mirror.
+    TextTabelleBauen();
 }
 
 Notenfenster::~Notenfenster() = default;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "grades/notenberechnung.h"
-#include "ui/spiegel.h"
+#include "ui/aufbau.h"
 #include "ui/verbund.h"
 
 class QTableWidget;
@@ -34,7 +34,7 @@ private:
     Notenfenster& fenster_;
 };
 
-class Notenfenster : public QWidget {
+class Notenfenster : public QWidget, public Fensterteile {
     Q_OBJECT
 public:
     explicit Notenfenster(Fensterverbund& verbund);
@@ -45,8 +45,6 @@ public:
     // What "Abiturnotenberechnung" does: prepares the table and shows the window (not modal).
     void Oeffnen();
     void Spiegeln();
-    const Spiegel& spiegel() const { return *spiegel_; }
-    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
     // Called by the surface.
     void Zeichnen(QPainter& maler, int breite, int hoehe);
@@ -66,8 +64,6 @@ private:
     QPoint Entwurfspunkt(int x, int y) const;
 
     Fensterverbund& verbund_;
-    std::unique_ptr<Spiegel> spiegel_;
-    std::vector<std::string> verbindungsfehler_;
     Notenflaeche* flaeche_ = nullptr;
     // The grade table in words for screen readers: under the drawing, over it
     // while it has the keyboard focus.

@@ -20,17 +20,15 @@ Pruefenster::Pruefenster(Fensterverbund& verbund) : verbund_(verbund) {
     setObjectName(QString::fromStdString(b.name));
     setWindowTitle(QString::fromStdString(b.titel));
     resize(b.breite, b.hoehe);
-    SteuerelementeBauen(this, b);
-
-    // Created once at program start: other screens scale by the width ratio alone.
-    const PruefAnsicht& v = Ansicht();
-    faktor_ = static_cast<double>(v.SkalierungZaehler) / v.SkalierungNenner;
-    SteuerelementeSkalieren(this, faktor_);
-    if (v.AussenBreite > 0 && v.AussenHoehe > 0) resize(v.AussenBreite, v.AussenHoehe);
-    EntwuerfeMerken(this);
-    spiegel_ = std::make_unique<Spiegel>(this);
-    verbindungsfehler_ = EreignisseVerbinden(
-        this, *spiegel_, FensterPruef,
+    Aufbauen(
+        this, this, b,
+        [&] {
+            // Created once at program start: other screens scale by the width ratio alone.
+            const PruefAnsicht& v = Ansicht();
+            faktor_ = static_cast<double>(v.SkalierungZaehler) / v.SkalierungNenner;
+            SteuerelementeSkalieren(this, faktor_);
+            if (v.AussenBreite > 0 && v.AussenHoehe > 0) resize(v.AussenBreite, v.AussenHoehe);
+        },
         [this](std::string_view n) -> const Steuerelement* { return verbund_.anwendung->Steuer(FensterPruef, n); },
         [this](const std::string& n, EreignisArt art, const Eingabe& e) {
             Senden(verbund_, FensterPruef, n, art, e);

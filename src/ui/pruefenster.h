@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "check/pruefansicht.h"
-#include "ui/spiegel.h"
+#include "ui/aufbau.h"
 #include "ui/verbund.h"
 
 namespace kl::ui {
 
-class Pruefenster : public QWidget {
+class Pruefenster : public QWidget, public Fensterteile {
     Q_OBJECT
 public:
     explicit Pruefenster(Fensterverbund& verbund);
@@ -28,8 +28,6 @@ public:
     void Aktiviert();
     void Spiegeln();
     PruefAnsicht& Ansicht() { return verbund_.anwendung->pruef; }
-    const Spiegel& spiegel() const { return *spiegel_; }
-    const std::vector<std::string>& Verbindungsfehler() const { return verbindungsfehler_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -37,8 +35,6 @@ protected:
 private:
     Fensterverbund& verbund_;
     double faktor_ = 1.0;
-    std::unique_ptr<Spiegel> spiegel_;
-    std::vector<std::string> verbindungsfehler_;
 };
 
 }  // namespace kl::ui
