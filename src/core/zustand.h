@@ -108,6 +108,17 @@ struct LaufbahnZustand {
     FachTyp Fach(RasterTyp r) const { return RasterFach[static_cast<std::size_t>(Nr(r))]; }
 };
 
+// What the main window's next activation does (files/stufe.h, OnActivate). The
+// shell activates the window again after every other window closes, so each
+// start-up action moves the mode on to one that does nothing.
+enum class StartModusTyp : std::uint8_t {
+    StufeLesen = 0,    // read the year group's list and student files, decide teacher mode
+    DateiLaden = 1,    // open the student file named at start-up or in the chooser
+    DateiWaehlen = 2,  // ask for a student file in another directory
+    Fertig = 3,        // nothing: the start-up is done
+    NachPruefung = 4,  // back from the check window: nothing either
+};
+
 struct Datum {
     int tag = 1, monat = 1, jahr = 2026;
 };
@@ -129,7 +140,7 @@ struct Arbeitswerte {
     std::uint8_t AbiFaecherVerborgen = 0;
     EFSpaeterTyp AbwahlEFSpaeter = EFSpaeterTyp::Nein;
     std::uint8_t Lehrermodus = 0;
-    int StartModus = 0;  // 0..4
+    StartModusTyp StartModus = StartModusTyp::StufeLesen;
     // Counts the times the state was written to or taken from a course-path
     // file, so that the windows can tell a saved planning from an edited one.
     unsigned Dateizugriffe = 0;

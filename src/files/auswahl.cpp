@@ -67,29 +67,29 @@ void OeffnenButClick(AuswahlAnsicht& v, Planer& p, StufenDaten& s) {
     v.offen = false;
     // Without a student file there is nothing to open: the chooser just closes.
     if (s.AktSchueler < 1 || s.AktSchueler > s.StufenSchuelerZahl()) {
-        p.a.StartModus = 3;
+        p.a.StartModus = StartModusTyp::Fertig;
         return;
     }
-    p.a.StartModus = 1;
+    p.a.StartModus = StartModusTyp::DateiLaden;
     const auto& e = s.StufenSchueler[static_cast<std::size_t>(s.AktSchueler - 1)];
     s.AktDateiName = e.Dateiname;
     s.AktDateiPfad = s.Stufenverzeichnis / StufenKurzname(p.a.Stufe) / Utf8Pfad(e.Dateiname);
 }
 
 void InAnderenverzeichnissenSuchenButClick(AuswahlAnsicht& v, Planer& p, StufenDaten& s) {
-    p.a.StartModus = 2;
+    p.a.StartModus = StartModusTyp::DateiWaehlen;
     s.StufenverzeichnisAktiv = false;
     v.offen = false;
 }
 
 void SchliessenButClick(AuswahlAnsicht& v, Planer& p) {
-    p.a.StartModus = 3;
+    p.a.StartModus = StartModusTyp::Fertig;
     v.offen = false;
 }
 
 void LehrerModusButClick(AuswahlAnsicht& v, Planer& p) {
     p.a.Lehrermodus = 0;
-    p.a.StartModus = 3;
+    p.a.StartModus = StartModusTyp::Fertig;
     v.offen = false;
 }
 

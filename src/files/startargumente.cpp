@@ -83,7 +83,7 @@ void StartdateiVormerken(Planer& p, StufenDaten& s, const fs::path& datei) {
     s.AktDateiName = DateinameOhneVerzeichnis(datei);
     s.StufenverzeichnisAktiv = false;
     p.a.Lehrermodus = 0;
-    p.a.StartModus = 1;
+    p.a.StartModus = StartModusTyp::DateiLaden;
 }
 
 }  // namespace kl

@@ -318,7 +318,7 @@ std::optional<std::string> GanzeStufeLaden(Planer& p, StufenDaten& s) {
 std::optional<std::string> GanzeStufeLesen(Arbeitswerte& a, StufenDaten& s) {
     const fs::path listenpfad = NamenslistenPfad(s.Stufenverzeichnis, a.Stufe);
     const KleineDatei liste = KleineDateiLesen(listenpfad, NamenslisteBytesMax);
-    a.StartModus = 3;
+    a.StartModus = StartModusTyp::Fertig;
     if (std::holds_alternative<KleineDateiFehlt>(liste)) {
         a.Lehrermodus = 0;
         s.StufenverzeichnisAktiv = false;
@@ -349,18 +349,18 @@ std::optional<std::string> GanzeStufeLesen(Arbeitswerte& a, StufenDaten& s) {
 std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste& fenster) {
     std::optional<std::string> fehler;
     switch (p.a.StartModus) {
-        case 0:
+        case StartModusTyp::StufeLesen:
             s.Stufenverzeichnis = s.Arbeitsverzeichnis;
             fehler = GanzeStufeLaden(p, s);
             break;
-        case 1:
+        case StartModusTyp::DateiLaden:
             // Carried out once: repeating it on every activation would reload the file
             // over the teacher's unsaved changes (for instance entered marks).
-            p.a.StartModus = 3;
+            p.a.StartModus = StartModusTyp::Fertig;
             fehler = SchuelerLaden(p, s, s.AktDateiPfad);
             break;
-        case 2: {
-            p.a.StartModus = 3;
+        case StartModusTyp::DateiWaehlen: {
+            p.a.StartModus = StartModusTyp::Fertig;
             p.v.ImStufenVerzeichnisSuchenBut.text = "im Verzeichnis " + StufenKurzname(p.a.Stufe) + " suchen";
             p.v.ImStufenVerzeichnisSuchenBut.sichtbar = true;
             const auto gewaehlt = fenster.OeffnenDialog();
@@ -371,7 +371,8 @@ std::optional<std::string> OnActivate(Planer& p, StufenDaten& s, Fensterdienste&
             }
             break;
         }
-        default:
+        case StartModusTyp::Fertig:
+        case StartModusTyp::NachPruefung:
             break;
     }
     if (p.a.Lehrermodus == 0) {
@@ -418,7 +419,7 @@ void StufenverzeichnisWaehlen(Planer& p, StufenDaten& s, const fs::path& verzeic
     p.v.ImStufenVerzeichnisSuchenBut.text = "in Verzeichnis EF suchen";
     p.v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
     p.a.Lehrermodus = 0;
-    p.a.StartModus = 0;
+    p.a.StartModus = StartModusTyp::StufeLesen;
 }
 
 std::string Fenstertitel(const Arbeitswerte& a) {

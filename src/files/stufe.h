@@ -88,7 +88,7 @@ void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste
 // (the web page): afterwards the program behaves as if it had been started in
 // `verzeichnis`. The year group of an earlier directory is dropped, the teacher
 // controls get their start-up state back, and the next activation (StartModus
-// 0) reads the list and the student files and decides teacher mode. The current
+// StufeLesen) reads the list and the student files and decides teacher mode. The current
 // course path and the scan counter stay.
 void StufenverzeichnisWaehlen(Planer& p, StufenDaten& s, const std::filesystem::path& verzeichnis);
 

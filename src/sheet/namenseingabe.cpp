@@ -143,7 +143,7 @@ void PruefFensterAktivieren(Planer& p, PruefAnsicht& v) {
     v.NameneingabePanel.sichtbar = false;
     NamenseingabeVorbereiten(p, v);
     // Returning to the main window must not repeat its start-up action.
-    p.a.StartModus = 4;
+    p.a.StartModus = StartModusTyp::NachPruefung;
     v.FensterSichtbar = true;
     MeldungAnzeigen(p, v);
 }

@@ -25,7 +25,7 @@ public:
 };
 
 // The whole activation sequence of the check window: hides the panel, prepares
-// it from the state, sets StartModus := 4 and runs the check with its report.
+// it from the state, sets StartModus to NachPruefung and runs the check with its report.
 void PruefFensterAktivieren(Planer& p, PruefAnsicht& v);
 // Panel preparation alone (edit fields, language flags, notices, boxes, project-course controls).
 void NamenseingabeVorbereiten(Planer& p, PruefAnsicht& v);

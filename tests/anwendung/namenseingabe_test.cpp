@@ -240,7 +240,7 @@ TEST(Namenseingabe, ActivationPreparesPanelAndRunsTheCheck) {
 
     EXPECT_FALSE(v.NameneingabePanel.sichtbar);
     EXPECT_TRUE(v.FensterSichtbar);
-    EXPECT_EQ(p.a.StartModus, 4);
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::NachPruefung);
     EXPECT_EQ(v.VornameEdit.text, "Anna");
     EXPECT_EQ(v.NachnameEdit.text, "Schmitz");
     for (const Platz& platz : v.HinweisPlatz) EXPECT_EQ(platz, (Platz{40, 440}));

@@ -197,7 +197,7 @@ TEST_F(Stufe, OhneListeSchuelermodus) {
     EXPECT_EQ(s.Stufenverzeichnis, t.pfad);
     EXPECT_EQ(p.a.Lehrermodus, 0);
     EXPECT_FALSE(s.StufenverzeichnisAktiv);
-    EXPECT_EQ(p.a.StartModus, 3);
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::Fertig);
     for (const Steuerelement* st :
          {&p.v.ScanBut, &p.v.VorherigerSchuelerBut, &p.v.NaechsterSchuelerBut, &p.v.ImStufenVerzeichnisSuchenBut,
           &p.v.DatumLab, &p.v.LehrerVersionsLab, &p.v.KennungsLab})
@@ -410,7 +410,7 @@ TEST_F(Stufe, AuswahlfensterUndStartmodi) {
     EXPECT_EQ(a.ListBox1.eintraege.at(1), PfadUtf8(fs::path("EF") / "Gamma_Gina.abi"));
     OeffnenButClick(a, p, s);
     EXPECT_FALSE(a.offen);
-    EXPECT_EQ(p.a.StartModus, 1);
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::DateiLaden);
     ASSERT_FALSE(OnActivate(p, s, fenster));
     EXPECT_EQ(p.z.Nachname, "Gamma");
     EXPECT_EQ(p.v.VersionsLab.text, "Gina Gamma, Abi 2028");
@@ -421,7 +421,7 @@ TEST_F(Stufe, AuswahlfensterUndStartmodi) {
     // "In anderen Verzeichnissen suchen": the return button and the open dialog.
     AuswahlOnActivate(a, p, s);
     InAnderenverzeichnissenSuchenButClick(a, p, s);
-    EXPECT_EQ(p.a.StartModus, 2);
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::DateiWaehlen);
     EXPECT_FALSE(s.StufenverzeichnisAktiv);
     fenster.oeffnen = ef / "Beta_Bob.abi";
     ASSERT_FALSE(OnActivate(p, s, fenster));
@@ -438,7 +438,7 @@ TEST_F(Stufe, AuswahlfensterUndStartmodi) {
     // "Lehrermodus ausschalten": the data stays, the teacher controls go.
     AuswahlOnActivate(a, p, s);
     LehrerModusButClick(a, p);
-    EXPECT_EQ(p.a.StartModus, 3);
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::Fertig);
     ASSERT_FALSE(OnActivate(p, s, fenster));
     EXPECT_EQ(p.z.Nachname, "Beta");
     EXPECT_FALSE(p.v.ScanBut.sichtbar);
@@ -473,7 +473,7 @@ TEST_F(Stufe, SpaeterGewaehltesVerzeichnisWieBeimStartDarin) {
     ASSERT_FALSE(OnActivate(w, ws, fenster));
 
     EXPECT_EQ(w.a.Lehrermodus, 1);
-    EXPECT_EQ(w.a.StartModus, 3);
+    EXPECT_EQ(w.a.StartModus, StartModusTyp::Fertig);
     EXPECT_EQ(ws.Stufenverzeichnis, s.Stufenverzeichnis);
     EXPECT_TRUE(ws.StufenverzeichnisAktiv);
     EXPECT_EQ(ws.NamenslisteZahl(), 1);
@@ -525,7 +525,7 @@ TEST_F(Stufe, AuswahlOhneSchuelerdatei) {
     EXPECT_EQ(s.AktSchueler, 0);
     EXPECT_FALSE(a.NichtErkanntBox.sichtbar);
     OeffnenButClick(a, p, s);
-    EXPECT_EQ(p.a.StartModus, 3) << "nothing to open";
+    EXPECT_EQ(p.a.StartModus, StartModusTyp::Fertig) << "nothing to open";
     SchliessenButClick(a, p);
     EXPECT_FALSE(a.offen);
 }

@@ -102,7 +102,7 @@ TEST_F(UiTest, EinLesefehlerErscheintAlsDeutscheMeldung) {
     // A file the program may list but not read: a broken symbolic link.
     const QString kaputt = QDir(Verzeichnis()).filePath(QStringLiteral("weg.abi"));
     QFile::link(QDir(Verzeichnis()).filePath(QStringLiteral("gibtesnicht")), kaputt);
-    P().a.StartModus = 3;
+    P().a.StartModus = StartModusTyp::Fertig;
     programm_->stufe().AktDateiPfad = kaputt.toStdString();
     programm_->stufe().StufenverzeichnisAktiv = false;
     QString meldung;
