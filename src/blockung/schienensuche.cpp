@@ -247,24 +247,9 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st
             if (anteil >= 1 || (st.halt && st.halt())) break;
             temperatur = 0.6 * std::pow(0.02, std::min(1.0, anteil));
         }
-        const int k1 = beweglich[I(r.Bis(static_cast<int>(beweglich.size())))];
-        const int alt1 = band[I(k1)];
-        Maske ziele = erlaubt[I(k1)] & ~(Maske{1} << alt1);
-        if (!ziele) continue;
-        int neu = 0;
-        for (int n = r.Bis(__builtin_popcountll(ziele)); n >= 0; --n) {
-            neu = __builtin_ctzll(ziele);
-            ziele &= ziele - 1;
-        }
-        // Half the moves swap with a course of the target band that may take the old band.
-        int k2 = -1;
-        if (r.Bis(2) == 0) {
-            std::vector<int> dort;
-            for (int k : beweglich)
-                if (band[I(k)] == neu && (erlaubt[I(k)] >> alt1 & 1) && gruppeVon[I(k)] != gruppeVon[I(k1)])
-                    dort.push_back(k);
-            if (!dort.empty()) k2 = dort[I(r.Bis(static_cast<int>(dort.size())))];
-        }
+        const Bandzug zug = BandzugZiehen(r, beweglich, band, erlaubt, gruppeVon);
+        if (zug.kurs < 0) continue;
+        const int k1 = zug.kurs, k2 = zug.tausch, alt1 = zug.von, neu = zug.nach;
         auto setzen = [&](int k, int s) {
             const int g = gruppeVon[I(k)];
             --anzahl[I(g)][I(band[I(k)])];

@@ -224,23 +224,9 @@ public:
                 continue;
             }
             // A course to another band, or swapped with a course there.
-            const int k1 = beweglich_[I(r.Bis(static_cast<int>(beweglich_.size())))];
-            const int a = band_[I(k1)];
-            Maske ziele = erlaubt_[I(k1)] & ~(Maske{1} << a);
-            if (!ziele) continue;
-            int b = 0;
-            for (int n = r.Bis(__builtin_popcountll(ziele)); n >= 0; --n) {
-                b = __builtin_ctzll(ziele);
-                ziele &= ziele - 1;
-            }
-            int k2 = -1;
-            if (r.Bis(2) == 0) {
-                std::vector<int> dort;
-                for (int k : beweglich_)
-                    if (band_[I(k)] == b && (erlaubt_[I(k)] >> a & 1) && gruppeVon_[I(k)] != gruppeVon_[I(k1)])
-                        dort.push_back(k);
-                if (!dort.empty()) k2 = dort[I(r.Bis(static_cast<int>(dort.size())))];
-            }
+            const Bandzug zug = BandzugZiehen(r, beweglich_, band_, erlaubt_, gruppeVon_);
+            if (zug.kurs < 0) continue;
+            const int k1 = zug.kurs, k2 = zug.tausch, a = zug.von, b = zug.nach;
             const double alt = kosten_;
             betroffen.clear();
             for (int k : {k1, k2})

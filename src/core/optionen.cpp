@@ -89,36 +89,37 @@ void SchwerpunktSetzen(Planer& p) {
     const std::string_view text = v.Schwerpunkt.text;
     const auto schwerpunkt = OptionAusText(kSchwerpunktTexte, text);
     if (!schwerpunkt.gefunden) return;
-    if (schwerpunkt.wert == SchwerpunktArtTyp::Naturwissenschaft) {
-        // Marks follow their row: NW1 moves from the third entry to the second.
-        if (z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) {
-            NotenUebertragen(z, EintragNW1OderNW2, EintragFS2OderNW1);
-            NotenVerwerfen(z, EintragNW1OderNW2);
-        }
-        z.SchwerpunktArt = SchwerpunktArtTyp::Naturwissenschaft;
-        Zeigen(true, {&v.NW2Titel, &v.NW21, &v.NW22, &v.NW23, &v.WahlNW2, &v.AbiNW2});
-        AbiFeldLeeren(v.AbiNW2);
-        z.AbiWahl[AbiNW2] = 0;
-        Zeigen(false, {&v.FS2Titel, &v.FS21, &v.FS22, &v.FS23, &v.WahlFS2, &v.AbiFS2});
-        FachSetzen(p, RasterTyp::FS2, FachTyp::leer, "");
-        AbiFeldLeeren(v.AbiFS2);
-        z.AbiWahl[AbiFS2] = 0;
-        z.Schriftlich[Nr(RasterTyp::FS2)] = 1;
-    } else {
-        if (z.SchwerpunktArt == SchwerpunktArtTyp::Naturwissenschaft) {
-            NotenUebertragen(z, EintragFS2OderNW1, EintragNW1OderNW2);
-            NotenVerwerfen(z, EintragFS2OderNW1);
-        }
-        z.SchwerpunktArt = SchwerpunktArtTyp::Fremdsprache;
-        Zeigen(true, {&v.FS2Titel, &v.FS21, &v.FS22, &v.FS23, &v.WahlFS2, &v.AbiFS2});
-        AbiFeldLeeren(v.AbiFS2);
-        z.AbiWahl[AbiFS2] = 0;
-        Zeigen(false, {&v.NW2Titel, &v.NW21, &v.NW22, &v.NW23, &v.WahlNW2, &v.AbiNW2});
-        FachSetzen(p, RasterTyp::NW2, FachTyp::leer, "");
-        AbiFeldLeeren(v.AbiNW2);
-        z.AbiWahl[AbiNW2] = 0;
-        z.Schriftlich[Nr(RasterTyp::NW2)] = 0;
+    // Each focus has a row of its own: the chosen focus's row shows with an empty
+    // Abitur field, the other one is emptied and hidden, its written mark back
+    // at the value a new path starts with.
+    struct Zeile {
+        RasterTyp raster;
+        AbiIndex abi;
+        std::uint8_t schriftlichVerborgen;
+        std::array<Steuerelement*, 6> steuer;  // the Abitur field last
+    };
+    const Zeile nw{RasterTyp::NW2, AbiNW2, 0, {&v.NW2Titel, &v.NW21, &v.NW22, &v.NW23, &v.WahlNW2, &v.AbiNW2}};
+    const Zeile fs{RasterTyp::FS2, AbiFS2, 1, {&v.FS2Titel, &v.FS21, &v.FS22, &v.FS23, &v.WahlFS2, &v.AbiFS2}};
+    const bool naturwissenschaft = schwerpunkt.wert == SchwerpunktArtTyp::Naturwissenschaft;
+    const Zeile& an = naturwissenschaft ? nw : fs;
+    const Zeile& aus = naturwissenschaft ? fs : nw;
+    // Marks follow their row: NW1 moves between the second and the third entry.
+    const int nw1Jetzt = naturwissenschaft ? EintragFS2OderNW1 : EintragNW1OderNW2;
+    const int nw1Vorher = naturwissenschaft ? EintragNW1OderNW2 : EintragFS2OderNW1;
+    const auto andere = naturwissenschaft ? SchwerpunktArtTyp::Fremdsprache : SchwerpunktArtTyp::Naturwissenschaft;
+    if (z.SchwerpunktArt == andere) {
+        NotenUebertragen(z, nw1Vorher, nw1Jetzt);
+        NotenVerwerfen(z, nw1Vorher);
     }
+    z.SchwerpunktArt = schwerpunkt.wert;
+    for (Steuerelement* s : an.steuer) s->sichtbar = true;
+    AbiFeldLeeren(*an.steuer.back());
+    z.AbiWahl[an.abi] = 0;
+    for (Steuerelement* s : aus.steuer) s->sichtbar = false;
+    FachSetzen(p, aus.raster, FachTyp::leer, "");
+    AbiFeldLeeren(*aus.steuer.back());
+    z.AbiWahl[aus.abi] = 0;
+    z.Schriftlich[Nr(aus.raster)] = aus.schriftlichVerborgen;
     OffenhaltungSetzen(p);
     FS11TestfürAbEFEnt(p);
     ZusatzkurseSetzen(p);
@@ -188,6 +189,19 @@ void FS11TestfürAbEFEnt(Planer& p) {
     Zeigen(true, {&v.AbwEFLab, &v.AbwEFBox});
 }
 
+namespace {
+// The options that leave no elective to drop after EF: both first cells full
+// width, the drop box hidden at its default.
+void OhneAbwahlNachEF(Planer& p) {
+    Breite(p, p.v.Wa21, BreiteVoll);
+    Breite(p, p.v.VK11, BreiteVoll);
+    Zeigen(false, {&p.v.AbwEFLab, &p.v.AbwEFBox});
+    p.z.AbwahlEF = AbwahlEFTyp::NachEF2;
+    TextZeigen(p.v.AbwEFBox, kNach2);
+    p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+}
+}  // namespace
+
 void VK10EntBoxChange(Planer& p) {
     auto& v = p.v;
     auto& z = p.z;
@@ -227,12 +241,7 @@ void VK10EntBoxChange(Planer& p) {
         ZeileLeeren(p, RasterTyp::Wa2);
         ZeileLeeren(p, RasterTyp::VK1);
         z.VK10Art = VK10ArtTyp::ZweiVK;
-        Breite(p, v.Wa21, BreiteVoll);
-        Breite(p, v.VK11, BreiteVoll);
-        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = AbwahlEFTyp::NachEF2;
-        TextZeigen(v.AbwEFBox, kNach2);
-        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+        OhneAbwahlNachEF(p);
     } else if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::KeinVK11)) {
         if (warZwei) {
             Wa2AlsWahlfach(p);
@@ -242,12 +251,7 @@ void VK10EntBoxChange(Planer& p) {
         Zeigen(false, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
         FachSetzen(p, RasterTyp::VK1, FachTyp::leer, "");
         z.VK10Art = VK10ArtTyp::KeinVK11;
-        Breite(p, v.Wa21, BreiteVoll);
-        Breite(p, v.VK11, BreiteVoll);
-        Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
-        z.AbwahlEF = AbwahlEFTyp::NachEF2;
-        TextZeigen(v.AbwEFBox, kNach2);
-        p.a.AbwahlEFSpaeter = EFSpaeterTyp::Nein;
+        OhneAbwahlNachEF(p);
     } else if (text == OptionText(kVK10ArtTexte, VK10ArtTyp::KeinVK12)) {
         if (warZwei) {
             Wa2AlsWahlfach(p);
