@@ -2,8 +2,8 @@
 // below anything a student could notice, also for a path with many faults.
 #include <benchmark/benchmark.h>
 
-#include "gemeinsam/laufbahnen.h"
 #include "check/pruefung.h"
+#include "gemeinsam/laufbahnen.h"
 
 namespace kl {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "gemeinsam/laufbahnen.h"
 #include "core/darstellen.h"
+#include "gemeinsam/laufbahnen.h"
 #include "grades/notenberechnung.h"
 #include "grades/noteneingabe.h"
 #include "ui/qtflaeche.h"

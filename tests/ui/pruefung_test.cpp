@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "gemeinsam/laufbahnen.h"
 #include "core/darstellen.h"
+#include "gemeinsam/laufbahnen.h"
 #include "grades/notenberechnung.h"
 #include "ui_umgebung.h"
 
