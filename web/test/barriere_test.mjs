@@ -253,35 +253,40 @@ for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
 }
 
 // The teachers' windows on an opened year group: the student chooser, the
-// evaluation with its tables and charts, the scan panel over the year group.
-await Fall("axe: Lehrermodus mit geöffnetem Jahrgang, Schülerauswahl und Stufenauswertung", async () => {
+// evaluation with its tables and charts, the scan panel over the year group;
+// on a desktop screen and on a phone (where they stand in the page's flow).
+{
   const heute = new Date();
   const zwei = (n) => String(n).padStart(2, "0");
   execFileSync(JAHRGANG, [arbeit, `${zwei(heute.getDate())}.${zwei(heute.getMonth() + 1)}.${heute.getFullYear()}`], {
     stdio: "ignore",
   });
-  const page = await NeueSeite("/?lehrer");
-  // Without the File System Access API the folder comes through the directory input.
-  await page.evaluate(() => {
-    window.showDirectoryPicker = undefined;
+}
+for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
+  await Fall(`axe: Lehrermodus mit geöffnetem Jahrgang, Schülerauswahl und Stufenauswertung${wo}`, async () => {
+    const page = await NeueSeite("/?lehrer", schirm);
+    // Without the File System Access API the folder comes through the directory input.
+    await page.evaluate(() => {
+      window.showDirectoryPicker = undefined;
+    });
+    const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#StufeOeffnenBut")]);
+    await wahl.accept([join(arbeit, "stufe")]);
+    await page.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
+    await AxePruefen(page, `Hauptfenster mit Jahrgang${wo}`);
+    await page.click("#Button3");
+    assert.ok(await Sichtbar(page, "TForm5"), "Schülerauswahl nicht offen");
+    await AxePruefen(page, `Schülerauswahl${wo}`);
+    await page.click("#SchliessenBut");
+    await page.click("#StufenauswertungBut");
+    await page.waitForSelector("#StufeSchuelerTabelle");
+    await AxePruefen(page, `Stufenauswertung${wo}`);
+    await page.click("#Stufenauswertung .schliessen");
+    await page.click("#ScanBut");
+    assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
+    await AxePruefen(page, `Scan-Tafel mit Jahrgang${wo}`);
+    await page.close();
   });
-  const [wahl] = await Promise.all([page.waitForFileChooser(), page.click("#StufeOeffnenBut")]);
-  await wahl.accept([join(arbeit, "stufe")]);
-  await page.waitForFunction(() => !document.querySelector("#StufenauswertungBut").disabled, { timeout: 20000 });
-  await AxePruefen(page, "Hauptfenster mit Jahrgang");
-  await page.click("#Button3");
-  assert.ok(await Sichtbar(page, "TForm5"), "Schülerauswahl nicht offen");
-  await AxePruefen(page, "Schülerauswahl");
-  await page.click("#SchliessenBut");
-  await page.click("#StufenauswertungBut");
-  await page.waitForSelector("#StufeSchuelerTabelle");
-  await AxePruefen(page, "Stufenauswertung");
-  await page.click("#Stufenauswertung .schliessen");
-  await page.click("#ScanBut");
-  assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
-  await AxePruefen(page, "Scan-Tafel mit Jahrgang");
-  await page.close();
-});
+}
 
 // What the browser's accessibility tree holds for an element: its role, its
 // name and (for a table) its descendants' roles.
@@ -389,10 +394,20 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
   assert.equal(await page.$eval("#FS11", (e) => e.value !== ""), true, "die Wahl steht in der Zeile");
 
   // Everything the main window's live region reads out from here on.
+  // And what the hours' verdict beside the hours showed meanwhile ("zu viel",
+  // "zu wenig" and the courses to drop): each change must be read out too.
   await page.evaluate(() => {
     window.vorgelesen = [];
     const r = document.querySelector("#TForm1Vorlesen");
     new MutationObserver(() => window.vorgelesen.push(r.textContent)).observe(r, { childList: true, characterData: true, subtree: true });
+    window.urteile = [];
+    for (const id of ["VielWenigLabel", "KursAbwahlLabel"]) {
+      const l = document.getElementById(id);
+      new MutationObserver(() => {
+        const t = l.textContent.trim();
+        if (t && l.getClientRects().length > 0 && window.urteile.at(-1) !== t) window.urteile.push(t);
+      }).observe(l, { childList: true, characterData: true, subtree: true });
+    }
   });
   // The whole planning by keyboard: each box reached with Tab, its item chosen
   // with the arrow keys, each tick with the space bar.
@@ -419,6 +434,9 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
   assert.ok(status, "kein Status der Hinweise");
   const gelesen = await page.evaluate(() => window.vorgelesen);
   assert.ok(gelesen.some((t) => t.includes(status)), `Live-Region: ${gelesen.join(" | ")}, Status: ${status}`);
+  const urteile = await page.evaluate(() => window.urteile);
+  assert.ok(urteile.length > 0, "das Stundenurteil hat sich beim Planen nie geändert");
+  for (const u of urteile) assert.ok(gelesen.some((t) => t.split("\n").includes(u)), `Stundenurteil "${u}" nicht vorgelesen: ${gelesen.join(" | ")}`);
   await tabBis("AbiFaecherPruefen");
   await page.keyboard.press("Enter");
   assert.ok(await Sichtbar(page, "TForm2"), "Prüffenster nicht offen");
