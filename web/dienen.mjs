@@ -2,6 +2,7 @@
 // and for the tests). Any static web server serves the folder just as well.
 // Usage: node dienen.mjs <site dir> [port]   (port 0: any free port)
 import { createServer } from "node:http";
+import { createSecureServer } from "node:http2";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -20,9 +21,11 @@ const ARTEN = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-export function Dienen(site, port = 0) {
+// `tls` ({ key, cert }): over HTTPS and HTTP/2, as a school's server answers;
+// browsers accept brotli only there, and a service worker needs it.
+export function Dienen(site, port = 0, tls = null) {
   const wurzel = resolve(site);
-  const server = createServer(async (anfrage, antwort) => {
+  const antworten = async (anfrage, antwort) => {
     try {
       let pfad = decodeURIComponent(new URL(anfrage.url, "http://127.0.0.1").pathname);
       if (pfad.endsWith("/")) pfad += "index.html";
@@ -54,7 +57,8 @@ export function Dienen(site, port = 0) {
       antwort.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
       antwort.end("Nicht gefunden");
     }
-  });
+  };
+  const server = tls ? createSecureServer({ ...tls, allowHTTP1: true }, antworten) : createServer(antworten);
   return new Promise((fertig) => {
     server.listen(port, "127.0.0.1", () => fertig(server));
   });

@@ -5,13 +5,14 @@
 // planner can be used, the second visit (service worker and cache warm), one
 // row choice until the page shows it, and "Laufbahn Prüfen" until the report
 // is shown; with the bytes the first visit moved over the network.
-// Usage: node bench/web/mobil_bench.mjs <site dir> [runs, default 5]
-import { mkdtempSync, rmSync } from "node:fs";
+// Usage: node bench/web/mobil_bench.mjs <site dir> [runs, default 5] [--http]
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
-const [siteArg, rundenArg] = process.argv.slice(2);
+const [siteArg, rundenArg] = process.argv.slice(2).filter((a) => a !== "--http");
 if (!siteArg) {
   console.error("Aufruf: node mobil_bench.mjs <Seitenverzeichnis> [Durchläufe]");
   process.exit(2);
@@ -36,8 +37,21 @@ const TELEFON = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
 const Median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const Groesstes = (a) => Math.max(...a);
 
-const server = await Dienen(site, 0);
-const origin = `http://127.0.0.1:${server.address().port}/`;
+// Served as a school serves it: HTTPS and HTTP/2 (a service worker needs
+// HTTPS; chromium asks for brotli only there), with a certificate made for
+// this run (the browser is told to accept it). "--http" measures plain HTTP.
+const HTTP = process.argv.includes("--http");
+let tls = null;
+if (!HTTP) {
+  const schluessel = mkdtempSync(join(tmpdir(), "kurslotse-tls-"));
+  execFileSync("openssl", ["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
+    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+    "-keyout", join(schluessel, "k.pem"), "-out", join(schluessel, "c.pem")], { stdio: "ignore" });
+  tls = { key: readFileSync(join(schluessel, "k.pem")), cert: readFileSync(join(schluessel, "c.pem")) };
+  rmSync(schluessel, { recursive: true, force: true });
+}
+const server = await Dienen(site, 0, tls);
+const origin = `${HTTP ? "http" : "https"}://127.0.0.1:${server.address().port}/`;
 
 async function Seite(browser) {
   const page = await browser.newPage();
@@ -84,7 +98,7 @@ for (let r = 0; r < RUNDEN; ++r) {
     userDataDir: profil,
     // The throttled page is slow to answer while it keeps the site for offline use.
     protocolTimeout: 600000,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
+    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run", ...(HTTP ? [] : ["--ignore-certificate-errors"])],
   });
   const { page, bytes } = await Seite(browser);
   const eins = await Besuch(page);
@@ -133,7 +147,7 @@ for (let r = 0; r < RUNDEN; ++r) {
 server.close();
 
 const z = (x, n = 0) => x.toFixed(n);
-console.log(`Telefon 390 × 844, Slow 4G, ${CPU}× CPU, ${RUNDEN} Durchläufe (Median / größter Wert)`);
+console.log(`Telefon 390 × 844, Slow 4G, ${CPU}× CPU, ${HTTP ? "HTTP/1.1" : "HTTPS, HTTP/2"}, ${RUNDEN} Durchläufe (Median / größter Wert)`);
 console.log("| Messung | Ziel | Ergebnis |");
 console.log("|---|---|---|");
 console.log(`| erster Besuch bis bedienbar | < 3 s | ${z(Median(erster))} / ${z(Groesstes(erster))} ms |`);

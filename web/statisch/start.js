@@ -30,6 +30,18 @@
     Zeigen(DATEI);
     return;
   }
+  // The module's machine code is compiled while it still arrives: on a slow
+  // line the file is the last to come in, and compiling it only once the
+  // page's script has run would add the whole compile time after it. The
+  // page's script takes the compiled module from here (or, where this is
+  // missing or failed, loads it itself).
+  if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function" && window.fetch) {
+    var lehrer = /[?&]lehrer(=|&|$)/.test(location.search) || location.hash === "#lehrer";
+    var wasm = new URL(lehrer ? "kurslotse-lehrer.wasm" : "kurslotse.wasm", document.baseURI).href;
+    window.kurslotseWasm = { url: wasm, modul: WebAssembly.compileStreaming(fetch(wasm, { credentials: "same-origin" })) };
+    // A failure here is not the page's: it then loads the module on its own.
+    window.kurslotseWasm.modul.catch(function () {});
+  }
   var modul = document.querySelector('script[type="module"]');
   if (modul) {
     modul.addEventListener("error", function () {

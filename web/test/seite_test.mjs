@@ -1235,6 +1235,37 @@ await Fall("Seltsame Eingaben: getippt in jedes Auswahlfeld und die Namen, ohne 
   await page.close();
 });
 
+// The module's file is compiled while it arrives (start.js) and fetched once;
+// where that compile fails, the page loads the module itself and still starts.
+await Fall("Modul: einmal geladen, schon beim Laden übersetzt; scheitert das, lädt die Seite es selbst", async () => {
+  const faelle = [
+    ["früh übersetzt", null, true],
+    ["Übersetzen in start.js scheitert", () => {
+      WebAssembly.compileStreaming = () => Promise.reject(new Error("kein Übersetzen"));
+    }, false],
+  ];
+  for (const [name, vorher, frueh] of faelle) {
+    // A fresh profile each time: no service worker answers from a cache.
+    const kontext = await browser.createBrowserContext();
+    const page = await kontext.newPage();
+    const wasm = [];
+    page.on("request", (r) => {
+      if (r.url().endsWith(".wasm")) wasm.push(r.url().replace(origin, ""));
+    });
+    page.on("pageerror", (e) => konsole.push(String(e)));
+    if (vorher) await page.evaluateOnNewDocument(vorher);
+    await page.goto(origin + "/", { waitUntil: "load" });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
+    const genommen = await page.evaluate(async () => {
+      const m = await window.kurslotseWasm?.modul.catch(() => null);
+      return m instanceof WebAssembly.Module;
+    });
+    assert.equal(genommen, frueh, `${name}: Modul aus start.js`);
+    assert.deepEqual(wasm, frueh ? ["/kurslotse.wasm"] : ["/kurslotse.wasm", "/kurslotse.wasm"], `${name}: Abrufe`);
+    await kontext.close();
+  }
+});
+
 await Fall("Keine Anfrage außerhalb der Seite, keine Konsolenfehler", async () => {
   assert.ok(anfragen.length > 5, "keine Anfragen aufgezeichnet");
   assert.deepEqual(fremd, []);
