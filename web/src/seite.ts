@@ -26,6 +26,12 @@ function Passend(schirm: { breite: number; hoehe: number }): number {
   return Math.min(w / schirm.breite, h / schirm.hoehe);
 }
 
+// The layout to show now: the student's kept choice, else the one the
+// window's size calls for (decided again on rotation and resize).
+function AnsichtWaehlen(schirm: { breite: number; hoehe: number }): Ansicht {
+  return GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch");
+}
+
 // The page stands for the reference screen the logic runs at: the main window
 // at its top left, the other windows where the planner puts them on that
 // screen, and the whole scaled to fit the browser window (whole on screen,
@@ -140,7 +146,7 @@ async function Start(): Promise<void> {
   // after the windows are built, the viewport's width costs a layout of the
   // whole classic window, the slowest step of a phone's start.
   const schirm = k.bildschirm();
-  const ersteAnsicht: Ansicht = GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch");
+  const ersteAnsicht = AnsichtWaehlen(schirm);
   (window as unknown as { kurslotseHeute: () => number[] }).kurslotseHeute = () => [
     heute.getDate(),
     heute.getMonth() + 1,
@@ -338,7 +344,7 @@ async function Start(): Promise<void> {
     (a) => Einrichten(a),
     () => ansicht,
   );
-  const Einrichten = (a: Ansicht = GemerkteAnsicht() ?? (Passend(schirm) < KLEIN_UNTER ? "klein" : "klassisch")) => {
+  const Einrichten = (a: Ansicht = AnsichtWaehlen(schirm)) => {
     ansicht = a;
     if (a === "klein") {
       karten.Ein();
