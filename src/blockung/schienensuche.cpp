@@ -6,6 +6,7 @@
 #include <set>
 
 #include "blockung/pruefer.h"
+#include "blockung/schienenregeln.h"
 #include "blockung/zufall.h"
 
 namespace kl::blockung {
@@ -51,52 +52,49 @@ struct Zuordnung {
 
 }  // namespace
 
-Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st) {
-    const auto& verbessert = st.verbessert;
-    const int S = std::min(p.e.schienen, 64);
+Schienenregeln::Schienenregeln(const Problem& p, int schienen) : p_(p), S_(std::min(schienen, 64)) {
     const int K = static_cast<int>(p.kurse.size());
-    const auto gruppen = GruppenBilden(p);
-    const int G = static_cast<int>(gruppen.size());
-    std::vector<int> gruppeVon(I(K), -1);
-    for (int g = 0; g < G; ++g)
-        for (int k : gruppen[I(g)].kurse) gruppeVon[I(k)] = g;
-
-    // Bands each course may take.
-    std::vector<Maske> erlaubt(I(K), 0);
+    erlaubt.assign(I(K), 0);
     for (int k = 0; k < K; ++k) {
         const Kurs& kurs = p.kurse[I(k)];
-        Maske m = S >= 64 ? ~Maske{0} : (Maske{1} << S) - 1;
+        Maske m = S_ >= 64 ? ~Maske{0} : (Maske{1} << S_) - 1;
         for (int s : kurs.gesperrt)
-            if (s >= 0 && s < S) m &= ~(Maske{1} << s);
-        if (!kurs.fest.empty() && kurs.fest[0] >= 0 && kurs.fest[0] < S) m = Maske{1} << kurs.fest[0];
+            if (s >= 0 && s < S_) m &= ~(Maske{1} << s);
+        if (!kurs.fest.empty()) m = kurs.fest[0] >= 0 && kurs.fest[0] < S_ ? Maske{1} << kurs.fest[0] : 0;
         erlaubt[I(k)] = m;
     }
-    struct Paar {
-        int a, b;
-        bool zusammen;
+    // Courses tied together form one group that moves as a whole (joined by their smallest index).
+    std::vector<int> wurzel(I(K));
+    for (int k = 0; k < K; ++k) wurzel[I(k)] = k;
+    auto finden = [&](int k) {
+        while (wurzel[I(k)] != k) k = wurzel[I(k)] = wurzel[I(wurzel[I(k)])];
+        return k;
     };
-    std::vector<Paar> paare;
-    std::set<std::string> allein, einmal;
     for (const Regel& r : p.e.regeln) {
         std::vector<int> ks;
         for (const auto& n : r.kurse) ks.push_back(KursIndex(p, n));
         if (std::count(ks.begin(), ks.end(), -1)) continue;
         switch (r.art) {
             case Regelart::KursFest:
-                if (r.schiene >= 1 && r.schiene <= S) erlaubt[I(ks[0])] = Maske{1} << (r.schiene - 1);
+                if (r.schiene >= 1 && r.schiene <= S_) erlaubt[I(ks[0])] = Maske{1} << (r.schiene - 1);
                 break;
             case Regelart::KursGesperrt:
-                if (r.schiene >= 1 && r.schiene <= S) erlaubt[I(ks[0])] &= ~(Maske{1} << (r.schiene - 1));
+                if (r.schiene >= 1 && r.schiene <= S_) erlaubt[I(ks[0])] &= ~(Maske{1} << (r.schiene - 1));
                 break;
             case Regelart::KurseZusammen:
             case Regelart::KurseGetrennt:
-                paare.push_back({ks[0], ks[1], r.art == Regelart::KurseZusammen});
+                if (ks.size() < 2) break;
+                paare_.push_back({ks[0], ks[1], r.art == Regelart::KurseZusammen});
+                if (r.art == Regelart::KurseZusammen) {
+                    const int a = finden(ks[0]), b = finden(ks[1]);
+                    wurzel[I(std::max(a, b))] = std::min(a, b);
+                }
                 break;
             case Regelart::FachAllein:
-                allein.insert(r.fach);
+                allein_.insert(r.fach);
                 break;
             case Regelart::FachEinmalProSchiene:
-                einmal.insert(r.fach);
+                einmal_.insert(r.fach);
                 break;
             case Regelart::SchuelerInKurs:
             case Regelart::SchuelerNichtInKurs:
@@ -107,6 +105,78 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st
                 break;  // the placement's, not the layout's
         }
     }
+    // A subject alone in its band gets bands of its own, so that no move of the
+    // searches can break the rule: the bands its courses are pinned to, else as
+    // many as it needs (one, or one per course when its courses must not share a
+    // band) from the last band down, where nothing else is pinned.
+    const Maske alle = S_ >= 64 ? ~Maske{0} : (Maske{1} << S_) - 1;
+    Maske vergeben = 0;
+    for (const auto& f : allein_) {
+        Maske eigen = 0, fremdFest = 0;
+        int kurse = 0;
+        for (int k = 0; k < K; ++k) {
+            const bool fest = __builtin_popcountll(erlaubt[I(k)]) == 1;
+            if (!p.kurse[I(k)].blocken) continue;
+            if (p.kurse[I(k)].fach == f) {
+                ++kurse;
+                if (fest) eigen |= erlaubt[I(k)];
+            } else if (fest) {
+                fremdFest |= erlaubt[I(k)];
+            }
+        }
+        const int brauchen = einmal_.count(f) ? kurse : std::min(kurse, 1);
+        for (int s = S_ - 1; s >= 0 && __builtin_popcountll(eigen) < brauchen; --s)
+            if (!((vergeben | fremdFest | eigen) >> s & 1)) eigen |= Maske{1} << s;
+        eigen &= ~vergeben;
+        if (!eigen) continue;
+        vergeben |= eigen;
+        for (int k = 0; k < K; ++k) {
+            const bool eigenes = p.kurse[I(k)].fach == f;
+            const Maske m = erlaubt[I(k)] & (eigenes ? eigen : ~eigen & alle);
+            if (m) erlaubt[I(k)] = m;
+        }
+    }
+    gefolge.assign(I(K), {});
+    for (int k = 0; k < K; ++k) gefolge[I(finden(k))].push_back(k);
+    for (int k = 0; k < K; ++k)
+        if (finden(k) != k) gefolge[I(k)] = gefolge[I(finden(k))];
+}
+
+int Schienenregeln::Verstoesse(const std::vector<int>& band) const {
+    int v = 0;
+    for (const Paar& q : paare_) v += (band[I(q.a)] == band[I(q.b)]) != q.zusammen ? 1 : 0;
+    if (allein_.empty() && einmal_.empty()) return v;
+    std::vector<std::vector<std::pair<const std::string*, int>>> faecher(I(S_));
+    for (std::size_t k = 0; k < p_.kurse.size() && k < band.size(); ++k) {
+        const int s = band[k];
+        if (s < 0 || s >= S_ || !p_.kurse[k].blocken) continue;
+        auto& f = faecher[I(s)];
+        auto it = std::find_if(f.begin(), f.end(), [&](const auto& e) { return *e.first == p_.kurse[k].fach; });
+        if (it == f.end())
+            f.push_back({&p_.kurse[k].fach, 1});
+        else
+            ++it->second;
+    }
+    for (const auto& f : faecher)
+        for (const auto& [fach, n] : f) {
+            if (allein_.count(*fach) && f.size() > 1) ++v;
+            if (einmal_.count(*fach)) v += n - 1;
+        }
+    return v;
+}
+
+Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st) {
+    const auto& verbessert = st.verbessert;
+    const int S = std::min(p.e.schienen, 64);
+    const int K = static_cast<int>(p.kurse.size());
+    const auto gruppen = GruppenBilden(p);
+    const int G = static_cast<int>(gruppen.size());
+    std::vector<int> gruppeVon(I(K), -1);
+    for (int g = 0; g < G; ++g)
+        for (int k : gruppen[I(g)].kurse) gruppeVon[I(k)] = g;
+
+    const Schienenregeln regelwerk(p, S);
+    const auto& erlaubt = regelwerk.erlaubt;
 
     const auto ignoriert = Ignoriert(p);
     std::vector<std::vector<int>> gruppenDes(p.schueler.size());
@@ -149,24 +219,7 @@ Plan SchienenSuchen(const Problem& p, const Plan& start, const Suchsteuerung& st
         int doppelt = 0;
         for (int g = 0; g < G; ++g)
             for (int s = 0; s < S; ++s) doppelt += std::max(0, anzahl[I(g)][I(s)] - 1);
-        int v = 0;
-        for (const Paar& q : paare) v += (band[I(q.a)] == band[I(q.b)]) != q.zusammen ? 1 : 0;
-        if (!allein.empty() || !einmal.empty()) {
-            for (int s = 0; s < S; ++s) {
-                std::set<std::string> faecher;
-                std::vector<int> jeFach;
-                for (int k = 0; k < K; ++k)
-                    if (band[I(k)] == s && p.kurse[I(k)].blocken) faecher.insert(p.kurse[I(k)].fach);
-                for (const auto& f : faecher)
-                    if (allein.count(f) && faecher.size() > 1) ++v;
-                for (const auto& f : einmal) {
-                    int n = 0;
-                    for (int k = 0; k < K; ++k) n += band[I(k)] == s && p.kurse[I(k)].fach == f ? 1 : 0;
-                    v += std::max(0, n - 1);
-                }
-            }
-        }
-        return v * kRegelGewicht + doppelt;
+        return regelwerk.Verstoesse(band) * kRegelGewicht + doppelt;
     };
     std::vector<int> kosten(p.schueler.size(), 0);
     int gesamt = 0;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "blockung/pruefer.h"
+#include "blockung/schienenregeln.h"
 #include "blockung/zufall.h"
 
 namespace kl::blockung {
@@ -22,6 +23,8 @@ constexpr double kKollision = 20;
 // Per student above the maximum size (such a plan is unusable).
 constexpr double kUeber = 60;
 constexpr double kUnmoeglich = 1e9;
+// Per broken rule that ties courses: never bought by sizes or collisions.
+constexpr double kRegel = 1e5;
 
 // Assignment of n rows to distinct columns of m >= n at least cost (Hungarian
 // method with potentials); a[r * m + c]. Returns the column of every row.
@@ -75,7 +78,7 @@ std::vector<int> Zuweisen(const std::vector<double>& a, int n, int m) {
 
 class Suche {
 public:
-    Suche(const Problem& p, const Plan& start) : p_(p) {
+    Suche(const Problem& p, const Plan& start) : p_(p), regelwerk_(p, p.e.schienen) {
         S_ = std::min(p.e.schienen, 64);
         K_ = static_cast<int>(p.kurse.size());
         gruppen_ = GruppenBilden(p);
@@ -86,36 +89,23 @@ public:
         ohne_ = GroesseIgnoriert(p);
         const auto ignoriert = Ignoriert(p);
 
-        // Courses a layout rule names keep their band; so do all courses when a
-        // rule ties subjects or courses to each other.
-        std::vector<char> gebunden(I(K_), 0);
-        bool layoutRegeln = false;
-        for (const Regel& r : p.e.regeln) {
-            for (const auto& n : r.kurse)
-                if (const int k = KursIndex(p, n); k >= 0 && r.art != Regelart::KursgroesseIgnorieren)
-                    gebunden[I(k)] = 1;
-            if (r.art == Regelart::FachAllein || r.art == Regelart::FachEinmalProSchiene ||
-                r.art == Regelart::KurseZusammen || r.art == Regelart::KurseGetrennt)
-                layoutRegeln = true;
+        // Students a rule names keep their courses (their courses may still move).
+        for (const Regel& r : p.e.regeln)
             if (r.art == Regelart::SchuelerInKurs || r.art == Regelart::SchuelerNichtInKurs ||
                 r.art == Regelart::SchuelerZusammen || r.art == Regelart::SchuelerGetrennt)
                 for (const auto& n : r.schueler)
                     if (const int s = SchuelerIndex(p, n); s >= 0) festeSchueler_.insert(s);
-        }
         band_.assign(I(K_), -1);
-        erlaubt_.assign(I(K_), 0);
+        erlaubt_ = regelwerk_.erlaubt;
         for (int k = 0; k < K_; ++k) {
             if (gruppeVon_[I(k)] < 0) continue;
-            const Kurs& kurs = p.kurse[I(k)];
-            Maske m = S_ >= 64 ? ~Maske{0} : (Maske{1} << S_) - 1;
-            for (int s : kurs.gesperrt)
-                if (s >= 0 && s < S_) m &= ~(Maske{1} << s);
-            if (!kurs.fest.empty()) m = kurs.fest[0] >= 0 && kurs.fest[0] < S_ ? Maske{1} << kurs.fest[0] : 0;
-            erlaubt_[I(k)] = m;
+            const Maske m = erlaubt_[I(k)];
             const int s = k < static_cast<int>(start.schiene.size()) ? start.schiene[I(k)] : -1;
             band_[I(k)] = s >= 0 && s < S_ ? s : (m ? __builtin_ctzll(m) : 0);
-            if (!layoutRegeln && !gebunden[I(k)] && __builtin_popcountll(m) > 1) beweglich_.push_back(k);
+            if (__builtin_popcountll(m) > 1) beweglich_.push_back(k);
         }
+        verstoesse_ = regelwerk_.Verstoesse(band_);
+        markiert_.assign(p.schueler.size(), 0);
 
         ziel_.assign(I(G), 0);
         for (int g = 0; g < G; ++g) {
@@ -223,36 +213,60 @@ public:
                 }
                 continue;
             }
-            // A course to another band, or swapped with a course there.
+            // A course to another band, or swapped with a course there; courses a
+            // rule keeps together go along.
             const Bandzug zug = BandzugZiehen(r, beweglich_, band_, erlaubt_, gruppeVon_);
             if (zug.kurs < 0) continue;
-            const int k1 = zug.kurs, k2 = zug.tausch, a = zug.von, b = zug.nach;
+            const int a = zug.von, b = zug.nach;
+            zugKurse_.clear();
+            bool geht = true;
+            for (int k : regelwerk_.gefolge[I(zug.kurs)]) {
+                if (band_[I(k)] < 0) continue;
+                zugKurse_.push_back({k, band_[I(k)], b});
+                geht = geht && (erlaubt_[I(k)] >> b & 1);
+            }
+            if (zug.tausch >= 0)
+                for (int k : regelwerk_.gefolge[I(zug.tausch)]) {
+                    if (band_[I(k)] < 0) continue;
+                    for (const auto& z : zugKurse_) geht = geht && z.kurs != k;
+                    zugKurse_.push_back({k, band_[I(k)], a});
+                    geht = geht && (erlaubt_[I(k)] >> a & 1);
+                }
+            if (!geht) continue;
+            int neueVerstoesse = verstoesse_;
+            if (regelwerk_.Bindend()) {
+                probe_ = band_;
+                for (const auto& z : zugKurse_) probe_[I(z.kurs)] = z.nach;
+                neueVerstoesse = regelwerk_.Verstoesse(probe_);
+            }
             const double alt = kosten_;
+            // Every student of the moved courses' subjects is placed anew, not only
+            // those in the moved courses: where every student fills every band, a
+            // move keeps the sizes even only when the parallel courses take up the
+            // students it displaces.
             betroffen.clear();
-            for (int k : {k1, k2})
-                if (k >= 0)
+            for (const auto& z : zugKurse_)
+                for (int k : gruppen_[I(gruppeVon_[I(z.kurs)])].kurse)
                     for (int i : imKurs_[I(k)])
-                        if (!festeSchueler_.count(i) &&
-                            std::find(betroffen.begin(), betroffen.end(), i) == betroffen.end())
-                            betroffen.push_back(i);
+                        if (!markiert_[I(i)] && !festeSchueler_.count(i)) markiert_[I(i)] = 1, betroffen.push_back(i);
+            for (int i : betroffen) markiert_[I(i)] = 0;
             // In a new order each time: the students placed first get the free seats.
             for (std::size_t n = betroffen.size(); n > 1; --n)
                 std::swap(betroffen[n - 1], betroffen[I(r.Bis(static_cast<int>(n)))]);
             vorher.clear();
             for (int i : betroffen) vorher.push_back(kurs_[I(i)]);
-            Verlegen(k1, b);
-            if (k2 >= 0) Verlegen(k2, a);
+            for (const auto& z : zugKurse_) Verlegen(z.kurs, z.nach);
             for (int i : betroffen) NeuSetzen(i);
-            const double delta = kosten_ - alt;
+            const double delta = kosten_ - alt + kRegel * (neueVerstoesse - verstoesse_);
             if (delta <= 1e-9 || r.Eins() < std::exp(-delta / temperatur)) {
+                verstoesse_ = neueVerstoesse;
                 if (BesserAlsBestes()) {
                     Merken();
                     Melden(st);
                 }
                 continue;
             }
-            if (k2 >= 0) Verlegen(k2, b);
-            Verlegen(k1, a);
+            for (auto it = zugKurse_.rbegin(); it != zugKurse_.rend(); ++it) Verlegen(it->kurs, it->von);
             for (std::size_t n = 0; n < betroffen.size(); ++n)
                 for (std::size_t j = 0; j < vorher[n].size(); ++j)
                     Setzen(betroffen[n], static_cast<int>(j), vorher[n][j]);
@@ -343,9 +357,10 @@ private:
     }
 
     struct Guete {
-        int ueber = 0, kollisionen = 0, streuung = 0;
+        int regeln = 0, ueber = 0, kollisionen = 0, streuung = 0;
         int ungleich = 0;  // subjects whose sizes differ by more than one
         bool operator<(const Guete& o) const {
+            if (regeln != o.regeln) return regeln < o.regeln;
             if (ueber != o.ueber) return ueber < o.ueber;
             if (kollisionen != o.kollisionen) return kollisionen < o.kollisionen;
             return streuung < o.streuung;
@@ -353,6 +368,7 @@ private:
     };
     Guete Jetzt() const {
         Guete q;
+        q.regeln = verstoesse_;
         q.kollisionen = kollisionen_;
         for (int k = 0; k < K_; ++k)
             if (gruppeVon_[I(k)] >= 0 && !ohne_[I(k)] && groesse_[I(k)] > p_.e.maxKursgroesse) ++q.ueber;
@@ -370,7 +386,8 @@ private:
         return q;
     }
     bool BesserAlsBestes() const {
-        if (kollisionen_ > besteGuete_.kollisionen && besteGuete_.ueber == 0) return false;
+        if (kollisionen_ > besteGuete_.kollisionen && besteGuete_.ueber == 0 && verstoesse_ >= besteGuete_.regeln)
+            return false;
         return Jetzt() < besteGuete_;
     }
     void Merken() {
@@ -379,7 +396,10 @@ private:
         besteKurse_ = kurs_;
     }
     // Nothing left to gain: no collision and every subject's sizes within one.
-    bool Fertig() const { return besteGuete_.ueber == 0 && besteGuete_.kollisionen == 0 && besteGuete_.ungleich == 0; }
+    bool Fertig() const {
+        return besteGuete_.regeln == 0 && besteGuete_.ueber == 0 && besteGuete_.kollisionen == 0 &&
+               besteGuete_.ungleich == 0;
+    }
 
     void Melden(const Suchsteuerung& st) const {
         if (st.verbessert && (!st.melden || st.melden())) st.verbessert(BestenPlan());
@@ -400,6 +420,7 @@ private:
     }
 
     const Problem& p_;
+    const Schienenregeln regelwerk_;
     int S_ = 0, K_ = 0;
     std::vector<Gruppe> gruppen_;
     std::vector<int> gruppeVon_, band_;
@@ -419,6 +440,13 @@ private:
     std::vector<double> kostenMatrix_;
     std::vector<int> kursWahl_;
     std::vector<std::pair<int, std::vector<int>>> kette_;  // students of a chain with their courses before
+    int verstoesse_ = 0;                                   // broken rules that tie courses, for band_
+    struct Zugkurs {
+        int kurs, von, nach;
+    };
+    std::vector<Zugkurs> zugKurse_;
+    std::vector<int> probe_;
+    std::vector<char> markiert_;  // per student, cleared after each use
     Guete besteGuete_;
     std::vector<int> besteBand_;
     std::vector<std::vector<int>> besteKurse_;

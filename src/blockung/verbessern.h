@@ -1,6 +1,7 @@
-// Local search over the whole plan: course moves and swaps between bands, each
-// followed by a fresh placement of the students concerned, and single students
-// placed anew. A student's placement for a given layout is an assignment of his
+// Local search over the whole plan: course moves and swaps between bands (the
+// courses a rule ties together moving as one, never into a band a rule bars),
+// each followed by a fresh placement of every student of the subjects concerned,
+// and single students placed anew. A student's placement for a given layout is an assignment of his
 // subjects to bands (solved exactly, Hungarian method) priced by collisions and
 // by how far each course drifts from its subject's even size, so the layout is
 // judged with the sizes it really leads to.
@@ -25,7 +26,7 @@ struct Suchsteuerung {
 };
 
 // The best plan found from `start`, which must place every student (any plan of
-// the layout search does). Courses named by a layout rule keep their band;
+// the layout search does). A move never breaks one more rule that ties courses;
 // students named by a rule keep their courses. Ends early when no collision is
 // left and every subject's sizes are within one.
 Plan Verbessern(const Problem& p, const Plan& start, const Suchsteuerung& st);

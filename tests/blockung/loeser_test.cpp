@@ -11,6 +11,7 @@
 #include <string>
 
 #include "blockung/pruefer.h"
+#include "blockung/zufall.h"
 #include "klein.h"
 
 namespace kl::blockung {
@@ -243,6 +244,64 @@ TEST_P(RegelWirkung, OhneRegelVerletztMitRegelGehalten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regeln, RegelWirkung, testing::ValuesIn(kRegelFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A year group too large for the whole model: the band searches alone keep
+// the rules that tie courses, and with them still move courses, so each rule
+// costs the plan at most a little against the same year group without rules.
+std::vector<std::vector<std::string>> HundertEinunddreissigSchueler() {
+    const char* faecher[] = {"D", "M", "E", "BI", "CH", "GE", "SW", "KU", "MU", "SP"};
+    Zufall r{42};
+    std::vector<std::vector<std::string>> wahlen;
+    for (int i = 0; i < 131; ++i) {
+        std::vector<std::string> w{"D", "M", "E"};
+        while (w.size() < 6) {
+            const std::string f = faecher[3 + r.Bis(7)];
+            if (std::find(w.begin(), w.end(), f) == w.end()) w.push_back(f);
+        }
+        wahlen.push_back(w);
+    }
+    return wahlen;
+}
+
+Problem Jahrgang() {
+    return Klein(
+        HundertEinunddreissigSchueler(), 7,
+        {{"D", 5}, {"M", 5}, {"E", 5}, {"BI", 2}, {"CH", 2}, {"GE", 2}, {"SW", 2}, {"KU", 2}, {"MU", 2}, {"SP", 2}},
+        32);
+}
+
+struct LayoutregelFall {
+    const char* name;
+    std::vector<Regel> regeln;
+};
+
+const LayoutregelFall kLayoutregelFaelle[] = {
+    {"KursFest", {{Regelart::KursFest, {"D-GK1"}, "", {}, 3}, {Regelart::KursFest, {"M-GK2"}, "", {}, 3}}},
+    {"KursGesperrt", {{Regelart::KursGesperrt, {"D-GK1"}, "", {}, 1}, {Regelart::KursGesperrt, {"D-GK1"}, "", {}, 2}}},
+    {"FachAllein", {{Regelart::FachAllein, {}, "SP", {}, 0}}},
+    {"FachEinmalProSchiene", {{Regelart::FachEinmalProSchiene, {}, "E", {}, 0}}},
+    {"KurseZusammen", {{Regelart::KurseZusammen, {"D-GK1", "M-GK1"}, "", {}, 0}}},
+    {"KurseGetrennt", {{Regelart::KurseGetrennt, {"D-GK1", "BI-GK1"}, "", {}, 0}}},
+};
+
+class Layoutregeln : public testing::TestWithParam<LayoutregelFall> {};
+
+TEST_P(Layoutregeln, GrosseSucheHaeltDieRegelUndGleichtDieKurseAus) {
+    const Problem ohne = Jahrgang();
+    Problem mit = ohne;
+    for (const Regel& r : GetParam().regeln) mit.e.regeln.push_back(r);
+    ASSERT_TRUE(RegelnPruefen(mit).empty()) << RegelnPruefen(mit)[0];
+    const Ergebnis eOhne = Blocken(ohne, Kurz(4));
+    const Ergebnis eMit = Blocken(mit, Kurz(4));
+    ASSERT_TRUE(eOhne.plan && eMit.plan) << eOhne.fehler << eMit.fehler;
+    const auto b = Pruefen(mit, *eMit.plan);
+    EXPECT_TRUE(b.Zulaessig()) << b.verstoesse[0];
+    EXPECT_EQ(b.kollisionszahl, 0);
+    EXPECT_LE(b.streuung, eOhne.bericht.streuung + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahrgang, Layoutregeln, testing::ValuesIn(kLayoutregelFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Forty students with five of eight subjects each.
