@@ -41,7 +41,8 @@ std::string Sekunden(double s) {
 std::vector<Kursliste> KurslistenBilden(const Problem& p, const Plan& plan) {
     std::vector<Kursliste> v;
     for (std::size_t k = 0; k < p.kurse.size(); ++k) {
-        if (!p.kurse[k].blocken) continue;
+        // A course's second band has the course's own students: no list of its own.
+        if (!p.kurse[k].blocken || p.kurse[k].zweiteSchieneVon >= 0) continue;
         Kursliste l;
         l.kurs = p.kurse[k].name;
         l.schiene = k < plan.schiene.size() ? plan.schiene[k] : -1;
@@ -61,7 +62,7 @@ std::vector<Kursliste> KurslistenBilden(const Problem& p, const Plan& plan) {
 std::string TextAusgabe(const Problem& p, const Ergebnis& e, const std::vector<std::string>& hinweise) {
     std::string t;
     int kurse = 0;
-    for (const Kurs& k : p.kurse) kurse += k.blocken ? 1 : 0;
+    for (const Kurs& k : p.kurse) kurse += k.blocken && k.zweiteSchieneVon < 0 ? 1 : 0;
     t += "Blockung " + p.e.halbjahr + ": " + Zahl(static_cast<int>(p.schueler.size()), "Schüler", "Schüler") + ", " +
          Zahl(kurse, "Kurs", "Kurse") + ", " + Zahl(p.e.schienen, "Schiene", "Schienen") + ", höchstens " +
          std::to_string(p.e.maxKursgroesse) + " Schüler je Kurs\n";

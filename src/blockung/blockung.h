@@ -46,6 +46,11 @@ struct Kurs {
     // Bands the course must not lie in.
     std::vector<int> gesperrt;
     bool blocken = true;  // false: left out of the blocking (exchange "Blocken" 0)
+    // A course over two bands is two courses to the solver: the course itself
+    // and, appended after all others, its second band, named "<name> (2. Schiene)"
+    // in a subject of its own that every student of the course also takes. This
+    // is the index of the course whose second band this one is, -1 for others.
+    int zweiteSchieneVon = -1;
 };
 
 // The teacher's rules; courses and students are named as in the output
@@ -109,6 +114,9 @@ struct Gruppe {
 std::vector<Gruppe> GruppenBilden(const Problem& p);
 // Index of the group of a choice, -1 when no course of its kind exists.
 int GruppeDerWahl(const std::vector<Gruppe>& g, const Wahl& w);
+
+// True for the choice a two-band course's second band adds to each of its students.
+bool ZweiteSchieneGewaehlt(const Problem& p, const Wahl& w);
 
 // "BI-GK1"
 std::string Kursname(std::string_view fach, Kursart art, int nummer);

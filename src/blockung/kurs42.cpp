@@ -229,6 +229,7 @@ std::variant<Kurs42Problem, std::string> ProblemAusKurs42(const Kurs42Daten& d, 
     for (const char* s : {"Name", "Vorname"})
         if (d.schueler.Spalte(s) < 0) return std::string("Schueler.txt: Die Spalte \"") + s + "\" fehlt.";
 
+    std::vector<int> zweiSchienen;  // courses over two bands
     for (const auto& z : d.kurse.zeilen) {
         Kurs k;
         k.fach = Wert(d.kurse, z, "Fach");
@@ -243,18 +244,42 @@ std::variant<Kurs42Problem, std::string> ProblemAusKurs42(const Kurs42Daten& d, 
         const std::string blocken = Wert(d.kurse, z, "Blocken");
         k.blocken = blocken != "0";
         const std::string zahl = Wert(d.kurse, z, "Schienenzahl");
-        if (k.blocken && !zahl.empty() && zahl != "1")
+        if (k.blocken && !zahl.empty() && zahl != "1" && zahl != "2")
             return "Kurse.txt: Der Kurs " + k.name + " belegt " + zahl +
-                   " Schienen; Kurse über mehrere Schienen kann die Blockung nicht legen.";
+                   " Schienen; Kurse über mehr als zwei Schienen kann die Blockung nicht legen.";
+        if (k.blocken && zahl == "2") zweiSchienen.push_back(static_cast<int>(p.kurse.size()));
         p.kurse.push_back(std::move(k));
     }
+    // The second band of a two-band course as a course of its own (see Kurs).
+    for (int k : zweiSchienen) {
+        const Kurs& kurs = p.kurse[static_cast<std::size_t>(k)];
+        for (const Kurs& andere : p.kurse)
+            if (&andere != &kurs && andere.blocken && andere.fach == kurs.fach && andere.art == kurs.art)
+                return "Kurse.txt: Der Kurs " + kurs.name + " belegt zwei Schienen und hat den Parallelkurs " +
+                       andere.name + "; zweischienige Kurse legt die Blockung nur ohne Parallelkurs.";
+        Kurs zweite;
+        zweite.fach = kurs.fach + " (2. Schiene)";
+        zweite.art = kurs.art;
+        zweite.name = kurs.name + " (2. Schiene)";
+        zweite.gesperrt = kurs.gesperrt;
+        zweite.zweiteSchieneVon = k;
+        p.e.regeln.push_back({Regelart::KurseGetrennt, {kurs.name, zweite.name}, "", {}, 0});
+        p.kurse.push_back(std::move(zweite));
+    }
+    auto zweiteSchiene = [&](int k) {
+        for (std::size_t z = 0; z < p.kurse.size(); ++z)
+            if (p.kurse[z].zweiteSchieneVon == k) return static_cast<int>(z);
+        return -1;
+    };
     std::vector<int> kursSchiene(p.kurse.size(), -1);
     int groessteSchiene = -1;
     if (d.hatBlockplan) {
         for (const auto& z : d.blockplan.zeilen) {
             const std::string name = Wert(d.blockplan, z, "Kursbezeichnung");
             const auto sch = Ganz(Wert(d.blockplan, z, "Schiene"));
-            const int k = KursIndex(p, name);
+            int k = KursIndex(p, name);
+            // A two-band course's second line is its second band.
+            if (k >= 0 && kursSchiene[static_cast<std::size_t>(k)] >= 0 && zweiteSchiene(k) >= 0) k = zweiteSchiene(k);
             if (k < 0 || !sch || *sch < 0 || *sch >= 40) {
                 r.hinweise.push_back("Blockplan.txt: Die Zeile für \"" + name + "\" wird übergangen.");
                 continue;
@@ -308,6 +333,20 @@ std::variant<Kurs42Problem, std::string> ProblemAusKurs42(const Kurs42Daten& d, 
         kursZugeordnet = kursZugeordnet || k >= 0;
         belegung[static_cast<std::size_t>(it->second)].push_back(k);
     }
+    // Every student of a two-band course takes its second band too.
+    for (int z : zweiSchienen) {
+        const int zweite = zweiteSchiene(z);
+        const Kurs& kurs = p.kurse[static_cast<std::size_t>(z)];
+        for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+            auto& wahlen = p.schueler[i].wahlen;
+            for (std::size_t w = 0, n = wahlen.size(); w < n; ++w) {
+                if (wahlen[w].fach != kurs.fach || KursartDerWahl(wahlen[w].art) != kurs.art) continue;
+                wahlen.push_back({p.kurse[static_cast<std::size_t>(zweite)].fach, wahlen[w].art});
+                belegung[i].push_back(belegung[i][w] == z ? zweite : -1);
+                break;
+            }
+        }
+    }
     const auto gruppen = GruppenBilden(p);
     for (const Schueler& s : p.schueler)
         for (const Wahl& w : s.wahlen)
@@ -341,6 +380,9 @@ Kurs42Daten Kurs42AusPlan(const Problem& p, const Plan& plan, const Kurs42Daten*
         for (const Kurs& k : p.kurse) ++zahl[{k.fach, k.art}];
         for (std::size_t i = 0; i < p.kurse.size(); ++i) {
             const Kurs& k = p.kurse[i];
+            if (k.zweiteSchieneVon >= 0) continue;
+            bool zwei = false;
+            for (const Kurs& andere : p.kurse) zwei = zwei || andere.zweiteSchieneVon == static_cast<int>(i);
             auto z = LeereZeile(d.kurse);
             Setzen(d.kurse, z, "KursId", std::to_string(i + 1));
             Setzen(d.kurse, z, "Fach", k.fach);
@@ -348,7 +390,7 @@ Kurs42Daten Kurs42AusPlan(const Problem& p, const Plan& plan, const Kurs42Daten*
             Setzen(d.kurse, z, "Std", k.art == Kursart::LK ? "5" : "3");
             Setzen(d.kurse, z, "Kursart", std::string(KursartText(k.art)));
             Setzen(d.kurse, z, "Schulnummer", "0");
-            Setzen(d.kurse, z, "Schienenzahl", "1");
+            Setzen(d.kurse, z, "Schienenzahl", zwei ? "2" : "1");
             std::string gesperrt = "[";
             for (std::size_t g = 0; g < k.gesperrt.size(); ++g)
                 gesperrt += (g ? ", " : "") + std::to_string(k.gesperrt[g]);
@@ -372,6 +414,7 @@ Kurs42Daten Kurs42AusPlan(const Problem& p, const Plan& plan, const Kurs42Daten*
         d.fachwahlen.kopf = kFachwahlKopf;
         for (const Schueler& x : p.schueler)
             for (const Wahl& w : x.wahlen) {
+                if (ZweiteSchieneGewaehlt(p, w)) continue;
                 auto z = std::vector<std::string>(d.fachwahlen.kopf.size(), "0");
                 Setzen(d.fachwahlen, z, "Name", x.nachname);
                 Setzen(d.fachwahlen, z, "Vorname", x.vorname);
@@ -412,7 +455,9 @@ Kurs42Daten Kurs42AusPlan(const Problem& p, const Plan& plan, const Kurs42Daten*
         if (plan.schiene[k] < 0) continue;
         const Kurs& kurs = p.kurse[k];
         const bool fix = std::find(kurs.fest.begin(), kurs.fest.end(), plan.schiene[k]) != kurs.fest.end();
-        d.blockplan.zeilen.push_back({std::to_string(plan.schiene[k]), kurs.name, fix ? "1" : "0"});
+        const std::string& name =
+            kurs.zweiteSchieneVon >= 0 ? p.kurse[static_cast<std::size_t>(kurs.zweiteSchieneVon)].name : kurs.name;
+        d.blockplan.zeilen.push_back({std::to_string(plan.schiene[k]), name, fix ? "1" : "0"});
     }
     d.hatBlockplan = true;
     return d;

@@ -58,6 +58,12 @@ Kursart KursartDerWahl(Wahlart a) {
     return Kursart::GK;
 }
 
+bool ZweiteSchieneGewaehlt(const Problem& p, const Wahl& w) {
+    for (const Kurs& k : p.kurse)
+        if (k.zweiteSchieneVon >= 0 && k.fach == w.fach && k.art == KursartDerWahl(w.art)) return true;
+    return false;
+}
+
 std::string Kursname(std::string_view fach, Kursart art, int nummer) {
     return std::string(fach) + "-" + std::string(KursartText(art)) + std::to_string(nummer);
 }

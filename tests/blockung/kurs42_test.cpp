@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -178,17 +179,108 @@ TEST_P(Kaputt, KlareMeldung) {
 INSTANTIATE_TEST_SUITE_P(Dateien, Kaputt, testing::ValuesIn(kKaputt),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Kurs42Test, FehlendeDateiUndMehrschienigerKurs) {
+TEST_F(Kurs42Test, FehlendeDatei) {
     fs::remove(dir / "ein" / "Schueler.txt");
     EXPECT_EQ(std::get<std::string>(Kurs42Lesen(dir / "ein")), "Die Datei Schueler.txt fehlt.");
-    Schreiben(dir / "ein" / "Schueler.txt", kSchueler);
+}
+
+// Kurse.txt with one course's "Schienenzahl" changed.
+std::string KurseMitSchienenzahl(const std::string& kurs, const std::string& zahl) {
     std::string kurse = kKurse;
-    kurse.replace(kurse.find("3;--;GK;0;1;[];1;\"Raum"), 23, "3;--;GK;0;2;[];1;\"Raum");
-    Schreiben(dir / "ein" / "Kurse.txt", kurse);
+    const auto zeile = kurse.find(";" + kurs + ";");
+    const auto feld = kurse.find(";GK;0;1;", zeile);
+    kurse.replace(feld, 8, ";GK;0;" + zahl + ";");
+    return kurse;
+}
+
+struct MehrschienigFall {
+    const char* name;
+    const char* kurs;
+    const char* zahl;
+    const char* meldung;
+};
+
+const MehrschienigFall kMehrschienig[] = {
+    {"DreiSchienen", "D-GK1", "3",
+     "Kurse.txt: Der Kurs D-GK1 belegt 3 Schienen; Kurse über mehr als zwei Schienen kann die Blockung nicht legen."},
+    {"ZweiSchienenMitParallelkurs", "BI-GK1", "2",
+     "Kurse.txt: Der Kurs BI-GK1 belegt zwei Schienen und hat den Parallelkurs BI-GK2; zweischienige Kurse legt die "
+     "Blockung nur ohne Parallelkurs."},
+};
+
+class Mehrschienig : public Kurs42Test, public testing::WithParamInterface<MehrschienigFall> {};
+
+TEST_P(Mehrschienig, KlareMeldung) {
+    Schreiben(dir / "ein" / "Kurse.txt", KurseMitSchienenzahl(GetParam().kurs, GetParam().zahl));
     const auto pr = ProblemAusKurs42(std::get<Kurs42Daten>(Kurs42Lesen(dir / "ein")), Einstellungen{});
-    EXPECT_EQ(
-        std::get<std::string>(pr),
-        "Kurse.txt: Der Kurs D-GK1 belegt 2 Schienen; Kurse über mehrere Schienen kann die Blockung nicht legen.");
+    ASSERT_TRUE(std::holds_alternative<std::string>(pr));
+    EXPECT_EQ(std::get<std::string>(pr), GetParam().meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurse, Mehrschienig, testing::ValuesIn(kMehrschienig),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// D-GK1 over two bands, its first pinned to band 1: Anna (D and BI) fills all
+// three bands, so BI-GK1 or BI-GK2 must take the one band D leaves her.
+TEST_F(Kurs42Test, ZweischienigerKursBelegtBeideSchienenMitSeinenSchuelern) {
+    Schreiben(dir / "ein" / "Kurse.txt", KurseMitSchienenzahl("D-GK1", "2"));
+    const auto d = std::get<Kurs42Daten>(Kurs42Lesen(dir / "ein"));
+    auto kp = std::get<Kurs42Problem>(ProblemAusKurs42(d, DreiSchienen()));
+    const Problem& p = kp.problem;
+    const int dk = KursIndex(p, "D-GK1"), zweite = KursIndex(p, "D-GK1 (2. Schiene)");
+    ASSERT_GE(zweite, 0);
+    const auto I = [](int i) { return static_cast<std::size_t>(i); };
+    Loeseroptionen o;
+    o.zeit = 5;
+    o.uhr = test::Wanduhr;
+    const Ergebnis e = Blocken(p, o);
+    ASSERT_TRUE(e.plan) << e.fehler;
+    EXPECT_TRUE(e.bericht.Zulaessig()) << e.bericht.verstoesse[0];
+    EXPECT_EQ(e.bericht.kollisionszahl, 0);
+    const Plan& plan = *e.plan;
+    EXPECT_EQ(plan.schiene[I(dk)], 0);
+    EXPECT_NE(plan.schiene[I(zweite)], 0);
+    // Anna sits in both bands of D-GK1; her BI course lies in the third.
+    const auto& anna = plan.belegung[0];
+    EXPECT_NE(std::find(anna.begin(), anna.end(), dk), anna.end());
+    EXPECT_NE(std::find(anna.begin(), anna.end(), zweite), anna.end());
+    const int bi = anna[1];
+    EXPECT_NE(plan.schiene[I(bi)], plan.schiene[I(dk)]);
+    EXPECT_NE(plan.schiene[I(bi)], plan.schiene[I(zweite)]);
+
+    // The checker sees the second band: BI moved into it collides.
+    Plan kaputt = plan;
+    kaputt.schiene[I(bi)] = plan.schiene[I(zweite)];
+    EXPECT_EQ(Pruefen(p, kaputt).kollisionszahl, 1);
+
+    // Written back: two lines in Blockplan.txt under the course's own name, the
+    // choice's course is D-GK1; read again, the same plan.
+    const Kurs42Daten aus = Kurs42AusPlan(p, plan, &d);
+    ASSERT_FALSE(Kurs42Schreiben(aus, dir / "aus"));
+    const std::string blockplan = Lesen(dir / "aus" / "Blockplan.txt");
+    EXPECT_NE(blockplan.find("0;\"D-GK1\";1\r\n"), std::string::npos);
+    EXPECT_NE(blockplan.find(std::to_string(plan.schiene[I(zweite)]) + ";\"D-GK1\";0\r\n"), std::string::npos);
+    EXPECT_EQ(blockplan.find("2. Schiene"), std::string::npos);
+    EXPECT_NE(
+        Lesen(dir / "aus" / "Fachwahlen.txt").find("\"D\";\"GKS\";\"--\";0;0;0;0;0;0;0;0;0;0;0;0;0;\"--\";\"D-GK1\""),
+        std::string::npos);
+    const auto wieder =
+        std::get<Kurs42Problem>(ProblemAusKurs42(std::get<Kurs42Daten>(Kurs42Lesen(dir / "aus")), DreiSchienen()));
+    ASSERT_TRUE(wieder.plan);
+    EXPECT_EQ(wieder.plan->schiene, plan.schiene);
+    EXPECT_EQ(wieder.plan->belegung, plan.belegung);
+
+    // Without a template the course is one row with two bands, and its second band no choice.
+    ASSERT_FALSE(Kurs42Schreiben(Kurs42AusPlan(p, plan, nullptr), dir / "aus"));
+    const std::string kurse = Lesen(dir / "aus" / "Kurse.txt");
+    EXPECT_NE(kurse.find("\"D\";\"D-GK1\";\"--\";3;\"--\";\"GK\";0;2;"), std::string::npos);
+    EXPECT_EQ(kurse.find("2. Schiene"), std::string::npos);
+    EXPECT_EQ(Lesen(dir / "aus" / "Fachwahlen.txt").find("2. Schiene"), std::string::npos);
+    const auto ohneVorlage =
+        std::get<Kurs42Problem>(ProblemAusKurs42(std::get<Kurs42Daten>(Kurs42Lesen(dir / "aus")), DreiSchienen()));
+    ASSERT_TRUE(ohneVorlage.plan);
+    EXPECT_EQ(ohneVorlage.plan->schiene, plan.schiene);
+    EXPECT_EQ(ohneVorlage.plan->belegung, plan.belegung);
 }
 
 }  // namespace
