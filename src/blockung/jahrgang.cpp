@@ -64,7 +64,8 @@ int HalbjahrNummer(std::string_view text) {
 }
 
 std::string FachKurzname(FachTyp f) {
-    if (!Gueltig(f)) return "X" + std::to_string(Nr(f));
+    // Appended rather than "X" + ...: GCC 12 at -O3 warns falsely about the prepending copy.
+    if (!Gueltig(f)) return std::string("X").append(std::to_string(Nr(f)));
     return std::string(kKurzname[static_cast<std::size_t>(Nr(f))]);
 }
 

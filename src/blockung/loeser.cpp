@@ -149,12 +149,12 @@ Vorpruefung Vorpruefen(const Problem& p) {
     for (const Kurs& k : p.kurse) {
         for (int f : k.fest)
             if (f < 0 || f >= S || std::count(k.gesperrt.begin(), k.gesperrt.end(), f))
-                v.fehler += (v.fehler.empty() ? "" : "\n") + std::string("Der Kurs ") + k.name +
+                v.fehler += std::string(v.fehler.empty() ? "" : "\n") + "Der Kurs " + k.name +
                             " ist in einer Schiene fixiert, die es nicht gibt oder die für ihn gesperrt ist.";
         std::set<int> fest(k.fest.begin(), k.fest.end());
         if (fest.size() > 1)
-            v.fehler += (v.fehler.empty() ? "" : "\n") + std::string("Der Kurs ") + k.name +
-                        " ist in mehreren Schienen fixiert.";
+            v.fehler +=
+                std::string(v.fehler.empty() ? "" : "\n") + "Der Kurs " + k.name + " ist in mehreren Schienen fixiert.";
     }
     if (!v.fehler.empty()) return v;
 

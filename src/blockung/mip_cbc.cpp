@@ -86,6 +86,9 @@ std::mutex& CbcSperre() {
     return m;
 }
 
+// Appended rather than "c" + ...: GCC 12 at -O3 warns falsely about the prepending copy.
+std::string Spaltenname(int j) { return std::string("c").append(std::to_string(j)); }
+
 }  // namespace
 
 MipLauf MipLoesen(const MipModell& mip, double sekunden, const std::vector<double>* start, const Meldung& meldung,
@@ -116,7 +119,7 @@ MipLauf MipLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
     Zeitwaechter waechter(&uhr, ende, abbruch, &angehalten);
     solver.getModelPtr()->passInEventHandler(&waechter);
     if (start != nullptr)
-        for (int j = 0; j < n; ++j) solver.setColName(j, "c" + std::to_string(j));
+        for (int j = 0; j < n; ++j) solver.setColName(j, Spaltenname(j));
 
     CbcModel model(solver);
     model.messageHandler()->setLogLevel(0);
@@ -126,7 +129,7 @@ MipLauf MipLoesen(const MipModell& mip, double sekunden, const std::vector<doubl
     model.passInEventHandler(&melder);
     if (start != nullptr) {
         std::vector<std::pair<std::string, double>> s;
-        for (int j = 0; j < n; ++j) s.emplace_back("c" + std::to_string(j), (*start)[I(j)]);
+        for (int j = 0; j < n; ++j) s.emplace_back(Spaltenname(j), (*start)[I(j)]);
         model.setMIPStart(s);
     }
     const std::string zeit = std::to_string(std::max(0.1, sekunden));
