@@ -292,8 +292,9 @@ TEST_P(Layoutregeln, GrosseSucheHaeltDieRegelUndGleichtDieKurseAus) {
     Problem mit = ohne;
     for (const Regel& r : GetParam().regeln) mit.e.regeln.push_back(r);
     ASSERT_TRUE(RegelnPruefen(mit).empty()) << RegelnPruefen(mit)[0];
-    const Ergebnis eOhne = Blocken(ohne, Kurz(4));
-    const Ergebnis eMit = Blocken(mit, Kurz(4));
+    // Both end as soon as their sizes are even; the long limit is for slow (instrumented) builds.
+    const Ergebnis eOhne = Blocken(ohne, Kurz(20));
+    const Ergebnis eMit = Blocken(mit, Kurz(20));
     ASSERT_TRUE(eOhne.plan && eMit.plan) << eOhne.fehler << eMit.fehler;
     const auto b = Pruefen(mit, *eMit.plan);
     EXPECT_TRUE(b.Zulaessig()) << b.verstoesse[0];
