@@ -53,12 +53,23 @@ const fs::path kEingabe = "/kurslotse/eingabe";
 const fs::path kAusgabe = "/kurslotse/ausgabe";
 const fs::path kStufe = "/kurslotse/stufe";
 
+// A JS array: f(x) for each x of the sequence, or the elements themselves
+// (strings, numbers) as embind converts them.
+template <class Folge, class F>
+val Feld(const Folge& folge, F f) {
+    val a = val::array();
+    for (const auto& x : folge) a.call<void>("push", f(x));
+    return a;
+}
+template <class Folge>
+val Feld(const Folge& folge) {
+    return Feld(folge, [](const auto& x) { return val(x); });
+}
+
 val SteuerJs(const Steuerelement& s) {
     val o = val::object();
     o.set("text", s.text);
-    val e = val::array();
-    for (const auto& t : s.eintraege) e.call<void>("push", t);
-    o.set("eintraege", e);
+    o.set("eintraege", Feld(s.eintraege));
     o.set("index", s.index);
     o.set("markiert", s.markiert);
     o.set("hinweis", s.hinweis);
@@ -67,9 +78,7 @@ val SteuerJs(const Steuerelement& s) {
     o.set("breite", s.breite);
     o.set("farbe", s.farbe ? FarbeJs(*s.farbe) : val::null());
     o.set("schriftfarbe", s.schriftfarbe ? FarbeJs(*s.schriftfarbe) : val::null());
-    val h = val::array();
-    for (const auto& t : s.eintragHinweise) h.call<void>("push", t);
-    o.set("eintragHinweise", h);
+    o.set("eintragHinweise", Feld(s.eintragHinweise));
     return o;
 }
 
@@ -117,9 +126,7 @@ val BeschreibungJs(const FensterBeschreibung& b) {
         e.set("sichtbar", s.sichtbar);
         e.set("aktiv", s.aktiv);
         e.set("markiert", s.markiert);
-        val items = val::array();
-        for (const auto& t : s.eintraege) items.call<void>("push", t);
-        e.set("eintraege", items);
+        e.set("eintraege", Feld(s.eintraege));
         e.set("nurLesen", s.nurLesen);
         e.set("editierbar", s.editierbar);
         e.set("fokus", std::string(kFokus[static_cast<int>(s.fokus)]));
@@ -137,9 +144,7 @@ val BeschreibungJs(const FensterBeschreibung& b) {
         val z = val::object();
         z.set("name", s.zugang.name);
         z.set("beschreibung", s.zugang.beschreibung);
-        val beschriftung = val::array();
-        for (const auto& l : s.zugang.beschriftung) beschriftung.call<void>("push", l);
-        z.set("beschriftung", beschriftung);
+        z.set("beschriftung", Feld(s.zugang.beschriftung));
         z.set("zeile", s.zugang.zeile);
         z.set("spalte", s.zugang.spalte);
         z.set("meldet", s.zugang.meldet);
@@ -149,16 +154,10 @@ val BeschreibungJs(const FensterBeschreibung& b) {
     o.set("steuer", liste);
     val tabelle = val::object();
     tabelle.set("name", b.tabelle.name);
-    val spalten = val::array();
-    for (const auto& t : b.tabelle.spalten) spalten.call<void>("push", t);
-    tabelle.set("spalten", spalten);
-    val zeilen = val::array();
-    for (const auto& t : b.tabelle.zeilen) zeilen.call<void>("push", t);
-    tabelle.set("zeilen", zeilen);
+    tabelle.set("spalten", Feld(b.tabelle.spalten));
+    tabelle.set("zeilen", Feld(b.tabelle.zeilen));
     o.set("tabelle", tabelle);
-    val gruppen = val::array();
-    for (const auto& g : b.gruppen) gruppen.call<void>("push", g);
-    o.set("gruppen", gruppen);
+    o.set("gruppen", Feld(b.gruppen));
     return o;
 }
 
@@ -360,13 +359,9 @@ public:
     // controls it concerns: the small-screen layout shows each message under
     // the cards of those controls.
     val WahlhilfeOrte() const {
-        val l = val::array();
-        for (int regel : a_.wahlhilfe.meldungen) {
-            val namen = val::array();
-            for (std::string_view n : BetroffeneSteuer(regel)) namen.call<void>("push", std::string(n));
-            l.call<void>("push", namen);
-        }
-        return l;
+        return Feld(a_.wahlhilfe.meldungen, [](int regel) {
+            return Feld(BetroffeneSteuer(regel), [](std::string_view n) { return val(std::string(n)); });
+        });
     }
 
     // The controls of a window: all of them, or those changed since the last read.
@@ -395,9 +390,7 @@ public:
         return o;
     }
     val Fensternamen() const {
-        val l = val::array();
-        for (std::string_view f : kl::Fensternamen()) l.call<void>("push", std::string(f));
-        return l;
+        return Feld(kl::Fensternamen(), [](std::string_view f) { return val(std::string(f)); });
     }
     std::string Fenstertitel(const std::string& fenster) const { return a_.Fenstertitel(fenster); }
     bool Sichtbar(const std::string& fenster) const { return dienste_.sichtbar_.contains(fenster); }
@@ -407,11 +400,7 @@ public:
         if (fenster == FensterNoten || fenster == FensterPruef) a_.Senden(FensterHaupt, "", EreignisArt::Aktivierung);
     }
     // Start-up check of descriptions, view states and event tables (German lines; empty: all fits).
-    val Stimmigkeit() const {
-        val l = val::array();
-        for (const auto& z : Anwendung::Stimmigkeit()) l.call<void>("push", z);
-        return l;
-    }
+    val Stimmigkeit() const { return Feld(Anwendung::Stimmigkeit()); }
 
     // A file the student picked or dropped; the next "Öffnen" click loads it.
     void DateiGeben(const std::string& name, val daten) {
@@ -489,94 +478,73 @@ public:
         val o = val::object();
         o.set("kopf", fo.kopf);
         o.set("fachKopf", fo.fachKopf);
-        val spalten = val::array();
-        for (const auto& t : fo.spalten) spalten.call<void>("push", t);
-        o.set("spalten", spalten);
+        o.set("spalten", Feld(fo.spalten));
         o.set("schnittKopf", fo.schnittKopf);
-        val punkte = val::array();
-        for (const Punktwahl& p : fo.punkte) {
-            val w = val::object();
-            w.set("punkte", p.punkte);
-            w.set("steuer", p.steuer);
-            w.set("text", p.text);
-            punkte.call<void>("push", w);
-        }
-        o.set("punkte", punkte);
+        o.set("punkte", Feld(fo.punkte, [](const Punktwahl& p) {
+                  val w = val::object();
+                  w.set("punkte", p.punkte);
+                  w.set("steuer", p.steuer);
+                  w.set("text", p.text);
+                  return w;
+              }));
         o.set("eingabe", fo.eingabe);
-        val zeilen = val::array();
-        for (const FormularZeile& z : fo.zeilen) {
-            val e = val::object();
-            e.set("fach", z.fach);
-            e.set("art", z.art);
-            e.set("gruppe", FarbeJs(z.gruppe));
-            e.set("pruefung", z.pruefung);
-            e.set("schnitt", z.schnitt);
-            val zellen = val::array();
-            for (const FormularZelle& c : z.zellen) {
-                val x = val::object();
-                x.set("name", c.name);
-                x.set("genommen", c.genommen);
-                x.set("note", c.note);
-                x.set("farbe", FarbeJs(c.farbe));
-                x.set("marke", c.marke);
-                x.set("wertung", c.wertung);
-                zellen.call<void>("push", x);
-            }
-            e.set("zellen", zellen);
-            zeilen.call<void>("push", e);
-        }
-        o.set("zeilen", zeilen);
-        val text = val::array();
-        for (const auto& zeile : fo.text) {
-            val l = val::array();
-            for (const Textlauf& t : zeile) {
-                val x = val::object();
-                x.set("text", t.text);
-                x.set("farbe", FarbeJs(t.farbe));
-                x.set("grund", t.grund ? FarbeJs(*t.grund) : val::null());
-                x.set("fett", t.fett);
-                l.call<void>("push", x);
-            }
-            text.call<void>("push", l);
-        }
-        o.set("text", text);
+        o.set("zeilen", Feld(fo.zeilen, [](const FormularZeile& z) {
+                  val e = val::object();
+                  e.set("fach", z.fach);
+                  e.set("art", z.art);
+                  e.set("gruppe", FarbeJs(z.gruppe));
+                  e.set("pruefung", z.pruefung);
+                  e.set("schnitt", z.schnitt);
+                  e.set("zellen", Feld(z.zellen, [](const FormularZelle& c) {
+                            val x = val::object();
+                            x.set("name", c.name);
+                            x.set("genommen", c.genommen);
+                            x.set("note", c.note);
+                            x.set("farbe", FarbeJs(c.farbe));
+                            x.set("marke", c.marke);
+                            x.set("wertung", c.wertung);
+                            return x;
+                        }));
+                  return e;
+              }));
+        o.set("text", Feld(fo.text, [](const auto& zeile) {
+                  return Feld(zeile, [](const Textlauf& t) {
+                      val x = val::object();
+                      x.set("text", t.text);
+                      x.set("farbe", FarbeJs(t.farbe));
+                      x.set("grund", t.grund ? FarbeJs(*t.grund) : val::null());
+                      x.set("fett", t.fett);
+                      return x;
+                  });
+              }));
         return o;
     }
 
     // The grade table in words for a drawing area of that size (beside the drawing).
     val Notentext(int breite, int hoehe) const {
         const NotenInWorten w = NotenTabelleInWorten(p_.z, a_.noten, p_.a.Dezimaltrenner, breite, hoehe);
-        const auto liste = [](const std::vector<std::string>& l) {
-            val a = val::array();
-            for (const auto& t : l) a.call<void>("push", t);
-            return a;
-        };
         val o = val::object();
         o.set("ueberschrift", w.ueberschrift);
-        o.set("spalten", liste(w.spalten));
-        o.set("text", liste(w.text));
-        val zeilen = val::array();
-        for (const NotenZeileInWorten& z : w.zeilen) {
-            val zeile = val::object();
-            zeile.set("fach", z.fach);
-            zeile.set("art", z.art);
-            zeile.set("schnitt", z.schnitt);
-            val zellen = val::array();
-            for (const NotenZelleInWorten& c : z.zellen) {
-                val zelle = val::object();
-                zelle.set("name", c.name);
-                zelle.set("note", c.note);
-                zelle.set("belegt", c.belegt);
-                zelle.set("marke", c.marke);
-                zelle.set("wertung", c.wertung);
-                zelle.set("x", c.x);
-                zelle.set("y", c.y);
-                zellen.call<void>("push", zelle);
-            }
-            zeile.set("zellen", zellen);
-            zeilen.call<void>("push", zeile);
-        }
-        o.set("zeilen", zeilen);
+        o.set("spalten", Feld(w.spalten));
+        o.set("text", Feld(w.text));
+        o.set("zeilen", Feld(w.zeilen, [](const NotenZeileInWorten& z) {
+                  val zeile = val::object();
+                  zeile.set("fach", z.fach);
+                  zeile.set("art", z.art);
+                  zeile.set("schnitt", z.schnitt);
+                  zeile.set("zellen", Feld(z.zellen, [](const NotenZelleInWorten& c) {
+                                val zelle = val::object();
+                                zelle.set("name", c.name);
+                                zelle.set("note", c.note);
+                                zelle.set("belegt", c.belegt);
+                                zelle.set("marke", c.marke);
+                                zelle.set("wertung", c.wertung);
+                                zelle.set("x", c.x);
+                                zelle.set("y", c.y);
+                                return zelle;
+                            }));
+                  return zeile;
+              }));
         return o;
     }
 
