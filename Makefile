@@ -97,6 +97,7 @@ test-web: web build
 	node web/test/mobil_test.mjs $(BUILD_WEB)/site $(BUILD)
 	node web/test/paket_test.mjs $(BUILD_WEB)/site
 	node web/test/barriere_test.mjs $(BUILD_WEB)/site $(BUILD)
+	node web/test/blockung_test.mjs $(BUILD_WEB)/site $(BUILD)
 
 bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)

@@ -30,7 +30,8 @@ rmSync(site, { recursive: true, force: true });
 for (const d of ["", "schriften", "bilder", "infos"]) mkdirSync(join(site, d), { recursive: true });
 
 const gebaut = await build({
-  entryPoints: [join(hier, "src/seite.ts")],
+  // The blocking's worker is a script of its own, loaded by the teachers' page when it blocks.
+  entryPoints: [join(hier, "src/seite.ts"), join(hier, "src/stufe/blockung-worker.ts")],
   bundle: true,
   format: "esm",
   target: "es2020",
@@ -43,6 +44,8 @@ const gebaut = await build({
   chunkNames: "teile/[name]-[hash]",
   logLevel: "warning",
   metafile: true,
+  // HiGHS's loader imports node's modules only when it runs under node.
+  external: ["node:*"],
 });
 // The parts the page imports at once are announced in the page, so that the
 // browser fetches them together with it, not one round trip later.
@@ -52,7 +55,9 @@ const sofort = seiteJs.imports
   .filter((i) => i.kind === "import-statement")
   .map((i) => relative(site, resolve(i.path)).split("\\").join("/"));
 
-for (const d of ["kurslotse.mjs", "kurslotse.wasm", "kurslotse-lehrer.mjs", "kurslotse-lehrer.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
+for (const d of ["kurslotse.mjs", "kurslotse.wasm", "kurslotse-lehrer.mjs", "kurslotse-lehrer.wasm", "kurslotse-blockung.mjs", "kurslotse-blockung.wasm"]) copyFileSync(join(wasmVerzeichnis, d), join(site, d));
+// HiGHS, the blocking worker's solver for its mixed-integer parts (its own WebAssembly).
+copyFileSync(join(hier, "node_modules/highs/build/highs.wasm"), join(site, "highs.wasm"));
 for (const d of readdirSync(join(hier, "statisch"))) {
   if (d !== "sw.js" && d !== "index.html") copyFileSync(join(hier, "statisch", d), join(site, d));
 }

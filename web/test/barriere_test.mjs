@@ -281,6 +281,18 @@ for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
     await page.waitForSelector("#StufeSchuelerTabelle");
     await AxePruefen(page, `Stufenauswertung${wo}`);
     await page.click("#Stufenauswertung .schliessen");
+    // The blocking with its form, its band matrix (a band choice per course), collisions and report.
+    await page.click("#StufeBlockungBut");
+    await page.waitForFunction(() => document.activeElement?.id === "BlockungStartBut", { timeout: 20000 });
+    await page.$eval("#BlockungZeit", (e) => {
+      e.value = "1";
+    });
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.kurslotseBlockung.letztesErgebnis !== null, { timeout: 60000 });
+    assert.ok((await page.$$("#BlockungMatrix select")).length > 0, "Schienenplan fehlt");
+    await AxePruefen(page, `Blockung mit Schienenplan${wo}`);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval("#Blockung", (e) => e.hidden), true, "Escape schließt die Blockung");
     await page.click("#ScanBut");
     assert.equal(await page.$eval("#ScanPanel", (e) => e.hidden), false, "Scan-Tafel nicht offen");
     await AxePruefen(page, `Scan-Tafel mit Jahrgang${wo}`);

@@ -90,6 +90,8 @@ function Fortschritt(was: string, fertig: number, gesamt: number | null): void {
   zahl.textContent = `${was}: ${fertig} von ${gesamt}`;
 }
 
+let blockungsseite: import("./blockung").Blockungsseite | null = null;
+
 export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const heute = () => new Date();
   const seite = new Lehrerseite({
@@ -144,7 +146,8 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const csv = Knopf("StufeCsvBut", "CSV herunterladen", "Die Auswertung als Tabelle für die Tabellenkalkulation");
   const zip = Knopf("StufePdfZipBut", "Wahlzettel als ZIP", "Die Wahlzettel aller gültigen Laufbahnen als PDF-Dateien");
   const drucken = Knopf("StufeDruckenBut", "Drucken", "Druckt die Stufenauswertung");
-  for (const k of [auswertung, csv, zip]) k.disabled = true;
+  const blockung = Knopf("StufeBlockungBut", "Blockung", "Verteilt die Kurse eines Halbjahrs auf Schienen");
+  for (const k of [auswertung, csv, zip, blockung]) k.disabled = true;
   // Long work (a large folder, the sheets of a whole year group) shows how far it is.
   const fortschritt = document.createElement("span");
   fortschritt.id = "StufeFortschritt";
@@ -153,7 +156,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   balken.id = "StufeFortschrittBalken";
   zahl.id = "StufeFortschrittText";
   fortschritt.append(balken, zahl);
-  leiste.append(oeffnen, ordnerLab, auswertung, csv, zip, fortschritt);
+  leiste.append(oeffnen, ordnerLab, auswertung, csv, zip, blockung, fortschritt);
   document.body.appendChild(leiste);
   document.body.classList.add("mit-lehrerleiste");
 
@@ -186,7 +189,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       }
       if (!o.schreibbar) hinweise.push("nur lesen: gescannte Laufbahnen werden heruntergeladen");
       ordnerLab.textContent = hinweise.length ? `${o.anzeigename} (${hinweise.join("; ")})` : o.anzeigename;
-      for (const k of [auswertung, csv, zip]) k.disabled = false;
+      for (const k of [auswertung, csv, zip, blockung]) k.disabled = false;
       fenster.rahmen.hidden = true;
     }),
   );
@@ -200,6 +203,25 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   );
   csv.addEventListener("click", () => beschaeftigt(csv, () => seite.csvHerunterladen()));
   zip.addEventListener("click", () => beschaeftigt(zip, () => seite.zettelZip()));
+  // The blocking's part of the page comes when it is first opened.
+  blockung.addEventListener("click", () =>
+    beschaeftigt(blockung, async () => {
+      const { Blockungsseite } = await import("./blockung");
+      if (!blockungsseite) {
+        blockungsseite = new Blockungsseite({
+          fs: a.modul.FS,
+          wurzel: a.wurzel,
+          herunterladen: (name, bytes, typ) => DateiAblegen(name, bytes, typ),
+          meldung: (text) => void MeldungZeigen(text),
+        });
+        (document.getElementById("fenster") ?? document.body).appendChild(blockungsseite.rahmen);
+        (window as unknown as { kurslotseBlockung: unknown }).kurslotseBlockung = blockungsseite;
+      }
+      blockungsseite.rahmen.hidden = false;
+      blockungsseite.rahmen.querySelector<HTMLElement>("#BlockungStartBut")?.focus();
+      if (document.body.classList.contains("klein")) blockungsseite.rahmen.scrollIntoView({ block: "start" });
+    }),
+  );
   drucken.addEventListener("click", () => {
     document.body.classList.add("stufe-drucken");
     window.print();

@@ -1,0 +1,135 @@
+// The blocking for the page's worker: kurslotse-stufe --blockung's own run
+// (the same library and arguments) on the year group the worker copied into
+// its module's memory. While it runs, each report of the solver goes to the
+// page as the program's JSON and text of the plan so far; the course lists
+// the program would draw as PDF come back as data for the page's PDF writer.
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blockung/ausgabe.h"
+#include "blockung/einstellungen.h"
+#include "blockung/programm.h"
+#include "blockung/pruefer.h"
+
+using emscripten::val;
+
+namespace kl::web {
+namespace {
+
+using namespace kl::blockung;
+
+double Uhr() { return emscripten_get_now() / 1000.0; }
+
+val Listen(const std::vector<Kursliste>& listen, const std::string& titel) {
+    val o = val::object();
+    o.set("titel", titel);
+    val a = val::array();
+    for (const Kursliste& l : listen) {
+        val k = val::object();
+        k.set("kurs", l.kurs);
+        k.set("schiene", l.schiene);
+        val s = val::array();
+        for (const auto& z : l.schueler) {
+            val x = val::object();
+            x.set("nachname", z.nachname);
+            x.set("vorname", z.vorname);
+            x.set("art", z.art);
+            s.call<void>("push", x);
+        }
+        k.set("schueler", s);
+        a.call<void>("push", k);
+    }
+    o.set("listen", a);
+    return o;
+}
+
+// { status, aus, fehler, text, kurslisten } as the program's exit status, its
+// standard output and error, the text form of the result and the course lists
+// (null without a plan or without "--kurslisten").
+val Blocken(val args) {
+    const auto liste = emscripten::vecFromJSArray<std::string>(args);
+    std::ostringstream aus, fehler;
+    val kurslisten = val::null();
+    const KurslistenPdf pdf = [&](const std::vector<Kursliste>& listen, const std::string& titel,
+                                  const std::filesystem::path&) -> std::optional<std::string> {
+        kurslisten = Listen(listen, titel);
+        return std::nullopt;
+    };
+    std::string text;
+    double zuletzt = -1;
+    int kollisionen = -2;
+    BlockungsBeobachter b;
+    // A quarter second apart, but a change in collisions at once: the first
+    // plan without collisions is shown when it is found.
+    b.fortschritt = [&](const Problem& p, const Fortschritt& f) {
+        if (f.kollisionen == kollisionen && f.sekunden - zuletzt < 0.25) return;
+        zuletzt = f.sekunden;
+        kollisionen = f.kollisionen;
+        Ergebnis e;
+        e.kollisionsSchranke = f.kollisionsSchranke;
+        e.streuungsSchranke = f.streuungsSchranke;
+        e.zeitGesamt = f.sekunden;
+        if (f.plan != nullptr) {
+            e.plan = *f.plan;
+            e.bericht = Pruefen(p, *f.plan);
+        }
+        const val melden = val::global("klBlockungMeldung");
+        if (!melden.isUndefined()) melden(val(JsonAusgabe(p, e, {})), val(TextAusgabe(p, e, {})));
+    };
+    b.ergebnis = [&](const Problem& p, const Ergebnis& e, const std::vector<std::string>& hinweise) {
+        text = TextAusgabe(p, e, hinweise);
+    };
+    const int status = BlockungProgramm(liste, aus, fehler, Uhr, pdf, b);
+    val o = val::object();
+    o.set("status", status);
+    o.set("aus", aus.str());
+    o.set("fehler", fehler.str());
+    o.set("text", text);
+    o.set("kurslisten", kurslisten);
+    return o;
+}
+
+// The settings the teacher loaded (or "{}") with the target course size (0:
+// from the maximum; -1: as they are) and the courses pinned in the band matrix
+// as rules; a pin replaces the settings' own pins of that course.
+// { text, fehler }: the settings file to write, or the German reason.
+val EinstellungenMitFest(const std::string& basis, int ziel, val fest) {
+    val o = val::object();
+    auto gelesen = EinstellungenLesen(basis);
+    if (const auto* f = std::get_if<std::string>(&gelesen)) {
+        o.set("text", std::string());
+        o.set("fehler", *f);
+        return o;
+    }
+    Einstellungen e = std::get<Einstellungen>(gelesen);
+    if (ziel >= 0) e.zielKursgroesse = ziel;
+    const int n = fest["length"].as<int>();
+    for (int i = 0; i < n; ++i) {
+        const val f = fest[i];
+        const std::string kurs = f["kurs"].as<std::string>();
+        std::erase_if(e.regeln, [&](const Regel& r) {
+            return r.art == Regelart::KursFest && r.kurse.size() == 1 && r.kurse[0] == kurs;
+        });
+        Regel r;
+        r.art = Regelart::KursFest;
+        r.kurse = {kurs};
+        r.schiene = f["schiene"].as<int>();
+        e.regeln.push_back(std::move(r));
+    }
+    o.set("text", EinstellungenSchreiben(e));
+    o.set("fehler", std::string());
+    return o;
+}
+
+}  // namespace
+}  // namespace kl::web
+
+EMSCRIPTEN_BINDINGS(kl_blockung) {
+    emscripten::function("blocken", &kl::web::Blocken);
+    emscripten::function("einstellungenMitFest", &kl::web::EinstellungenMitFest);
+}

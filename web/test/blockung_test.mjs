@@ -1,0 +1,236 @@
+// The course blocking on the teachers' page in headless chromium, against
+// "kurslotse-stufe --blockung" of the normal build on the same generated year
+// group:
+// - the page solves in its worker (the same C++, HiGHS for the exact parts)
+//   and shows its progress while it runs, then the band matrix with a card per
+//   course;
+// - a course dragged into another band and one pinned by its band choice (the
+//   keyboard's way) stay there when it solves again;
+// - the course lists (CSV, as ZIP) equal the program's for the same plan: the
+//   page's Kurs42 export, every course fixed, goes back into the program;
+// - too few bands: the same verdict with the same reasons as the program;
+// - stopping keeps the plan shown;
+// - no console error, no request outside the page's origin.
+// Usage: node web/test/blockung_test.mjs <site dir> <normal build dir>
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { unzipSync } from "fflate";
+import puppeteer from "puppeteer-core";
+import { Dienen } from "../dienen.mjs";
+
+const [site, build] = process.argv.slice(2).map((p) => p && resolve(p));
+if (!site || !build) {
+  console.error("Aufruf: node web/test/blockung_test.mjs <Seitenverzeichnis> <Build-Verzeichnis>");
+  process.exit(2);
+}
+
+const tmp = mkdtempSync(join(tmpdir(), "kl-blockung-web-"));
+const programm = join(build, "src/stufe/kurslotse-stufe");
+// Small enough that the whole model goes to the exact solver, a few seconds a run.
+execFileSync(join(build, "tests/blockung/blockung_jahrgang_schreiben"), [join(tmp, "stufe"), "20", "7"], {
+  stdio: "inherit",
+});
+const efDateien = readdirSync(join(tmp, "stufe/EF")).sort();
+
+function Blockung(...args) {
+  const r = spawnSync(programm, ["--blockung", ...args], { maxBuffer: 1 << 26, encoding: "utf8" });
+  assert.ok(r.status === 0 || r.status === 1, `kurslotse-stufe --blockung ${args.join(" ")}: ${r.status} ${r.stderr}`);
+  return r.stdout;
+}
+
+const server = await Dienen(site, 0);
+const ursprung = `http://127.0.0.1:${server.address().port}`;
+const profil = mkdtempSync(join(tmpdir(), "kl-blockung-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: [
+    "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", `--user-data-dir=${profil}`,
+  ],
+});
+const fehler = [];
+const fremd = [];
+let erfolg = false;
+try {
+  const page = await browser.newPage();
+  page.on("console", (m) => {
+    if (m.type() === "error") fehler.push(m.text());
+  });
+  page.on("pageerror", (e) => fehler.push(String(e)));
+  page.on("request", (r) => {
+    const u = r.url();
+    if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
+  });
+  await page.goto(`${ursprung}/?lehrer`);
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
+  await page.evaluate(async (dateien) => {
+    const wurzel = await navigator.storage.getDirectory();
+    for await (const n of wurzel.keys()) await wurzel.removeEntry(n, { recursive: true });
+    const stufe = await wurzel.getDirectoryHandle("Stufe 2028", { create: true });
+    const ef = await stufe.getDirectoryHandle("EF", { create: true });
+    for (const [name, bytes] of dateien) {
+      const w = await (await ef.getFileHandle(name, { create: true })).createWritable();
+      await w.write(new Uint8Array(bytes));
+      await w.close();
+    }
+    window.showDirectoryPicker = async () => stufe;
+    window.gespeichert = [];
+    window.showSaveFilePicker = async (o) => ({
+      createWritable: async () => {
+        const teile = [];
+        return {
+          write: async (b) => void teile.push(b),
+          close: async () => {
+            const b = new Uint8Array(await new Blob(teile).arrayBuffer());
+            window.gespeichert.push({ name: o.suggestedName, bytes: Array.from(b) });
+          },
+        };
+      },
+    });
+  }, efDateien.map((n) => [n, Array.from(readFileSync(join(tmp, "stufe/EF", n)))]));
+  const gespeichert = async (name) => {
+    await page.waitForFunction((n) => window.gespeichert.some((g) => g.name === n), { timeout: 30000 }, name);
+    const g = await page.evaluate((n) => window.gespeichert.find((x) => x.name === n), name);
+    return Buffer.from(g.bytes);
+  };
+
+  await page.click("#StufeOeffnenBut");
+  await page.waitForFunction(() => !document.querySelector("#StufeBlockungBut").disabled, { timeout: 20000 });
+  await page.click("#StufeBlockungBut");
+  await page.waitForFunction(() => {
+    const r = document.querySelector("#Blockung");
+    return r && !r.hidden;
+  });
+  const setzen = async (id, wert) => {
+    await page.$eval(`#${id}`, (e, w) => {
+      e.value = w;
+      e.dispatchEvent(new Event("change"));
+    }, String(wert));
+  };
+  // Every text the progress line took while the solver ran.
+  await page.evaluate(() => {
+    window.staende = [];
+    const t = document.querySelector("#BlockungStand");
+    new MutationObserver(() => window.staende.push(t.textContent)).observe(t, { childList: true, characterData: true, subtree: true });
+  });
+  const blocken = async () => {
+    await page.evaluate(() => void window.staende.splice(0));
+    await page.click("#BlockungStartBut");
+    await page.waitForFunction(() => window.kurslotseBlockung.letztesErgebnis !== null, { timeout: 60000 });
+    return page.evaluate(() => ({
+      meldungen: window.kurslotseBlockung.meldungen,
+      staende: window.staende,
+      aus: window.kurslotseBlockung.letztesErgebnis.aus,
+      text: window.kurslotseBlockung.letztesErgebnis.text,
+      mipStatus: window.kurslotseBlockung.letztesErgebnis.mipStatus,
+    }));
+  };
+  const matrix = () =>
+    page.$$eval("#BlockungMatrix tbody tr", (zeilen) =>
+      Object.fromEntries(
+        zeilen.flatMap((z) => [...z.querySelectorAll(".kurskarte")].map((k) => [k.dataset.kurs, Number(z.dataset.schiene)])),
+      ),
+    );
+
+  // 1. Too few bands: the program's verdict and its reasons.
+  await setzen("BlockungSchienen", 3);
+  await setzen("BlockungZeit", 2);
+  const unmoeglich = await blocken();
+  const cliUnmoeglich = JSON.parse(Blockung("--json", "--schienen", "3", "--zeit", "2", join(tmp, "stufe")));
+  const seiteUnmoeglich = JSON.parse(unmoeglich.aus);
+  assert.ok(cliUnmoeglich.gruende.length > 0, "das Programm nennt Gründe");
+  assert.deepEqual(seiteUnmoeglich.gruende, cliUnmoeglich.gruende, "Gründe wie im Programm");
+  assert.ok(unmoeglich.text.includes("Ein Plan ohne Kollisionen ist nicht möglich:"), unmoeglich.text);
+  assert.ok(
+    await page.$eval("#BlockungBericht", (e, g) => e.textContent.includes(g), cliUnmoeglich.gruende[0]),
+    "Grund im Bericht",
+  );
+  assert.ok((await page.$$("#BlockungKollisionen li")).length > 0, "Kollisionen mit den Schülern aufgelistet");
+
+  // 2. A year group solved in the worker, with its progress shown on the way;
+  // one too tight for the search alone to prove its plan, so HiGHS runs too.
+  await setzen("BlockungSchienen", 12);
+  await setzen("BlockungZeit", 4);
+  const erster = await blocken();
+  const plan = JSON.parse(erster.aus);
+  assert.ok(erster.meldungen > 0, "Fortschritt gemeldet");
+  assert.ok(erster.staende.some((s) => s.startsWith("Ergebnis:")), `Stand gezeigt: ${erster.staende.join(" | ")}`);
+  assert.ok(erster.mipStatus.length > 0, "HiGHS gerechnet");
+  // HiGHS ended each run proving its optimum (7) or at its time (13, or 17
+  // stopped by the clock): never an error, nor "infeasible" for a model that always has a plan.
+  for (const s of erster.mipStatus) assert.ok([7, 13, 17].includes(s), `HiGHS-Status ${erster.mipStatus}`);
+  assert.ok(plan.planGefunden);
+  assert.deepEqual(plan.verstoesse, []);
+  const cliKopf = Blockung("--schienen", "12", "--zeit", "1", join(tmp, "stufe")).split("\n")[0];
+  assert.equal(erster.text.split("\n")[0], cliKopf, "Kopfzeile wie im Programm");
+  const gezeigt = await matrix();
+  assert.deepEqual(gezeigt, Object.fromEntries(plan.kurse.map((k) => [k.name, k.schiene])), "Matrix wie das Ergebnis");
+
+  // 3. Pinning: one course dragged into another band, one set by its band choice.
+  const [gezogen, gewaehlt] = plan.kurse;
+  const zielZiehen = (gezogen.schiene % 12) + 1;
+  const zielWahl = ((gewaehlt.schiene + 5) % 12) + 1;
+  await page.evaluate(
+    (kurs, schiene) => {
+      const karte = document.querySelector(`.kurskarte[data-kurs="${kurs}"]`);
+      const zeile = document.querySelector(`#BlockungMatrix tr[data-schiene="${schiene}"]`);
+      const dt = new DataTransfer();
+      karte.dispatchEvent(new DragEvent("dragstart", { bubbles: true, dataTransfer: dt }));
+      zeile.dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: dt }));
+      zeile.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: dt }));
+    },
+    gezogen.name,
+    zielZiehen,
+  );
+  await page.select(`.kurskarte[data-kurs="${gewaehlt.name}"] select`, String(zielWahl));
+  const zweiter = await blocken();
+  const neu = JSON.parse(zweiter.aus);
+  const schieneVon = (j, k) => j.kurse.find((x) => x.name === k).schiene;
+  assert.equal(schieneVon(neu, gezogen.name), zielZiehen, "gezogener Kurs bleibt in seiner Schiene");
+  assert.equal(schieneVon(neu, gewaehlt.name), zielWahl, "gewählter Kurs bleibt in seiner Schiene");
+  assert.equal((await matrix())[gezogen.name], zielZiehen);
+
+  // 4. Downloads: the course lists equal the program's for that plan.
+  await page.click("#BlockungKurs42But");
+  const kurs42 = unzipSync(await gespeichert(`Kurs42 ${neu.halbjahr}.zip`));
+  assert.deepEqual(Object.keys(kurs42).sort(), ["Blockplan.txt", "Fachwahlen.txt", "Kurse.txt", "Schueler.txt"]);
+  const k42 = join(tmp, "kurs42");
+  mkdirSync(k42);
+  for (const [n, b] of Object.entries(kurs42)) {
+    // Every course fixed in the band the page gave it.
+    const text = Buffer.from(b).toString("utf8");
+    writeFileSync(join(k42, n), n === "Blockplan.txt" ? text.replace(/;0(\r?\n)/g, ";1$1") : text);
+  }
+  const listen = join(tmp, "listen");
+  const nachgerechnet = JSON.parse(Blockung("--json", "--schienen", "12", "--zeit", "5", "--kurslisten", listen, k42));
+  for (const k of neu.kurse) assert.equal(schieneVon(nachgerechnet, k.name), k.schiene, `${k.name} im Programm`);
+  await page.click("#BlockungCsvBut");
+  const csv = unzipSync(await gespeichert(`Kurslisten ${neu.halbjahr}.zip`));
+  const cliCsv = readdirSync(listen).filter((n) => n.endsWith(".csv")).sort();
+  assert.deepEqual(Object.keys(csv).sort(), cliCsv, "eine Liste je Kurs");
+  for (const n of cliCsv) assert.deepEqual(Buffer.from(csv[n]), readFileSync(join(listen, n)), n);
+
+  // 5. Stopping: the worker ends, the plan shown stays.
+  await setzen("BlockungZeit", 30);
+  await page.click("#BlockungStartBut");
+  await page.waitForFunction(() => window.kurslotseBlockung.meldungen > 0, { timeout: 30000 });
+  await page.click("#BlockungStoppBut");
+  assert.equal(await page.evaluate(() => window.kurslotseBlockung.laeuft()), false, "angehalten");
+  assert.ok((await page.$$("#BlockungMatrix .kurskarte")).length > 0, "der Plan bleibt");
+  assert.equal(await page.$eval("#BlockungStartBut", (e) => e.disabled), false);
+
+  assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
+  assert.deepEqual(fremd, [], "keine Anfragen an andere Server");
+  erfolg = true;
+  console.log("Blockung im Browser: in Ordnung.");
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profil, { recursive: true, force: true });
+  if (erfolg) rmSync(tmp, { recursive: true, force: true });
+  else console.error(`Testdaten bleiben in ${tmp}`);
+}
