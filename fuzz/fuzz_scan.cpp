@@ -24,7 +24,6 @@ struct Umgebung {
         wurzel = fs::temp_directory_path() / ("kl-fuzz-scan-" + std::to_string(::getpid()));
         fs::create_directories(wurzel / "EF");
         kl::HauptfensterErzeugen(p, kl::Datum{5, 3, 2026}, 1920, 1080, ',');
-        kl::LehrerAnsichtStarten(p.v);
         p.a.Lehrermodus = 1;
     }
     ~Umgebung() {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "anwendung/anwendung.h"
-#include "anwendung/beschreibung.h"
 #include "anwendung/rahmen.h"
 #include "aufzeichnung.h"
+#include "core/beschreibung.h"
 #include "core/planer.h"
 #include "core/stunden.h"
 #include "files/abidatei.h"

@@ -10,11 +10,7 @@
 
 namespace kl {
 
-const FensterBeschreibung& HauptfensterBeschreibung();
-const FensterBeschreibung& PruefensterBeschreibung();
 const FensterBeschreibung& InfofensterBeschreibung();
-const FensterBeschreibung& NotenfensterBeschreibung();
-const FensterBeschreibung& AuswahlfensterBeschreibung();
 
 namespace {
 
@@ -76,10 +72,10 @@ std::string_view InfoSteuerName(int thema) {
 }
 
 InfoAnsicht::InfoAnsicht() {
-    for (auto& t : texte) t.sichtbar = false;
-    OKButton.text = "OK";
-    HinweiseKasten.text = "Hinweise beim Wählen";
-    HinweiseKasten.markiert = true;
+    const FensterBeschreibung& b = InfofensterBeschreibung();
+    InfoFuerAlle(*this, [&b](std::string_view name, Steuerelement& s) {
+        if (const SteuerBeschreibung* d = b.Finde(name)) AnfangSetzen(s, *d);
+    });
 }
 
 Anwendung::Anwendung(Planer& p, StufenDaten& s, Fensterdienste& d) : planer(p), stufe(s), dienste(d) {
@@ -88,7 +84,6 @@ Anwendung::Anwendung(Planer& p, StufenDaten& s, Fensterdienste& d) : planer(p), 
 
 void Anwendung::Starten(Datum heute, int bildschirmBreite, int bildschirmHoehe, char dezimaltrenner) {
     HauptfensterErzeugen(planer, heute, bildschirmBreite, bildschirmHoehe, dezimaltrenner);
-    LehrerAnsichtStarten(planer.v);
     // Created once at program start: other screens scale by the width ratio alone.
     PruefFensterErzeugen(pruef, bildschirmBreite, bildschirmHoehe, PruefEntwurfInnenBreite, PruefEntwurfInnenHoehe);
     WahlhilfeAnzeigen();
@@ -198,6 +193,18 @@ std::string Anwendung::Fenstertitel(std::string_view fenster) const {
     return {};
 }
 
+namespace {
+// One window's view state of an Anwendung, walked like the view structs.
+struct Sicht {
+    const Anwendung& a;
+    std::string_view fenster;
+    template <class F>
+    void FuerAlle(F&& f) const {
+        a.FuerAlle(fenster, f);
+    }
+};
+}  // namespace
+
 std::vector<std::string> Anwendung::Stimmigkeit() {
     std::vector<std::string> fehler;
     Planer p;
@@ -212,6 +219,8 @@ std::vector<std::string> Anwendung::Stimmigkeit() {
         void SchuelerauswahlZeigen() override {}
     } still;
     keine = &still;
+    // Every view state as it starts, before the start-up sequence changes it.
+    EntwurfSetzen(p.v);
     const auto a = std::make_unique<Anwendung>(p, s, *keine);
     for (std::string_view fenster : Fensternamen()) {
         const FensterBeschreibung* b = Beschreibung(fenster);
@@ -229,6 +238,7 @@ std::vector<std::string> Anwendung::Stimmigkeit() {
         a->FuerAlle(fenster, [&](std::string_view n, const Steuerelement&) {
             if (!namen.contains(n)) fehler.push_back(f + ": " + std::string(n) + " hat keine Beschreibung");
         });
+        for (std::string& z : AnfangAbweichungen(Sicht{*a, fenster}, *b)) fehler.push_back(std::move(z));
         for (const auto& z : EreignistabelleVon(fenster)) {
             if (!z.steuer.empty() && !namen.contains(z.steuer))
                 fehler.push_back(f + ": Ereignis für unbeschriebenes " + std::string(z.steuer));

@@ -15,10 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "anwendung/beschreibung.h"
 #include "anwendung/wahlhilfe.h"
 #include "check/pruefansicht.h"
+#include "core/beschreibung.h"
 #include "core/ereignisse.h"
+#include "core/hauptbeschreibung.h"
 #include "core/planer.h"
 #include "files/auswahl.h"
 #include "files/fenster.h"
@@ -26,15 +27,6 @@
 #include "grades/notenberechnung.h"
 
 namespace kl {
-
-// The windows by their object names.
-inline constexpr std::string_view FensterHaupt = "TForm1";    // the planner
-inline constexpr std::string_view FensterPruef = "TForm2";    // check report and name entry
-inline constexpr std::string_view FensterInfo = "TForm3";     // info centre
-inline constexpr std::string_view FensterNoten = "TForm4";    // grade estimation
-inline constexpr std::string_view FensterAuswahl = "TForm5";  // student chooser
-// The main window's "Öffnen": what a front end clicks for a file it was handed (dropped, picked).
-inline constexpr std::string_view SteuerOeffnen = "Button3";
 
 // The five names, main window first.
 std::span<const std::string_view> Fensternamen();
@@ -63,14 +55,6 @@ struct InfoAnsicht {
 inline constexpr std::string_view HinweiseEinstellung = "HinweiseBeimWaehlen";
 // Control name of topic 0..10 (empty outside).
 std::string_view InfoSteuerName(int thema);
-
-// The main window's info buttons with the topic each one shows.
-struct InfoKnopf {
-    const char* name;
-    const char* text;
-    int thema;
-};
-const std::vector<InfoKnopf>& InfoKnoepfe();
 
 class Anwendung {
 public:
@@ -106,7 +90,8 @@ public:
     } wahlhilfe;
 
     // Start-up check: every control of every view state has a description and
-    // every row of every event table names a described control. One German
+    // starts as described, and every row of every event table names a
+    // described control. One German
     // line per mismatch; empty when all fits.
     static std::vector<std::string> Stimmigkeit();
 

@@ -152,7 +152,7 @@ constexpr Ereigniszeile<K> kHaupt[] = {
     {"AbiFaecherPruefen", A::Klick, LaufbahnPruefen},
     {"AufraeumenBut", A::Klick, Kern<AufraeumenButClick>},
     {"ScanBut", A::Klick, ScanOeffnen},
-    {"Button3", A::Klick, DateiLaden},
+    {SteuerOeffnen, A::Klick, DateiLaden},
     {"Button5", A::Klick, DateiSpeichern},
     {"WahlFS1", A::Aenderung, Kern<WahlFS1Change>},
     {"FS1BoxSchriftl", A::Markierung, Schriftl<Nr(RasterTyp::FS1)>},

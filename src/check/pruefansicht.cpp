@@ -2,68 +2,14 @@
 
 #include <cstddef>
 
-#include "core/kontrast.h"
+#include "core/beschreibung.h"
 
 namespace kl {
 
 PruefAnsicht::PruefAnsicht() {
-    Textfeld.aktiv = false;  // read-only and never focused
-    OKButton.text = "OK";
-    Wahlzetteldrucken.text = "Wahlzettel ausdrucken";
-    NotenBerechnungBut.text = "Abiturnotenberechnung";
-    SpeedButton1.sichtbar = false;  // only carries the emblem for the sheet
-
-    NameneingabePanel.sichtbar = false;
-    Label3.text = "Name des Schülers oder der Schülerin:";
-    Label1.text = "Vorname:";
-    Label2.text = "Nachname:";
-    Label6.text = "Fremdsprachen in der Sekundarstufe I:";
-    ZweiteFSSek1Box.text = "von Klasse 7 bis 10 wurde eine zweite Fremdsprache belegt";
-    I9Sek1Box.text = "Italienisch wurde ab Klasse 9 belegt";
-    PKUebLab.text = "Alternativwahl für den Projektkurs:";
-    PKLab1.text = "Alternativwahl für den Projektkurs, falls dieser nicht zu Stande kommt bzw. ";
-    PKEdit.farbe = farben::Silber;
-    OKBut.text = "Drucken";
-    ZurueckBut.text = "Zurück";
-    HilfeLab.sichtbar = false;
-    HilfeLab.schriftfarbe = farben::RotSchrift;
-
-    keinezweiteFSMemo.eintraege = {
-        "Wenn Sie in Klasse 7 bis 10 keine zweite Fremdsprache belegt haben, ",
-        "und Italienisch nicht ab Klasse 9 gelernt haben,",
-        "müssen Sie bis zur Jahrgangstufe Q2 die neueinsetzende ",
-        "Fremsprache Italinisch (ab 11)  lernen. ",
-        "Wählen Sie Italienisch (ab 11) oder setzen Sie oben das Häkchen ",
-        "für eine weitere belegte Fremdsprache in der Sekundarstufe 1.",
-    };
-    keinI9Memo.eintraege = {
-        "Wenn Sie in Klasse 7 bis 10 keine zweite Fremdsprache belegt haben, ",
-        "jedoch Italienisch ab Klasse 9 gelernt haben,",
-        "müssen Sie bis zum Ende der Einführungsphase (EF)  ",
-        "die Fremsprache Italinisch (ab 9) fortsetzen.",
-        "Wählen Sie Italienisch (ab 9) oder setzen Sie oben das Häkchen ",
-        "für die zweite belegte Fremdsprache in der Sekundarstufe 1.",
-    };
-    I0falschgewähltMemo.eintraege = {
-        "Sie hasben Italienisch ab Klasse 11 gewählt, obwohl Sie laut ",
-        "obigen Angaben seit Klasse 9 Italiensch belegt haben.",
-        "Wählen Sie Italienisch (ab 9) oder nehmen Sie oben das Häkchen ",
-        "für die Belegung von Italienisch (ab 9) weg.",
-    };
-    I9falschgewähltMemo.eintraege = {
-        "Sie haben die Fortsetzung von Italienisch ab Klasse 9 gewählt, ",
-        "obwohl Sie laut obigen Angaben Italiensch nicht ab Klasse 9 ",
-        "belegt haben.",
-        "Wählen Sie Italienisch (ab 11) oder setzen Sie oben das Häkchen ",
-        "für die Belegung von Italienisch (ab 9).",
-    };
-    for (int i = 0; i < HinweisAnzahl; ++i) {
-        Steuerelement& m = HinweisMemo(*this, static_cast<Hinweis>(i));
-        m.sichtbar = false;
-        m.farbe = farben::Menue;
-        m.schriftfarbe = farben::RotSchrift;
-        HinweisPlatz[static_cast<std::size_t>(i)] = Platz{32, 434};
-    }
+    AnfangAusBeschreibung(*this, PruefensterBeschreibung());
+    // Activation stacks the notices on the first one's place.
+    HinweisPlatz.fill(Platz{32, 434});
 }
 
 Steuerelement* PruefAnsicht::Finde(std::string_view name) {

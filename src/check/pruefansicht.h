@@ -12,6 +12,10 @@
 
 namespace kl {
 
+struct FensterBeschreibung;
+// The check window as data; its view state starts from it.
+const FensterBeschreibung& PruefensterBeschreibung();
+
 inline constexpr std::string_view PruefFensterTitel = "Laufbahnprüfung Gymnasium Torvenau";
 
 // Design geometry: the window is laid out for this client area on this screen.
@@ -53,7 +57,7 @@ struct PruefAnsicht {
     int AussenBreite = 0, AussenHoehe = 0;
     int SkalierungZaehler = PruefEntwurfBildschirmBreite, SkalierungNenner = PruefEntwurfBildschirmBreite;
 
-    // Captions, fixed texts, colours and visibility as designed.
+    // Captions, fixed texts, colours and visibility as the description shows them.
     PruefAnsicht();
 
     template <class F>

@@ -1,7 +1,8 @@
 #include "core/start.h"
 
+#include "core/beschreibung.h"
 #include "core/darstellen.h"
-#include "core/kontrast.h"
+#include "core/hauptbeschreibung.h"
 #include "core/loeschen.h"
 #include "core/optionen.h"
 #include "core/raster.h"
@@ -20,10 +21,6 @@ void Eintraege(Steuerelement& s, const std::array<OptionsText<E>, N>& tabelle, s
     s.Waehle(wahl);
 }
 
-void Farbe3(std::initializer_list<Steuerelement*> s, Farbe f) {
-    for (Steuerelement* e : s) e->farbe = f;
-}
-
 }  // namespace
 
 std::string StufenText(int wahlphase) {
@@ -39,44 +36,15 @@ std::string StufenText(int wahlphase) {
     }
 }
 
-void EntwurfSetzen(HauptAnsicht& v) {
+namespace {
+
+// The main window at start: what its description shows, and the items the
+// logic offers in its boxes.
+HauptAnsicht Entwurf() {
+    HauptAnsicht v;
+    AnfangAusBeschreibung(v, HauptfensterBeschreibung());
     Eintraege(v.Schwerpunkt, kSchwerpunktTexte, {SchwerpunktArtTyp::Naturwissenschaft, SchwerpunktArtTyp::Fremdsprache},
               0);
-    v.Button2.text = "Fächer löschen";
-    v.Button2.hinweis = "Löscht alle bisher eingegebenen Fächer";
-    v.Button1.text = "Abifächer löschen";
-    v.Button1.hinweis = "Löscht alle bisher eingegebenen Abiturfächer";
-    v.AbiFaecherPruefen.text = "Laufbahn Prüfen";
-    v.AbiFaecherPruefen.hinweis = "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels";
-    v.AufraeumenBut.text = "leere Abiturfächer verbergen";
-    v.AufraeumenBut.hinweis = "Blendet nicht gewählte Abiturfächer aus";
-    v.ScanBut.text = "Scan";
-    v.Button3.text = "Öffnen";
-    v.Button3.hinweis = "Öffnet eine abgespeicherte Fächerkombination";
-    v.Button5.text = "Speichern";
-    v.Button5.hinweis = "Speichert die aktuelle Fächerkombination ab";
-
-    for (int r = 0; r < RasterTypAnzahl; ++r)
-        TitelSteuer(v, static_cast<RasterTyp>(r)).text = RasterTitel(static_cast<RasterTyp>(r));
-    v.ErsatzfachBut.text = "Ersatzfach";
-    v.NW1BoxSchriftl.schriftfarbe = farben::RotSchrift;
-
-    // Cells: the colour of the row's class; the fixed rows show their subject.
-    Farbe3({&v.FS11, &v.FS12, &v.FS13, &v.FS21, &v.FS22, &v.FS23, &v.AbiFS1, &v.AbiFS2}, farben::Rot);
-    Farbe3({&v.NW11, &v.NW12, &v.NW13, &v.NW21, &v.NW22, &v.NW23, &v.AbiNW1, &v.AbiNW2}, farben::Lime);
-    Farbe3({&v.Edit15, &v.Edit16, &v.Edit17, &v.AbiMa}, farben::GruenGrund);
-    Farbe3({&v.SP1, &v.Sp2, &v.Sp3, &v.Sp1a, &v.SP2a, &v.Sp3a, &v.AbiSp}, farben::InaktiverTitel);
-    Farbe3({&v.GW1, &v.GW2, &v.GW3, &v.AbiGW, &v.ZK13, &v.ZK23}, farben::Gelb);
-    Farbe3({&v.Et1, &v.Et2, &v.Et3, &v.AbiEt}, farben::Aqua);
-    Farbe3({&v.KM1, &v.KM2, &v.KM3, &v.AbiKM}, farben::Fuchsia);
-    Farbe3({&v.Wa11, &v.Wa12, &v.Wa13, &v.AbiWa1, &v.Wa21, &v.VK11, &v.PK1, &v.VK33}, farben::Silber);
-    for (Steuerelement* s : {&v.Deu1, &v.Deu2, &v.Deu3}) s->text = "Deutsch";
-    for (Steuerelement* s : {&v.Edit15, &v.Edit16, &v.Edit17}) s->text = "Mathematik";
-    for (Steuerelement* s : {&v.SP1, &v.Sp2, &v.Sp3}) s->text = "Sport";
-    for (Steuerelement* s : {&v.Sp1a, &v.SP2a, &v.Sp3a}) {
-        s->text = "Sport";
-        s->sichtbar = false;
-    }
 
     for (int i = 0; i < AbiFeldAnzahl; ++i) {
         Steuerelement& feld = AbiSteuer(v, i);
@@ -85,17 +53,9 @@ void EntwurfSetzen(HauptAnsicht& v) {
         feld.Waehle(0);
     }
 
-    v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
-    v.AbwEFLab.schriftfarbe = farben::Gruen;
-    v.AbwEFLab.sichtbar = false;
     Eintraege(v.AbwEFBox, kAbwahlEFTexte, {AbwahlEFTyp::NachEF1, AbwahlEFTyp::NachEF2}, 1);
-    v.AbwEFBox.sichtbar = false;
     Eintraege(v.VK10EntBox, kVK10ArtTexte,
               {VK10ArtTyp::KeinVK11, VK10ArtTyp::KeinVK12, VK10ArtTyp::EinVK, VK10ArtTyp::ZweiVK}, 2);
-    v.AbwKMLab.text = "Abwahl Kun./Mus./Lit.:";
-    v.AbwEtLab.text = "Abwahl Rel./Phil.:";
-    v.AbwWa1Lab.text = "Abwahl 1. Wahlf.:";
-    for (Steuerelement* s : {&v.AbwKMLab, &v.AbwEtLab, &v.AbwWa1Lab}) s->schriftfarbe = farben::Gruen;
     for (Steuerelement* box : {&v.AbwKMBox, &v.AbwEtBox})
         Eintraege(*box, kAbwahlTexte, {AbwahlTyp::Keine, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21}, 0);
     Eintraege(v.AbwWa1Box, kAbwahlTexte, {AbwahlTyp::Keine, AbwahlTyp::NachQ11, AbwahlTyp::NachQ12, AbwahlTyp::NachQ21},
@@ -104,26 +64,21 @@ void EntwurfSetzen(HauptAnsicht& v) {
     Eintraege(v.LitJNBox, kKMErsatzTexte, {KMErsatzTyp::Keiner, KMErsatzTyp::Vokalpraxis}, 0);
     Eintraege(v.VK12JNBox, kVK12Texte, {VK12Typ::Ja, VK12Typ::Nein}, 1);
 
-    v.VorherigerSchuelerBut.text = "vorheriger Schüler";
-    v.NaechsterSchuelerBut.text = "nächster Schüler";
-    v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
-
-    v.ErsatzfachPanel.sichtbar = false;
     for (Steuerelement* s : {&v.ErsatzFachStartBox, &v.ErsatzFachEndeBox}) {
         s->eintraege.clear();
         for (int h = 1; h <= 6; ++h) s->eintraege.emplace_back(HalbjahrName(h));
     }
     v.ErsatzFachStartBox.Waehle(0);
     v.ErsatzFachEndeBox.Waehle(5);
-    v.ErsatzfachLoeschen.text = "Ersatzfach löschen";
-    v.ErsatzfachWaehlen.text = "Ersatzfach wählen";
-    v.ScanPanel.sichtbar = false;
-    v.WahlhilfeBut.sichtbar = false;
-    v.WahlhilfeBut.hinweis = "Zeigt, was an der Laufbahn noch offen ist oder nicht zusammenpasst";
-    v.WahlhilfePanel.sichtbar = false;
-    v.VorschlagBut.text = "Vorschlag übernehmen";
-    v.VorschlagBut.sichtbar = false;
-    v.WahlhilfeSchliessenBut.text = "Schließen";
+    return v;
+}
+
+}  // namespace
+
+void EntwurfSetzen(HauptAnsicht& v) {
+    // Built once: every start (one per student in the year-group tool) copies it.
+    static const HauptAnsicht entwurf = Entwurf();
+    v = entwurf;
 }
 
 void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bildschirmHoehe, char dezimaltrenner) {
@@ -166,7 +121,6 @@ void HauptfensterErzeugen(Planer& p, Datum heute, int bildschirmBreite, int bild
     WahlSpalteSetzen(p, RasterTyp::NW1, NWListe.texte);
     WahlSpalteSetzen(p, RasterTyp::NW2, NWListe.texte);
     z.AlternativPK = FachTyp::leer;
-    for (Steuerelement* s : {&v.Deu1, &v.Deu2, &v.Deu3, &v.AbiDeu}) s->farbe = farben::Orange;
     WahlSpalteSetzen(p, RasterTyp::Sp, ErsatzfachListe.texte);
     z.Fach(RasterTyp::Sp) = FachTyp::Bi;
     z.ErsatzfachAktiv = ErsatzfachTyp::Aus;

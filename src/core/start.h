@@ -1,6 +1,6 @@
-// Creation of the main window without a toolkit: the design-time state of every
-// control the logic later changes, and the start-up sequence that establishes the
-// defaults. Also the main-window part of "Laufbahn Prüfen". The clock, the screen
+// Creation of the main window without a toolkit: the state of every control at
+// start (from the window's description) and the start-up sequence that
+// establishes the defaults. Also the main-window part of "Laufbahn Prüfen". The clock, the screen
 // size and the decimal separator come from the caller.
 #pragma once
 
@@ -8,7 +8,8 @@
 
 namespace kl {
 
-// Texts, items, colours and visibility of the controls as the window is designed.
+// Texts, items, colours and visibility of the controls as the description
+// shows them, with the items the logic offers in the boxes.
 void EntwurfSetzen(HauptAnsicht& v);
 
 // The start-up sequence: afterwards p holds the defaults and a complete view.

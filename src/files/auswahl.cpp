@@ -1,5 +1,6 @@
 #include "auswahl.h"
 
+#include "core/beschreibung.h"
 #include "files/zeichensatz.h"
 
 namespace kl {
@@ -10,17 +11,7 @@ std::string Text(const fs::path& p) { return PfadUtf8(p); }
 const char kTrenner[] = {static_cast<char>(fs::path::preferred_separator), '\0'};
 }  // namespace
 
-void AuswahlAnsichtStarten(AuswahlAnsicht& v) {
-    v.StufenverzeichnisLab.text = "Stufenverzeichnis";
-    v.StufenLab.text = "Stufe";
-    v.SchuelerzahlLab.text = "Schülerzahl der Stufe:";
-    v.SchuelerCombo.text = "Schüler";
-    v.OeffnenBut.text = "Öffnen";
-    v.InAnderenverzeichnissenSuchenBut.text = "In anderen Verzeichnissen suchen";
-    v.LehrerModusBut.text = "Lehrermodus ausschalten";
-    v.SchliessenBut.text = "Schließen";
-    v.ListBox1.sichtbar = false;
-}
+void AuswahlAnsichtStarten(AuswahlAnsicht& v) { AnfangAusBeschreibung(v, AuswahlfensterBeschreibung()); }
 
 void AuswahlOnActivate(AuswahlAnsicht& v, const Planer& p, StufenDaten& s) {
     v.offen = true;

@@ -13,6 +13,10 @@
 
 namespace kl {
 
+struct FensterBeschreibung;
+// The chooser as data; its view state starts from it.
+const FensterBeschreibung& AuswahlfensterBeschreibung();
+
 struct AuswahlAnsicht {
     Steuerelement StufenverzeichnisLab;
     Steuerelement StufenLab;
@@ -51,7 +55,7 @@ struct AuswahlAnsicht {
     }
 };
 
-// Design texts of the window.
+// The window as its description shows it.
 void AuswahlAnsichtStarten(AuswahlAnsicht& v);
 // The chooser's activation: fills the labels, the combo box and the list of
 // unmatched students; sets AktSchueler to the first student (0 without any).

@@ -241,16 +241,6 @@ int NamenZeichen(int wert) {
     return wert;
 }
 
-std::string_view ScanBelegungName(ScanBelegung b) {
-    switch (b) {
-        case ScanBelegung::UsAufDeutsch:
-            return "US-Scanner an deutscher Tastatur";
-        case ScanBelegung::WieTastatur:
-            return "Scanner wie Tastatur (gleiche Belegung)";
-    }
-    return {};
-}
-
 Auswahlcode ScanWerte(std::string_view text, ScanBelegung b) {
     Auswahlcode code{};
     for (int i = 1; i <= AuswahlcodeLaenge; ++i) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/scanbelegung.h"
 #include "core/zustand.h"
 
 namespace kl {
@@ -31,15 +32,6 @@ int TransportWert(int position, int wert);
 int LayoutKorrektur(int wert);
 // Positions 17..26: unfolds the spare values back to the accented letters (Windows-1252 code - 32).
 int NamenZeichen(int wert);
-
-// How the scanner's keystrokes reach the program. The school's set-up is a
-// scanner in US mode on a PC with the German layout; a scanner whose layout
-// equals the PC's (US on US, German on German) delivers the printed characters
-// themselves.
-enum class ScanBelegung : std::uint8_t { UsAufDeutsch = 0, WieTastatur = 1 };
-inline constexpr int ScanBelegungAnzahl = 2;
-// "US-Scanner an deutscher Tastatur", "Scanner wie Tastatur (gleiche Belegung)"
-std::string_view ScanBelegungName(ScanBelegung b);
 
 // The 27 values of a scanned text (Windows-1252, 27 bytes) under a layout,
 // with the transport mapping undone and the names' letters unfolded. Under the

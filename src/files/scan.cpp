@@ -35,12 +35,6 @@ void ScanBelegungLesen(StufenDaten& s, std::string_view wert) {
         if (kBelegungWert[i] == wert) s.ScanBelegungWahl = static_cast<ScanBelegung>(i);
 }
 
-std::vector<std::string> ScanBelegungEintraege() {
-    std::vector<std::string> e{"Belegung automatisch erkennen"};
-    for (int b = 0; b < ScanBelegungAnzahl; ++b) e.emplace_back(ScanBelegungName(static_cast<ScanBelegung>(b)));
-    return e;
-}
-
 std::optional<std::string> DateinameBereinigen(std::string_view utf8) {
     std::string t(utf8);
     for (char& c : t) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/planer.h"
+#include "core/scanbelegung.h"
 #include "files/stufendaten.h"
 
 namespace kl {
@@ -41,8 +42,6 @@ std::optional<std::string> ScanBelegungBoxChange(Planer& p, StufenDaten& s);
 inline constexpr std::string_view ScanBelegungEinstellung = "Scanbelegung";
 std::string ScanBelegungWert(const StufenDaten& s);
 void ScanBelegungLesen(StufenDaten& s, std::string_view wert);
-// The items of ScanBelegungBox, "Belegung automatisch erkennen" first.
-std::vector<std::string> ScanBelegungEintraege();
 // "Scantext löschen" (Button6): empties ScanEdit (the window gives it the focus).
 void ScanTextLoeschenButClick(Planer& p);
 // "Scanfenster schließen" (Button7).

@@ -429,27 +429,4 @@ std::string Fenstertitel(const Arbeitswerte& a) {
            (a.Wahlphase == 1 ? "kommende " : "") + "JgSt " + std::string(kJgSt[stufe]);
 }
 
-void LehrerAnsichtStarten(HauptAnsicht& v) {
-    v.ScanBut.text = "Scan";
-    v.Button3.text = "Öffnen";
-    v.Button5.text = "Speichern";
-    v.VorherigerSchuelerBut.text = "vorheriger Schüler";
-    v.NaechsterSchuelerBut.text = "nächster Schüler";
-    v.ImStufenVerzeichnisSuchenBut.text = "in Verzeichnis EF suchen";
-    v.ImStufenVerzeichnisSuchenBut.sichtbar = false;
-    v.ScanPanel.sichtbar = false;
-    v.Button6.text = "Scantext löschen";
-    v.Button7.text = "Scanfenster schließen";
-    v.SpeichernCheckBox.text = "automatisch speichern unter dem Schülernamen";
-    v.SpeichernCheckBox.markiert = true;
-    v.NachScanZurueckCheckBox.text = "nach einem Scan direkt zurück zur Hauptseite";
-    v.NachScanZurueckCheckBox.markiert = false;
-    v.SpeicherNameLab.text = "letzter Speichername:";
-    v.ScanLab.text = "letzter Scan:";
-    v.ScanTextIntLab.text = "Codefolge";
-    v.ScanBelegungLab.text = "Tastaturbelegung des Scanners:";
-    v.ScanBelegungBox.eintraege = ScanBelegungEintraege();
-    v.ScanBelegungBox.Waehle(0);
-}
-
 }  // namespace kl

@@ -93,8 +93,5 @@ void ImStufenVerzeichnisSuchenButClick(Planer& p, StufenDaten& s, Fensterdienste
 void StufenverzeichnisWaehlen(Planer& p, StufenDaten& s, const std::filesystem::path& verzeichnis);
 
 std::string Fenstertitel(const Arbeitswerte& a);
-// Design state of the teacher-mode and scan controls of the main window
-// (captions, hidden scan panel, "automatisch speichern" checked).
-void LehrerAnsichtStarten(HauptAnsicht& v);
 
 }  // namespace kl

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/steuerelement.h"
 
@@ -14,14 +13,9 @@ namespace kl {
 
 inline constexpr std::string_view NotenfensterTitel = "Berechnung Ihrer Abiturnote (Numerus Clausus)";
 
-// A control with its caption and initial state.
-inline Steuerelement NotenSteuer(std::string text, bool aktiv = true, bool sichtbar = true) {
-    Steuerelement s;
-    s.text = std::move(text);
-    s.aktiv = aktiv;
-    s.sichtbar = sichtbar;
-    return s;
-}
+struct FensterBeschreibung;
+// The grade window as data; its view state starts from it.
+const FensterBeschreibung& NotenfensterBeschreibung();
 
 struct NotenAnsicht {
     std::int32_t MarkeSlot = 1;  // 1..5 (Q1.1 .. Q2.2, exam)
@@ -30,39 +24,42 @@ struct NotenAnsicht {
     std::uint8_t InfoSeite = 4;  // 0..5: which text block is drawn below the table
     std::int32_t FehlendeNoten = 0;
 
+    // Captions, enabled and visible as the description shows them.
+    NotenAnsicht();
+
     Steuerelement NotenPanel;
-    Steuerelement EingabeStartBut = NotenSteuer("Noteneingabe starten");
-    Steuerelement NotenAendernBut = NotenSteuer("Noten verändern", false);
-    Steuerelement AbiturNoteBerechnenBut = NotenSteuer("Abiturnote berechnen", false);
-    Steuerelement FreudeImage = NotenSteuer("", true, false);
-    Steuerelement TrauerImage = NotenSteuer("", true, false);
-    Steuerelement GewerteteKurseBut = NotenSteuer("Infos zu den gewerteten Kursen");
-    Steuerelement NichtGewerteteKurseBut = NotenSteuer("Infos zu den nicht gewerteten Kursen");
-    Steuerelement DefiziteBut = NotenSteuer("Infos zu den Defiziten und Zulassungspunkten");
-    Steuerelement AbiturPruefungenBut = NotenSteuer("Infos zu Abitur- und Abweichungsprüfungen");
-    Steuerelement NotenLoeschenBut = NotenSteuer("Alle Noten löschen");
-    Steuerelement SchliessBut = NotenSteuer("Notenberechnung schließen");
+    Steuerelement EingabeStartBut;
+    Steuerelement NotenAendernBut;
+    Steuerelement AbiturNoteBerechnenBut;
+    Steuerelement FreudeImage;
+    Steuerelement TrauerImage;
+    Steuerelement GewerteteKurseBut;
+    Steuerelement NichtGewerteteKurseBut;
+    Steuerelement DefiziteBut;
+    Steuerelement AbiturPruefungenBut;
+    Steuerelement NotenLoeschenBut;
+    Steuerelement SchliessBut;
     Steuerelement SpeedButton1;
-    Steuerelement ListBox1 = NotenSteuer("", true, false);
-    Steuerelement Edit1 = NotenSteuer("", true, false);
+    Steuerelement ListBox1;
+    Steuerelement Edit1;
     Steuerelement Zeichenflaeche;  // the grade table (drawn by the logic)
 
-    Steuerelement P15But = NotenSteuer("15 P. (1+)");
-    Steuerelement P14But = NotenSteuer("14 P. (1)");
-    Steuerelement P13But = NotenSteuer("13 P. (1-)");
-    Steuerelement P12But = NotenSteuer("12 P. (2+)");
-    Steuerelement P11But = NotenSteuer("11 P. (2)");
-    Steuerelement P10But = NotenSteuer("10 P. (2-)");
-    Steuerelement P9But = NotenSteuer("9 P. (3+)");
-    Steuerelement P8But = NotenSteuer("8 P. (3)");
-    Steuerelement P7But = NotenSteuer("7 P. (3-)");
-    Steuerelement P6But = NotenSteuer("6 P. (4+)");
-    Steuerelement P5But = NotenSteuer("5 P. (4)");
-    Steuerelement P4But = NotenSteuer("4 P. (4-)");
-    Steuerelement P3But = NotenSteuer("3 P. (5+)");
-    Steuerelement P2But = NotenSteuer("2 P. (5)");
-    Steuerelement P1But = NotenSteuer("1 P. (5-)");
-    Steuerelement P0But = NotenSteuer("0 P. (6)");
+    Steuerelement P15But;
+    Steuerelement P14But;
+    Steuerelement P13But;
+    Steuerelement P12But;
+    Steuerelement P11But;
+    Steuerelement P10But;
+    Steuerelement P9But;
+    Steuerelement P8But;
+    Steuerelement P7But;
+    Steuerelement P6But;
+    Steuerelement P5But;
+    Steuerelement P4But;
+    Steuerelement P3But;
+    Steuerelement P2But;
+    Steuerelement P1But;
+    Steuerelement P0But;
 
     // The point button that stores `punkte` points (0..15; other values give P0But).
     Steuerelement& PunkteBut(int punkte) {

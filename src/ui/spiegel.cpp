@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kBreite = "kl_entwurfsbreite";
 constexpr const char* kPalette = "kl_entwurfspalette";
-constexpr const char* kBeschriftet = "kl_entwurfstext";
 constexpr const char* kAutoGroesse = "kl_autogroesse";
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -93,8 +92,6 @@ void Melden(QWidget* w, const QString& vorher, const QString& jetzt) {
 
 void TextSetzen(QWidget* w, const Steuerelement& s) {
     const QString text = QString::fromStdString(s.text);
-    // A control with a design caption keeps it until the logic gives one.
-    if (text.isEmpty() && w->property(kBeschriftet).toBool()) return;
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->text() != text) {
             const QString vorher = l->text();
@@ -139,11 +136,6 @@ QColor QtFarbe(const Farbe& f) { return QColor(f.r, f.g, f.b); }
 void EntwurfMerken(QWidget* w) {
     w->setProperty(kBreite, w->width());
     w->setProperty(kPalette, QVariant::fromValue(w->palette()));
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        w->setProperty(kBeschriftet, !l->text().isEmpty());
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        w->setProperty(kBeschriftet, !b->text().isEmpty());
-    }
 }
 
 void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
@@ -215,6 +207,8 @@ void SteuerelementSpiegeln(QWidget* w, const Steuerelement& s) {
     }
 
     FarbenSetzen(w, s);
+    const QString hinweis = QString::fromStdString(s.hinweis);
+    if (w->toolTip() != hinweis) w->setToolTip(hinweis);
     if (w->testAttribute(Qt::WA_Disabled) == s.aktiv) w->setEnabled(s.aktiv);
     if (w->isHidden() == s.sichtbar) w->setVisible(s.sichtbar);
 }

@@ -9,6 +9,7 @@
 
 #include "anwendung/ereignistabellen.h"
 #include "core/kontrast.h"
+#include "core/start.h"
 #include "gemeinsam/laufbahnen.h"
 
 namespace kl {
@@ -68,6 +69,57 @@ TEST(Stimmigkeit, EveryControlAndEveryEventRowHasItsDescription) {
     const auto fehler = Anwendung::Stimmigkeit();
     EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
 }
+
+// A second place writing a control's start is what the start-up check catches:
+// the main window as it starts, with one property changed.
+struct AnfangsFall {
+    const char* name;
+    void (*aendern)(HauptAnsicht&);
+    std::vector<std::string> erwartet;
+};
+
+class AnfangWieBeschrieben : public ::testing::TestWithParam<AnfangsFall> {};
+
+TEST_P(AnfangWieBeschrieben, DeviationsFromTheDescriptionAreNamed) {
+    HauptAnsicht v;
+    EntwurfSetzen(v);
+    GetParam().aendern(v);
+    EXPECT_EQ(AnfangAbweichungen(v, *Beschreibung(FensterHaupt)), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steuer, AnfangWieBeschrieben,
+    ::testing::Values(AnfangsFall{"AsDescribed", [](HauptAnsicht&) {}, {}},
+                      AnfangsFall{"OwnCaption",
+                                  [](HauptAnsicht& v) { v.Button3.text = "Laden"; },
+                                  {"TForm1: Button3 beginnt anders: Text"}},
+                      AnfangsFall{"HintLeftEmpty",
+                                  [](HauptAnsicht& v) { v.ScanBut.hinweis.clear(); },
+                                  {"TForm1: ScanBut beginnt anders: Hinweis"}},
+                      AnfangsFall{"SubjectCellWithoutSubject",
+                                  [](HauptAnsicht& v) { v.Deu2.text.clear(); },
+                                  {"TForm1: Deu2 beginnt anders: Text"}},
+                      AnfangsFall{"OtherCellColour",
+                                  [](HauptAnsicht& v) { v.SP1.farbe = farben::Silber; },
+                                  {"TForm1: SP1 beginnt anders: Hintergrund"}},
+                      AnfangsFall{"DesignColourLeftToTheFrontEnd",
+                                  [](HauptAnsicht& v) { v.NW1BoxSchriftl.schriftfarbe.reset(); },
+                                  {"TForm1: NW1BoxSchriftl beginnt anders: Schriftfarbe"}},
+                      AnfangsFall{"PanelShown",
+                                  [](HauptAnsicht& v) { v.ScanPanel.sichtbar = true; },
+                                  {"TForm1: ScanPanel beginnt anders: Sichtbarkeit"}},
+                      AnfangsFall{"ButtonDisabled",
+                                  [](HauptAnsicht& v) { v.Button5.aktiv = false; },
+                                  {"TForm1: Button5 beginnt anders: Aktivzustand"}},
+                      AnfangsFall{"TickLost",
+                                  [](HauptAnsicht& v) { v.SpeichernCheckBox.markiert = false; },
+                                  {"TForm1: SpeichernCheckBox beginnt anders: Haken"}},
+                      AnfangsFall{"FixedItemsChanged",
+                                  [](HauptAnsicht& v) { v.ScanBelegungBox.eintraege.pop_back(); },
+                                  {"TForm1: ScanBelegungBox beginnt anders: Eintragsliste"}},
+                      // A box the logic fills shows the item the logic selects.
+                      AnfangsFall{"OptionBoxFilledByTheLogic", [](HauptAnsicht& v) { v.VK12JNBox.Waehle(0); }, {}}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // Per window: the controls an event row names take that kind of event.
 class Fenster : public ::testing::TestWithParam<std::string_view> {};

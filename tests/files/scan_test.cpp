@@ -74,7 +74,6 @@ struct ScanUmgebung {
         HauptfensterErzeugen(p, Datum{5, 3, 2026}, 1920, 1080, ',');
         p.a.Lehrermodus = 1;
         s.StufenverzeichnisAktiv = true;
-        LehrerAnsichtStarten(p.v);
         ScanButClick(p, s);
     }
     // Types the characters one at a time, as the scanner does.

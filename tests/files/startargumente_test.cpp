@@ -82,7 +82,6 @@ TEST(Startdatei, ErsteAktivierungOeffnetSieImSchuelermodus) {
     StufenDaten s;
     s.Arbeitsverzeichnis = t.pfad;
     HauptfensterErzeugen(p, Datum{5, 3, 2026}, 1280, 800, ',');
-    LehrerAnsichtStarten(p.v);
     StartdateiVormerken(p, s, datei);
     test::SkriptFenster fenster;
     ASSERT_FALSE(OnActivate(p, s, fenster));

@@ -178,7 +178,6 @@ struct Stufe : ::testing::Test {
         ef = t.pfad / "EF";
         fs::create_directories(ef);
         HauptfensterErzeugen(p, Datum{5, 3, 2026}, 1920, 1080, ',');
-        LehrerAnsichtStarten(p.v);
         s.Arbeitsverzeichnis = t.pfad;
     }
     void Liste(const std::string& zeilen) {
@@ -464,7 +463,6 @@ TEST_F(Stufe, SpaeterGewaehltesVerzeichnisWieBeimStartDarin) {
     Planer w;
     StufenDaten ws;
     HauptfensterErzeugen(w, Datum{5, 3, 2026}, 1920, 1080, ',');
-    LehrerAnsichtStarten(w.v);
     ws.Arbeitsverzeichnis = leer.pfad;
     ASSERT_FALSE(OnActivate(w, ws, fenster));
     ASSERT_EQ(w.a.Lehrermodus, 0);

@@ -62,7 +62,8 @@ inline void ZufallsSchritt(Planer& p, const std::vector<Bedienbar>& alle, Zufall
         if (s == nullptr || !s->sichtbar || !s->aktiv) continue;
         switch (b.art) {
             case EreignisArt::Aenderung:
-                if (s->eintraege.empty()) continue;
+                // The scanner's keyboard layout is the teacher's equipment, no choice of a course path.
+                if (s->eintraege.empty() || b.name == "ScanBelegungBox") continue;
                 IndexWaehlen(p, b.name, r.Bis(static_cast<int>(s->eintraege.size())));
                 return;
             case EreignisArt::Markierung:

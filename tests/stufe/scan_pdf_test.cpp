@@ -116,7 +116,6 @@ struct Umgebung {
         p.a.Lehrermodus = 1;
         s.StufenverzeichnisAktiv = true;
         for (const auto& sch : kSchueler) s.Namensliste.push_back({sch.nachname, sch.vorname});
-        LehrerAnsichtStarten(p.v);
         s.ScanBelegungWahl = wahl;
         ScanButClick(p, s);
     }

@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
     StufenDaten s;
     kl::test::SkriptFenster fenster;
     HauptfensterErzeugen(p, *heute, 1280, 800, ',');
-    LehrerAnsichtStarten(p.v);
     s.Arbeitsverzeichnis = ziel / "desktop";
     if (auto f = OnActivate(p, s, fenster)) return Fehler(*f);
     if (p.a.Lehrermodus != 1) return Fehler("kein Lehrermodus");

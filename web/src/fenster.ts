@@ -306,7 +306,6 @@ export class Fenster {
     if (s.schrift.pixel > 0) st.fontSize = `${s.schrift.pixel}px`;
     if (s.schrift.familie) st.fontFamily = `"${s.schrift.familie}"`;
     if (s.schrift.fett) st.fontWeight = "bold";
-    if (s.hinweis) box.title = s.hinweis;
     const ziel = e.eingabe ?? box;
     if (ziel instanceof HTMLElement) ziel.tabIndex = tab;
     e.box = box;
@@ -318,12 +317,12 @@ export class Fenster {
       eintraege: s.eintraege,
       index: -1,
       markiert: s.markiert,
-      hinweis: "",
+      hinweis: s.hinweis,
       sichtbar: s.sichtbar,
       aktiv: s.aktiv,
       breite: 0,
-      farbe: null,
-      schriftfarbe: null,
+      farbe: s.farbe,
+      schriftfarbe: s.schriftfarbe,
       eintragHinweise: [],
     });
   }
@@ -459,15 +458,15 @@ export class Fenster {
     const box = e.box;
     this.Melden(e, v);
     box.hidden = !v.sichtbar;
-    const sf = FarbeCss(v.schriftfarbe) ?? FarbeCss(s.schriftfarbe) ?? "";
+    const sf = FarbeCss(v.schriftfarbe) ?? "";
     if (e.eingabe) e.eingabe.disabled = !v.aktiv;
     // A disabled caption in a colour of its own keeps it, as on the desktop (the deselection captions).
     else box.classList.toggle("inaktiv", !v.aktiv && !sf);
     if (e.auswahl) e.auswahl.disabled = !v.aktiv;
-    box.title = v.hinweis || s.hinweis;
+    box.title = v.hinweis;
     box.style.width = v.breite > 0 ? `${v.breite}px` : s.breite > 0 ? `${s.breite}px` : "";
     // The colour only: a picture's image stays.
-    box.style.backgroundColor = FarbeCss(v.farbe) ?? FarbeCss(s.farbe) ?? "";
+    box.style.backgroundColor = FarbeCss(v.farbe) ?? "";
     box.style.color = sf;
     if (e.eingabe && e.eingabe !== box) e.eingabe.style.color = sf;
 
@@ -507,14 +506,14 @@ export class Fenster {
       }
       case "Kasten":
         (e.eingabe as HTMLInputElement).checked = v.markiert;
-        if (!BeschriftungBleibt(s, v)) e.textTeil!.textContent = v.text;
+        e.textTeil!.textContent = v.text;
         break;
       case "Tafel":
       case "Bild":
       case "Zeichenflaeche":
         break;
       default:
-        if (e.textTeil && e.textTeil.textContent !== v.text && !BeschriftungBleibt(s, v)) e.textTeil.textContent = v.text;
+        if (e.textTeil && e.textTeil.textContent !== v.text) e.textTeil.textContent = v.text;
     }
     e.zuletzt = v;
   }
@@ -538,12 +537,6 @@ export class Fenster {
 // The text a reported control reads out: a memo's lines or the control's text.
 function MeldeText(e: Element, v: Steuer): string {
   return e.b.art === "Memo" && v.eintraege.length > 0 ? v.eintraege.join("\n") : v.text;
-}
-
-// A label, button or check box with a caption in its description keeps the
-// caption it shows until the logic gives it a text, as the desktop windows do.
-function BeschriftungBleibt(s: SteuerBeschreibung, v: Steuer): boolean {
-  return v.text === "" && s.text !== "";
 }
 
 // The browser's own list of a choice box, where it can show it on request.

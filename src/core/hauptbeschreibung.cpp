@@ -1,14 +1,16 @@
-#include "anwendung/anwendung.h"
-#include "anwendung/bauplan.h"
+#include "core/hauptbeschreibung.h"
+
+#include "core/bauplan.h"
 #include "core/kontrast.h"
 #include "core/raster.h"
-#include "files/scan.h"
+#include "core/scanbelegung.h"
 
 namespace kl {
 namespace {
 
 using namespace farben;
-constexpr Farbe kInaktiv{191, 205, 219};
+// The greyed rows in the shade of the system colour they follow.
+constexpr Farbe kInaktiv = InaktiverTitel;
 
 // Where each grid row sits and the design colour of its cells. What a row
 // holds (caption, choice, written box, cells, Abitur field) comes from the
@@ -18,23 +20,17 @@ struct ZeilenLage {
     int y;
     Farbe farbe;
     const char* gesprochen;  // the caption in full words, as a screen reader says it
+    const char* fest = "";   // the subject a fixed row's cells show from the start
 };
 
 constexpr ZeilenLage kZeilen[] = {
-    {RasterTyp::FS1, 83, Rot, "1. Fremdsprache"},
-    {RasterTyp::FS2, 121, Rot, "2. Fremdsprache"},
-    {RasterTyp::NW1, 159, Lime, "1. Naturwissenschaft"},
-    {RasterTyp::NW2, 197, Lime, "2. Naturwissenschaft"},
-    {RasterTyp::De, 235, Orange, "Deutsch"},
-    {RasterTyp::Ma, 273, GruenGrund, "Mathematik"},
-    {RasterTyp::Sp, 311, kInaktiv, "Sport"},
-    {RasterTyp::GW, 349, Gelb, "Gesellschaftswissenschaft"},
-    {RasterTyp::Et, 387, Aqua, "Ethisches Fach"},
-    {RasterTyp::KM, 423, Fuchsia, "Künstlerisches Fach"},
-    {RasterTyp::Wa1, 461, Silber, "1. Wahlfach"},
-    {RasterTyp::Wa2, 500, Silber, "2. Wahlfach"},
-    {RasterTyp::VK1, 539, Silber, "Vertiefungskurs Jg10"},
-    {RasterTyp::PK, 577, Silber, "Projektkurs"},
+    {RasterTyp::FS1, 83, Rot, "1. Fremdsprache"},          {RasterTyp::FS2, 121, Rot, "2. Fremdsprache"},
+    {RasterTyp::NW1, 159, Lime, "1. Naturwissenschaft"},   {RasterTyp::NW2, 197, Lime, "2. Naturwissenschaft"},
+    {RasterTyp::De, 235, Orange, "Deutsch", "Deutsch"},    {RasterTyp::Ma, 273, GruenGrund, "Mathematik", "Mathematik"},
+    {RasterTyp::Sp, 311, kInaktiv, "Sport", "Sport"},      {RasterTyp::GW, 349, Gelb, "Gesellschaftswissenschaft"},
+    {RasterTyp::Et, 387, Aqua, "Ethisches Fach"},          {RasterTyp::KM, 423, Fuchsia, "Künstlerisches Fach"},
+    {RasterTyp::Wa1, 461, Silber, "1. Wahlfach"},          {RasterTyp::Wa2, 500, Silber, "2. Wahlfach"},
+    {RasterTyp::VK1, 539, Silber, "Vertiefungskurs Jg10"}, {RasterTyp::PK, 577, Silber, "Projektkurs"},
 };
 constexpr const char* kVK3Gesprochen = "Vertiefungskurs Jg12";
 
@@ -85,8 +81,9 @@ FensterBeschreibung Bauen() {
     Klein(
         b.Knopf("ScanBut", 1094, 47, 60, 33, "Scan", 21, "Scannt den Barcode der Wahlzettel mit einem Barcodescanner"),
         "Kopf", 3, 1);
-    Klein(b.Knopf("Button3", 1160, 47, 108, 33, "Öffnen", 21, "Öffnet eine abgespeicherte Fächerkombination"), "Kopf",
-          3, 2);
+    Klein(b.Knopf(std::string(SteuerOeffnen), 1160, 47, 108, 33, "Öffnen", 21,
+                  "Öffnet eine abgespeicherte Fächerkombination"),
+          "Kopf", 3, 2);
     Klein(b.Knopf("Button5", 1160, 82, 108, 33, "Speichern", 21, "Speichert die aktuelle Fächerkombination ab"), "Kopf",
           3, 3);
 
@@ -131,17 +128,24 @@ FensterBeschreibung Bauen() {
             if (z.zellen[j])
                 Klein(Zelle(b.Feld(NameVon(z.zellen[j]), kZellenX[j], l.y, 145, 32, 20, true, l.farbe), zeile,
                             SpEF + static_cast<int>(j)),
-                      karte, 2, static_cast<int>(j) + 1);
+                      karte, 2, static_cast<int>(j) + 1)
+                    .text = l.fest;
         if (z.abi)
             Klein(Zelle(b.Auswahl(NameVon(z.abi), 940, l.y, 210, 32, 19), zeile, SpAbi), karte, 3).farbe = l.farbe;
     }
     // Sport: the substitute's halves and the button that opens its panel
-    Klein(Zelle(b.Feld("Sp1a", 540, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpEF, "Ersatzfach"), "Sp", 2, 1)
-        .sichtbar = false;
-    Klein(Zelle(b.Feld("SP2a", 698, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpQ1, "Ersatzfach"), "Sp", 2, 2)
-        .sichtbar = false;
-    Klein(Zelle(b.Feld("Sp3a", 854, 311, 70, 32, 20, true, kInaktiv), zeileSp, SpQ2, "Ersatzfach"), "Sp", 2, 3)
-        .sichtbar = false;
+    struct Haelfte {
+        const char* name;
+        int x;
+    };
+    constexpr Haelfte haelften[3] = {{"Sp1a", 540}, {"SP2a", 698}, {"Sp3a", 854}};
+    for (int j = 0; j < 3; ++j) {
+        auto& h = Klein(Zelle(b.Feld(haelften[j].name, haelften[j].x, 311, 70, 32, 20, true, kInaktiv), zeileSp,
+                              SpEF + j, "Ersatzfach"),
+                        "Sp", 2, j + 1);
+        h.text = "Sport";
+        h.sichtbar = false;
+    }
     Klein(Zelle(b.Knopf("ErsatzfachBut", 96, 320, 75, 25, "Ersatzfach", 13), zeileSp, SpFach), "Sp", 1);
     Klein(b.Liste("ListBox1", 181, 239, 197, 97, 11), "De", 1).zugang.name = "Stundenzahlen";
     // Additional courses in Q2

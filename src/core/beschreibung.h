@@ -4,6 +4,7 @@
 // its elements from the same rows. No toolkit type appears here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/katalog.h"
+#include "core/steuerelement.h"
 
 namespace kl {
 
@@ -124,6 +126,62 @@ struct FensterBeschreibung {
         return nullptr;
     }
 };
+
+// A control's state at start is what its description shows: caption, hint,
+// colours, visibility, enabled, tick, fixed items (the item the caption names
+// selected). The logic changes it from there.
+inline void AnfangSetzen(Steuerelement& s, const SteuerBeschreibung& b) {
+    s.text = b.text;
+    s.hinweis = b.hinweis;
+    s.farbe = b.farbe;
+    s.schriftfarbe = b.schriftfarbe;
+    s.sichtbar = b.sichtbar;
+    s.aktiv = b.aktiv;
+    s.markiert = b.markiert;
+    s.eintraege = b.eintraege;
+    s.index = -1;
+    for (std::size_t i = 0; i < b.eintraege.size() && !b.text.empty(); ++i)
+        if (b.eintraege[i] == b.text) {
+            s.index = static_cast<int>(i);
+            break;
+        }
+}
+
+// Every control of a view state (anything with FuerAlle(name, control)) from
+// the window's description, the one place its start is written.
+template <class Ansicht>
+void AnfangAusBeschreibung(Ansicht& v, const FensterBeschreibung& f) {
+    v.FuerAlle([&f](std::string_view name, Steuerelement& s) {
+        if (const SteuerBeschreibung* b = f.Finde(name)) AnfangSetzen(s, *b);
+    });
+}
+
+// Where a view state does not start as its description shows it: one German
+// line per control and property (caption, hint, colours, visibility, enabled,
+// tick). A box whose items the logic fills is not held to the caption.
+template <class Ansicht>
+std::vector<std::string> AnfangAbweichungen(const Ansicht& v, const FensterBeschreibung& f) {
+    std::vector<std::string> fehler;
+    v.FuerAlle([&](std::string_view name, const Steuerelement& s) {
+        const SteuerBeschreibung* b = f.Finde(name);
+        if (b == nullptr) return;
+        auto melden = [&](bool gleich, const char* was) {
+            if (!gleich) fehler.push_back(f.name + ": " + std::string(name) + " beginnt anders: " + was);
+        };
+        const bool logikFuellt = b->eintraege.empty() && !s.eintraege.empty();
+        if (!logikFuellt) {
+            melden(s.text == b->text, "Text");
+            melden(s.eintraege == b->eintraege, "Eintragsliste");
+        }
+        melden(s.hinweis == b->hinweis, "Hinweis");
+        melden(s.farbe == b->farbe, "Hintergrund");
+        melden(s.schriftfarbe == b->schriftfarbe, "Schriftfarbe");
+        melden(s.sichtbar == b->sichtbar, "Sichtbarkeit");
+        melden(s.aktiv == b->aktiv, "Aktivzustand");
+        melden(s.markiert == b->markiert, "Haken");
+    });
+    return fehler;
+}
 
 // Fills every control's accessible name and description from what the window
 // shows (see Zugang); a name set by hand stays.

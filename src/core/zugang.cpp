@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "anwendung/beschreibung.h"
+#include "core/beschreibung.h"
 
 namespace kl {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "anwendung/beschreibung.h"
+#include "core/beschreibung.h"
 
 namespace kl {
 
