@@ -40,7 +40,6 @@ bool Ist(const L& l, AbiIndex i, AbiRolle r) { return l.A(i) == Wert(r); }
 // How many rows have the role.
 int Zahl(const L& l, AbiRolle r) { return l.k[static_cast<std::size_t>(Wert(r))]; }
 bool Sozialwiss(FachTyp f) { return In(f, {Ge, Sw, Erd}); }  // social sciences
-bool NeueFS(FachTyp f) { return In(f, {I0, I1}); }
 
 // ---- first stage: rows filled ----------------------------------------------
 
@@ -109,7 +108,7 @@ bool ZweiNeueFS(const L& l) { return SprachZeilen(l, {I0}) > 1; }
 
 bool KeineSek1FSInGanzerEF(const L& l) {
     auto fortgefuehrt = [](FachTyp f) { return In(f, {E5, F7, L7}); };
-    return NeueFS(l.F(R::FS1)) && l.NWSchwerpunkt() && !fortgefuehrt(l.F(R::Wa1)) &&
+    return IstNeueFS(l.F(R::FS1)) && l.NWSchwerpunkt() && !fortgefuehrt(l.F(R::Wa1)) &&
            (!fortgefuehrt(l.F(R::Wa2)) || l.Wa2NachEF1Abgewaehlt()) &&
            (!fortgefuehrt(l.F(R::VK1)) || l.VK1NachEF1Abgewaehlt());
 }
@@ -136,12 +135,8 @@ bool LK2Mehrfach(const L& l) { return Zahl(l, LKB) > 1; }
 bool Abi3Mehrfach(const L& l) { return Zahl(l, Drittes) > 1; }
 bool Abi4Mehrfach(const L& l) { return Zahl(l, Viertes) > 1; }
 bool SportAls3Oder4(const L& l) { return Ist(l, AbiSp, Drittes) || Ist(l, AbiSp, Viertes); }
-bool AbiKMAbgewaehlt(const L& l) {
-    return Abifach(l.A(AbiKM)) && (l.z.AbwahlKM == AbwahlTyp::NachQ12 || l.z.AbwahlKM == AbwahlTyp::NachQ21);
-}
-bool AbiEtAbgewaehlt(const L& l) {
-    return Abifach(l.A(AbiEt)) && (l.z.AbwahlEt == AbwahlTyp::NachQ12 || l.z.AbwahlEt == AbwahlTyp::NachQ21);
-}
+bool AbiKMAbgewaehlt(const L& l) { return Abifach(l.A(AbiKM)) && AbgewaehltNachQ1(l.z.AbwahlKM); }
+bool AbiEtAbgewaehlt(const L& l) { return Abifach(l.A(AbiEt)) && AbgewaehltNachQ1(l.z.AbwahlEt); }
 bool AbiWa1Abgewaehlt(const L& l) { return Abifach(l.A(AbiWa1)) && Abgewaehlt(l.z.AbwahlWa1); }
 bool AbiWa1NurInEF(const L& l) { return Abifach(l.A(AbiWa1)) && l.z.PKArt == PKArtTyp::Projektkurs; }
 bool AbiKMErsatzQ2(const L& l) { return Abifach(l.A(AbiKM)) && KMErsetzt(l.z.KMErsatzQ2); }
@@ -199,14 +194,10 @@ bool SportUndReligionImAbi(const L& l) {
 
 // ---- second stage: hours and courses -----------------------------------------
 
-bool ElfGKsOhneNeueFS(const L& l) {
-    return l.z.VK10Art == VK10ArtTyp::KeinVK11 &&
-           !(NeueFS(l.F(R::FS1)) || (l.Sprachschwerpunkt() && NeueFS(l.F(R::FS2))) || NeueFS(l.F(R::Wa1)) ||
-             NeueFS(l.F(R::Wa2)));
-}
+bool ElfGKsOhneNeueFS(const L& l) { return l.z.VK10Art == VK10ArtTyp::KeinVK11 && !NeueFSInEF(l.z); }
 bool InQ1NachAbgewaehlt(const L& l) {
-    auto q1 = [](AbwahlTyp w) { return w == AbwahlTyp::NachQ12 || w == AbwahlTyp::NachQ21; };
-    return q1(l.z.AbwahlKM) || q1(l.z.AbwahlEt) || (l.Wa1Weiter() && q1(l.z.AbwahlWa1));
+    return AbgewaehltNachQ1(l.z.AbwahlKM) || AbgewaehltNachQ1(l.z.AbwahlEt) ||
+           (l.Wa1Weiter() && AbgewaehltNachQ1(l.z.AbwahlWa1));
 }
 bool ZuWenigStundenDurchAbwahl(const L& l) { return l.d.StdDiffQ < 0 && InQ1NachAbgewaehlt(l); }
 bool ZuWenigStundenSonst(const L& l) { return l.d.StdDiffQ < 0 && !InQ1NachAbgewaehlt(l); }
@@ -217,8 +208,7 @@ bool ZuWenigGKsInQ(const L& l) {
     return false;
 }
 bool ZweiZKOhneAbwahlEtOderKM(const L& l) {
-    return (l.z.AbwahlEt == AbwahlTyp::Keine || l.z.AbwahlEt == AbwahlTyp::NachQ21) &&
-           (l.z.AbwahlKM == AbwahlTyp::Keine || l.z.AbwahlKM == AbwahlTyp::NachQ21) && l.d.ZKAnzahl == 2;
+    return InQ2Belegt(l.z.AbwahlEt) && InQ2Belegt(l.z.AbwahlKM) && l.d.ZKAnzahl == 2;
 }
 bool ZuWenigKurseInQ(const L& l) { return l.d.KurseQ < 38; }
 bool GWWahlfachNachQ11Abgewaehlt(const L& l) {
@@ -228,10 +218,7 @@ bool SportOderKunstLKMitWahlfachInQ1(const L& l) {
     return (Ist(l, AbiSp, LKA) || Ist(l, AbiSp, LKB) || Ist(l, AbiKM, LKA) || Ist(l, AbiKM, LKB)) && l.Wa1Weiter();
 }
 bool ErdkundeMitNeuerFSInQ(const L& l) {
-    const bool wa1BisQ2 = l.z.AbwahlWa1 == AbwahlTyp::Keine || l.z.AbwahlWa1 == AbwahlTyp::NachQ21;
-    const bool neueFSInQ = NeueFS(l.F(R::FS1)) || (NeueFS(l.F(R::FS2)) && l.Sprachschwerpunkt()) ||
-                           (NeueFS(l.F(R::Wa1)) && l.Wa1Weiter() && wa1BisQ2);
-    return neueFSInQ && l.F(R::GW) == Erd && l.d.ZKAnzahl == 2 && wa1BisQ2;
+    return NeueFSInQ2(l.z) && l.F(R::GW) == Erd && l.d.ZKAnzahl == 2 && InQ2Belegt(l.z.AbwahlWa1);
 }
 
 // ---- second stage: written courses in EF -------------------------------------
@@ -420,10 +407,7 @@ bool EnglischOderGeschichteReferenz(const LaufbahnZustand& z) {
     const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     return z.Fach(RasterTyp::GW) == Ge || z.Fach(RasterTyp::FS1) == E5 ||
            (z.Fach(RasterTyp::FS2) == E5 && z.SchwerpunktArt == SchwerpunktArtTyp::Fremdsprache) ||
-           (z.PKArt == PKArtTyp::Beides &&
-            (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ12 ||
-             z.AbwahlWa1 == AbwahlTyp::NachQ21) &&
-            In(wa1, {E5, Ge}));
+           (z.PKArt == PKArtTyp::Beides && DurchQ1Belegt(z.AbwahlWa1) && In(wa1, {E5, Ge}));
 }
 
 std::string FliessKomma(long double Zahl, char dezimaltrenner) {

@@ -51,10 +51,7 @@ bool SpracheBelegt(const LaufbahnZustand& z, FachTyp x) {
            (z.VK10Art == VK10ArtTyp::KeinVK12 && z.Fach(R::VK1) == x);
 }
 
-bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) {
-    return IstNeueFS(z.Fach(R::FS1)) || (Sprachschwerpunkt(z) && IstNeueFS(z.Fach(R::FS2))) ||
-           (Wa1Weiter(z) && IstNeueFS(z.Fach(R::Wa1)) && z.AbwahlWa1 == AbwahlTyp::Keine);
-}
+bool NeueFSGewaehltBerechnen(const LaufbahnZustand& z) { return NeueFSBisQ22(z); }
 
 bool I9GewaehltBerechnen(const LaufbahnZustand& z) {
     return z.Fach(R::FS1) == I9 || (Sprachschwerpunkt(z) && z.Fach(R::FS2) == I9) || z.Fach(R::Wa1) == I9 ||

@@ -13,6 +13,12 @@
 namespace kl {
 namespace {
 
+// A rebuilt window shows its own text for two option values, not the item the
+// box offers for them ("nur m. It11/F11", "Projektkurs"); it stays until the
+// student picks an item.
+constexpr std::string_view kKeinVK11Gezeigt = "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)";
+constexpr std::string_view kProjektkursGezeigt = "Projekt";
+
 void Zeigen(bool an, std::initializer_list<Steuerelement*> s) {
     for (Steuerelement* e : s) e->sichtbar = an;
 }
@@ -35,7 +41,7 @@ EFSpaeterTyp AbwahlEFSpaeterNachLaden(const LaufbahnZustand& z, EFSpaeterTyp bis
         case VK10ArtTyp::KeinVK12:
             return ab1 ? EFSpaeterTyp::Nein : EFSpaeterTyp::Ja;
         case VK10ArtTyp::EinVK:
-            return ab1 ? EFSpaeterTyp::Nein : (NeuFS(z) || Wa1NeueFSWeiter(z)) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
+            return ab1 ? EFSpaeterTyp::Nein : NeueFSInQ1(z) ? EFSpaeterTyp::Ja : EFSpaeterTyp::Nein;
         case VK10ArtTyp::KeinVK11:
         case VK10ArtTyp::ZweiVK:
             break;
@@ -49,7 +55,7 @@ void VK10Darstellen(Planer& p) {
     const bool ab1 = z.AbwahlEF == AbwahlEFTyp::NachEF1;
     switch (z.VK10Art) {
         case VK10ArtTyp::KeinVK11:
-            TextZeigen(v.VK10EntBox, "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)");
+            TextZeigen(v.VK10EntBox, kKeinVK11Gezeigt);
             WahlSpalteSetzen(p, RasterTyp::Wa2, WaListe.texte);
             v.Wa2Titel.text = "2. Wahlfach";
             Breite(p, v.Wa21, BreiteVoll);
@@ -82,8 +88,7 @@ void VK10Darstellen(Planer& p) {
             Breite(p, v.VK11, BreiteVoll);
             TextZeigen(v.AbwEFBox, OptionText(kAbwahlEFTexte, ab1 ? AbwahlEFTyp::NachEF1 : AbwahlEFTyp::NachEF2));
             v.AbwEFLab.text = "Abwahl 2. Wahlfa:";
-            const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
-            Zeigen(neu, {&v.AbwEFLab, &v.AbwEFBox});
+            Zeigen(NeueFSInEF(z), {&v.AbwEFLab, &v.AbwEFBox});
             break;
         }
         case VK10ArtTyp::ZweiVK:
@@ -151,7 +156,8 @@ void LaufbahnDarstellen(Planer& p, std::string_view lehrerKopf) {
     switch (z.PKArt) {
         case PKArtTyp::Projektkurs:
         case PKArtTyp::Beides:
-            TextZeigen(v.PKEntBox, z.PKArt == PKArtTyp::Projektkurs ? "Projekt" : "Pro.ku. + Wa.fa.");
+            TextZeigen(v.PKEntBox, z.PKArt == PKArtTyp::Projektkurs ? kProjektkursGezeigt
+                                                                    : OptionText(kPKArtTexte, PKArtTyp::Beides));
             Zeigen(true, {&v.PKTitel, &v.WahlPK, &v.PK1});
             WahlSpalteSetzen(p, RasterTyp::PK, PKListe.texte);
             WahlSpalteSetzen(p, RasterTyp::Wa1, WaListe.texte);

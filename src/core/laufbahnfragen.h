@@ -20,6 +20,33 @@ inline bool NeuFS(const LaufbahnZustand& z) {
 }
 // The first elective is a new language and continues into the qualification phase.
 inline bool Wa1NeueFSWeiter(const LaufbahnZustand& z) { return Wa1Weiter(z) && IstNeueFS(z.Fach(RasterTyp::Wa1)); }
+// Dropping a course in the qualification phase. Religion/philosophy and
+// art/music can only be dropped once Q1 is complete; the first elective also
+// after Q1.1. A byte beyond the names answers "no" to each.
+// Dropped once Q1 is complete: after Q1.2 or after Q2.1.
+constexpr bool AbgewaehltNachQ1(AbwahlTyp a) { return a == AbwahlTyp::NachQ12 || a == AbwahlTyp::NachQ21; }
+// Still taken in Q2: never dropped, or dropped only after Q2.1.
+constexpr bool InQ2Belegt(AbwahlTyp a) { return a == AbwahlTyp::Keine || a == AbwahlTyp::NachQ21; }
+// Taken through the whole of Q1: never dropped, or dropped after Q1.2 or Q2.1.
+constexpr bool DurchQ1Belegt(AbwahlTyp a) { return a == AbwahlTyp::Keine || AbgewaehltNachQ1(a); }
+
+// A new foreign language (started in EF) asked for four reaches on purpose: the
+// rules on electives in EF count one that ends with EF, the hours and the
+// code count it into Q1, the geography rule into Q2, the lower-secondary
+// language rule to the very end (Q2.2). Only the first elective can stop early;
+// a new language in a row of the focus runs to the end.
+// Chosen in EF at all: a row of the focus, or the first or second elective.
+inline bool NeueFSInEF(const LaufbahnZustand& z) {
+    return NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
+}
+// Continued into Q1: a row of the focus, or the first elective continued (whenever it is dropped).
+inline bool NeueFSInQ1(const LaufbahnZustand& z) { return NeuFS(z) || Wa1NeueFSWeiter(z); }
+// Continued into Q2: as into Q1, the first elective not dropped before Q2.
+inline bool NeueFSInQ2(const LaufbahnZustand& z) { return NeuFS(z) || (Wa1NeueFSWeiter(z) && InQ2Belegt(z.AbwahlWa1)); }
+// Continued to the end of Q2.2: as into Q1, the first elective never dropped.
+inline bool NeueFSBisQ22(const LaufbahnZustand& z) {
+    return NeuFS(z) || (Wa1NeueFSWeiter(z) && z.AbwahlWa1 == AbwahlTyp::Keine);
+}
 // The EF elective that ends after EF.1: row Wa2 under option EinVK, row VK1 under KeinVK12.
 inline bool Wa2NachEF1Abgewaehlt(const LaufbahnZustand& z) {
     return z.AbwahlEF == AbwahlEFTyp::NachEF1 && z.VK10Art == VK10ArtTyp::EinVK;

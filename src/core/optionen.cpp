@@ -1,5 +1,6 @@
 #include "core/optionen.h"
 
+#include "core/kmersatz.h"
 #include "core/raster.h"
 #include "core/schriftlich.h"
 #include "core/stunden.h"
@@ -160,10 +161,8 @@ void OffenhaltungSetzen(Planer& p) {
     if (!ganzesEF) return;
     v.Offenhaltung3.text = "bis Ende JgSt EF";
     if (wa1 && Wa1Weiter(z)) {
-        if (z.AbwahlWa1 == AbwahlTyp::NachQ11 || z.AbwahlWa1 == AbwahlTyp::NachQ12)
-            v.Offenhaltung3.text = "bis in JgSt Q1";
-        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21)
-            v.Offenhaltung3.text = "bis in JgSt Q2";
+        if (VorQ2Abgewaehlt(z.AbwahlWa1)) v.Offenhaltung3.text = "bis in JgSt Q1";
+        if (InQ2Belegt(z.AbwahlWa1)) v.Offenhaltung3.text = "bis in JgSt Q2";
     }
 }
 
@@ -172,8 +171,7 @@ void FS11TestfürAbEFEnt(Planer& p) {
     auto& z = p.z;
     auto& a = p.a;
     if (z.VK10Art != VK10ArtTyp::EinVK) return;
-    const bool neu = NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2));
-    if (!neu) {
+    if (!NeueFSInEF(z)) {
         Breite(p, v.Wa21, BreiteVoll);
         Zeigen(false, {&v.AbwEFLab, &v.AbwEFBox});
         z.AbwahlEF = AbwahlEFTyp::NachEF2;
@@ -218,7 +216,7 @@ void VK10EntBoxChange(Planer& p) {
         ZeileLeeren(p, RasterTyp::VK1);
         Zeigen(true, {&v.VK1Titel, &v.WahlVK10, &v.VK11});
         z.VK10Art = VK10ArtTyp::EinVK;
-        if (NeuFS(z) || IstNeueFS(z.Fach(RasterTyp::Wa1)) || IstNeueFS(z.Fach(RasterTyp::Wa2))) {
+        if (NeueFSInEF(z)) {
             Breite(p, v.Wa21, BreiteSchmal);
             z.AbwahlEF = AbwahlEFTyp::NachEF1;
             TextZeigen(v.AbwEFBox, kNach1);
@@ -351,21 +349,9 @@ void LitJNBoxChange(Planer& p) {
     const std::string_view text = v.LitJNBox.text;
     const auto ersatz = OptionAusText(kKMErsatzTexte, text);
     if (!ersatz.gefunden) return;
-    std::string_view zelle;
-    switch (ersatz.wert) {
-        case KMErsatzTyp::Keiner:
-            zelle = FachName(z.Fach(RasterTyp::KM));
-            break;
-        case KMErsatzTyp::Literatur:
-            zelle = "Literatur";
-            break;
-        case KMErsatzTyp::Vokalpraxis:
-            zelle = "vokalprak. GK";
-            break;
-        case KMErsatzTyp::Instrumental:
-            zelle = "inst.prak. GK";
-            break;
-    }
+    // Without a replacement the cell shows the row's subject again.
+    const std::string_view zelle =
+        KMErsetzt(ersatz.wert) ? KMErsatzVon(ersatz.wert).zelleGewaehlt : FachName(z.Fach(RasterTyp::KM));
     NotenVerwerfen(z, EintragKMErsatzQ2);
     v.KM3.text = zelle;
     z.KMErsatzQ2 = ersatz.wert;

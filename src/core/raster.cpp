@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "kmersatz.h"
 #include "laufbahnfragen.h"
 
 namespace kl {
@@ -229,19 +230,8 @@ void FachSetzen(Planer& p, RasterTyp raster, FachTyp fach, std::string_view text
             break;
         case RasterTyp::KM:
             for (int j = 0; j < 3; ++j) Schreiben(ZellenSteuer(v, raster, j), text);
-            switch (p.z.KMErsatzQ2) {
-                case KMErsatzTyp::Literatur:
-                    v.KM3.text = "Literatur";
-                    break;
-                case KMErsatzTyp::Vokalpraxis:
-                    v.KM3.text = "vokalprakt. Kurs";
-                    break;
-                case KMErsatzTyp::Instrumental:
-                    v.KM3.text = "instrum. pr. Kurs";
-                    break;
-                case KMErsatzTyp::Keiner:  // art or music continues in Q2
-                    break;
-            }
+            // Without a replacement art or music continues in Q2.
+            if (KMErsetzt(p.z.KMErsatzQ2)) v.KM3.text = KMErsatzVon(p.z.KMErsatzQ2).zelleGezeigt;
             break;
         case RasterTyp::Wa1:
             Schreiben(&v.Wa11, text);

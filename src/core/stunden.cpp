@@ -211,8 +211,7 @@ void KennungBerechnen(const LaufbahnZustand& z, char t, Abgeleitet& d) {
         typ = 5;
         reserve += 3;
     }
-    const bool neueFSWeiter = IstNeueFS(z.Fach(RasterTyp::Wa1)) && Wa1Weiter(z);
-    const bool fs11 = NeuFS(z) || neueFSWeiter;
+    const bool fs11 = NeueFSInQ1(z);
     if (fs11) {
         reserve += 2;
     } else {
@@ -357,7 +356,7 @@ void KurszahlBerechnen(const LaufbahnZustand& z, Abgeleitet& d) {
     }
     for (AbwahlTyp abwahl : {z.AbwahlEt, z.AbwahlKM}) {
         if (abwahl == AbwahlTyp::NachQ12) --g[5];
-        if (abwahl == AbwahlTyp::NachQ12 || abwahl == AbwahlTyp::NachQ21) --g[6];
+        if (AbgewaehltNachQ1(abwahl)) --g[6];
     }
     if (VorQ2Abgewaehlt(z.AbwahlWa1)) --g[5];
     if (Abgewaehlt(z.AbwahlWa1)) --g[6];

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kmersatz.h"
 #include "core/laufbahnfragen.h"
 #include "grades/notenberechnung.h"
 
@@ -114,20 +115,10 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
         if (d.ZKAnzahl < k) break;
         anhaengen(KursEintrag(k == 1 ? d.ZK1 : d.ZK2, CodeGesellschaft, kKeinAbifeld, FachArtTyp::Zk, 0));
     }
-    switch (z.KMErsatzQ2) {
-        case KMErsatzTyp::Literatur:
-            anhaengen({FachTyp::Lit, "Literatur", "Lit", CodeKunst, kKeinAbifeld, FachArtTyp::Gk, 0, true});
-            break;
-        case KMErsatzTyp::Vokalpraxis:
-            anhaengen({FachTyp::Vo, "vokalprakt. GK", "voka.pr. GK", CodeKunst, kKeinAbifeld, FachArtTyp::Gk, 0, true});
-            break;
-        case KMErsatzTyp::Instrumental:
-            // No subject of the catalogue.
-            anhaengen({FachTyp::leer, "instrumentalprakt. GK", "inst.pr. GK", CodeKunst, kKeinAbifeld, FachArtTyp::Gk,
-                       0, true});
-            break;
-        case KMErsatzTyp::Keiner:
-            break;
+    if (KMErsetzt(z.KMErsatzQ2)) {
+        const KMErsatzZeile& e = KMErsatzVon(z.KMErsatzQ2);
+        anhaengen({e.notenFach, std::string(e.notenName), std::string(e.notenKurz), CodeKunst, kKeinAbifeld,
+                   FachArtTyp::Gk, 0, true});
     }
 
     s.NotenKursZahl = n;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kmersatz.h"
 #include "core/laufbahnfragen.h"
 #include "core/stunden.h"
 #include "files/auswahlcode.h"
@@ -39,7 +40,6 @@ string Zahl(long long n) { return std::to_string(n); }
 
 // Half-year names of the two deselection times of religion and art/music.
 string AbwahlZeit(AbwahlTyp wert) { return wert == AbwahlTyp::NachQ12 ? "Q1, 2. Hj." : "Q2, 1. Hj."; }
-bool IstAbwahl(AbwahlTyp wert) { return wert == AbwahlTyp::NachQ12 || wert == AbwahlTyp::NachQ21; }
 
 // The subject that holds Abitur field `feld`: the last of the eleven entries with it.
 string AbiFach(const LaufbahnZustand& z, int feld) {
@@ -168,8 +168,7 @@ std::string OffenhaltungsText(const LaufbahnZustand& z) {
     const bool wa1Weiter = Wa1Weiter(z);
 
     if (inS(wa1) && wa1Weiter) {
-        if (z.AbwahlWa1 == AbwahlTyp::Keine || z.AbwahlWa1 == AbwahlTyp::NachQ21)
-            return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
+        if (InQ2Belegt(z.AbwahlWa1)) return "(" + wort + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         return "(" + wort + " Schwerpunkt wird bis in JgSt Q1 offengehalten)";
     }
     if (inS(wa1) || (inS(wa2) && Wa2BisEF2(z)) || (inS(vk1) && VK1BisEF2(z)))
@@ -416,8 +415,8 @@ void PlanQ(Blatt& b, const Laufbahn& p) {
         b.Textout1(2.0L, y(), "In JgSt Q2.2 ist der " + L(F(z, RasterTyp::VK3)) + " geplant.");
         ++j;
     }
-    const bool et = IstAbwahl(z.AbwahlEt);
-    const bool km = IstAbwahl(z.AbwahlKM);
+    const bool et = AbgewaehltNachQ1(z.AbwahlEt);
+    const bool km = AbgewaehltNachQ1(z.AbwahlKM);
     if (et || km) {
         const string lEt = L(F(z, RasterTyp::Et));
         const string lKM = L(F(z, RasterTyp::KM));
@@ -435,23 +434,11 @@ void PlanQ(Blatt& b, const Laufbahn& p) {
         b.Textout1(2.0L, y(), zeile);
         ++j;
     }
-    const char* statt = nullptr;
-    switch (z.KMErsatzQ2) {
-        case KMErsatzTyp::Literatur:
-            statt = "das Fach Literatur";
-            break;
-        case KMErsatzTyp::Vokalpraxis:
-            statt = "ein vokalpraktischer Grundkurs";
-            break;
-        case KMErsatzTyp::Instrumental:
-            statt = "ein instrumentalpraktischer Grundkurs";
-            break;
-        case KMErsatzTyp::Keiner:
-            break;
-    }
     // A byte no option produces names no replacement either.
-    if (statt != nullptr)
-        b.Textout1(2.0L, y(), "In JgSt Q2 soll statt " + L(F(z, RasterTyp::KM)) + " " + statt + " gewählt werden.");
+    if (KMErsetzt(z.KMErsatzQ2))
+        b.Textout1(2.0L, y(),
+                   "In JgSt Q2 soll statt " + L(F(z, RasterTyp::KM)) + " " +
+                       std::string(KMErsatzVon(z.KMErsatzQ2).zettel) + " gewählt werden.");
 }
 
 // Steps 8 to 10: hours, date, signature and the code line.
