@@ -103,6 +103,7 @@ bench-web: web build
 	node bench/web/seite_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/stufe_bench.mjs $(BUILD_WEB)/site $(BUILD)
 	node bench/web/mobil_bench.mjs $(BUILD_WEB)/site
+	node bench/web/blockung_bench.mjs $(BUILD_WEB)/site $(BUILD)
 
 # The Debian packages, left in this directory: apt install ./kurslotse_*.deb
 # (the planner) and ./kurslotse-web_*.deb (the web edition for a school's web server).

@@ -7,12 +7,15 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "aufzeichnung.h"
 #include "blockung/ausgabe.h"
 #include "blockung/einstellungen.h"
+#include "blockung/kurslisten_zeichnen.h"
 #include "blockung/programm.h"
 #include "blockung/pruefer.h"
 
@@ -24,6 +27,10 @@ namespace {
 using namespace kl::blockung;
 
 double Uhr() { return emscripten_get_now() / 1000.0; }
+
+// A4 portrait at 300 dpi, as the program's PDF.
+constexpr double kSeitenBreite = 2480;
+constexpr double kSeitenHoehe = 3508;
 
 val Listen(const std::vector<Kursliste>& listen, const std::string& titel) {
     val o = val::object();
@@ -45,6 +52,15 @@ val Listen(const std::vector<Kursliste>& listen, const std::string& titel) {
         a.call<void>("push", k);
     }
     o.set("listen", a);
+    // The printable lists as recorded drawing calls, a page each, for the page's PDF writer.
+    std::vector<std::unique_ptr<Aufzeichnung>> seiten;
+    KurslistenZeichnen(listen, titel, [&]() -> Zeichenflaeche& {
+        seiten.push_back(std::make_unique<Aufzeichnung>(kSeitenBreite, kSeitenHoehe, val::undefined()));
+        return *seiten.back();
+    });
+    val s = val::array();
+    for (const auto& seite : seiten) s.call<void>("push", seite->Ergebnis());
+    o.set("seiten", s);
     return o;
 }
 

@@ -54,16 +54,17 @@ function Rgb(f: Farbe) {
   return rgb(f.r / 255, f.g / 255, f.b / 255);
 }
 
-export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
+export function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
+  return SeitenPdf([a], "Wahlzettel");
+}
+
+// Recorded pages (A4 each) as one PDF, the fonts embedded once.
+export async function SeitenPdf(seiten: readonly Aufzeichnung[], titel: string): Promise<Uint8Array> {
   const pdf = await PDFDocument.create();
   pdf.registerFontkit(fontkit);
-  pdf.setTitle("Wahlzettel");
+  pdf.setTitle(titel);
   pdf.setCreator("Kurslotse");
   pdf.setProducer("Kurslotse");
-  const seite: PDFPage = pdf.addPage([A4_BREITE_PT, A4_HOEHE_PT]);
-  const s = A4_BREITE_PT / a.breite; // points per device pixel
-  const X = (x: number) => x * s;
-  const Y = (y: number) => A4_HOEHE_PT - y * s;
 
   const geladen = new Map<string, PDFFont>();
   const Schrift = async (name: string, fett: boolean): Promise<PDFFont> => {
@@ -78,6 +79,20 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
   };
   const bilder = new Map<string, Awaited<ReturnType<PDFDocument["embedPng"]>> | null>();
 
+  for (const a of seiten) await SeiteZeichnen(pdf, a, Schrift, bilder);
+  return pdf.save();
+}
+
+async function SeiteZeichnen(
+  pdf: PDFDocument,
+  a: Aufzeichnung,
+  Schrift: (name: string, fett: boolean) => Promise<PDFFont>,
+  bilder: Map<string, Awaited<ReturnType<PDFDocument["embedPng"]>> | null>,
+): Promise<void> {
+  const seite: PDFPage = pdf.addPage([A4_BREITE_PT, A4_HOEHE_PT]);
+  const s = A4_BREITE_PT / a.breite; // points per device pixel
+  const X = (x: number) => x * s;
+  const Y = (y: number) => A4_HOEHE_PT - y * s;
   let schrift = await Schrift("Times New Roman", false);
   let punkt = 8;
   let schriftFarbe: Farbe = { r: 0, g: 0, b: 0, system: 0 };
@@ -153,7 +168,6 @@ export async function ZettelPdf(a: Aufzeichnung): Promise<Uint8Array> {
       }
     }
   }
-  return pdf.save();
 }
 
 // Shows the finished sheet with "Drucken" (the browser's print dialog) and

@@ -6,8 +6,9 @@
 //   course;
 // - a course dragged into another band and one pinned by its band choice (the
 //   keyboard's way) stay there when it solves again;
-// - the course lists (CSV, as ZIP) equal the program's for the same plan: the
-//   page's Kurs42 export, every course fixed, goes back into the program;
+// - the course lists (CSV, as ZIP, and the PDF read back by pdftotext) equal
+//   the program's for the same plan: the page's Kurs42 export, every course
+//   fixed, goes back into the program;
 // - too few bands: the same verdict with the same reasons as the program;
 // - stopping keeps the plan shown;
 // - no console error, no request outside the page's origin.
@@ -213,6 +214,14 @@ try {
   const cliCsv = readdirSync(listen).filter((n) => n.endsWith(".csv")).sort();
   assert.deepEqual(Object.keys(csv).sort(), cliCsv, "eine Liste je Kurs");
   for (const n of cliCsv) assert.deepEqual(Buffer.from(csv[n]), readFileSync(join(listen, n)), n);
+  // The printable lists read back: the same words in the same order as the program's PDF.
+  await page.click("#BlockungPdfBut");
+  writeFileSync(join(tmp, "seite.pdf"), await gespeichert(`Kurslisten ${neu.halbjahr}.pdf`));
+  const woerter = (datei) =>
+    execFileSync("pdftotext", [datei, "-"], { encoding: "utf8" }).split(/\s+/).filter((w) => w.length > 0);
+  const seitenWoerter = woerter(join(tmp, "seite.pdf"));
+  assert.ok(seitenWoerter.includes(`${gezogen.name}`), seitenWoerter.slice(0, 20).join(" "));
+  assert.deepEqual(seitenWoerter, woerter(join(listen, "Kurslisten.pdf")), "PDF-Text wie im Programm");
 
   // 5. Stopping: the worker ends, the plan shown stays.
   await setzen("BlockungZeit", 30);

@@ -1,4 +1,6 @@
 // What the page and the blocking's worker tell each other.
+import type { Aufzeichnung } from "../bruecke-typen";
+
 export interface BlockungsAuftrag {
   // kurslotse-stufe's arguments (without the program name), the year group's
   // files by their path in the worker's memory, and a settings file to write first.
@@ -13,6 +15,8 @@ export interface BlockungsAuftrag {
 
 export interface Kurslistendaten {
   titel: string;
+  // The printable lists as the C++ draws them, a recorded page each.
+  seiten: Aufzeichnung[];
   listen: { kurs: string; schiene: number; schueler: { nachname: string; vorname: string; art: string }[] }[];
 }
 

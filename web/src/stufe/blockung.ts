@@ -160,11 +160,12 @@ export class Blockungsseite {
     this.stopp = Knopf("BlockungStoppBut", "Anhalten", "Hält den Löser an; der beste Plan bis dahin bleibt");
     this.stopp.disabled = true;
     const csv = Knopf("BlockungCsvBut", "Kurslisten (CSV, ZIP)", "Je Kurs eine Liste seiner Schüler als CSV-Datei");
+    const pdf = Knopf("BlockungPdfBut", "Kurslisten (PDF)", "Die Kurslisten zum Drucken, eine Seite je Kurs");
     const k42 = Knopf("BlockungKurs42But", "Kurs42-Dateien (ZIP)", "Die Blockung im Kurs42-Austauschformat");
-    this.downloads = [csv, k42];
+    this.downloads = [csv, pdf, k42];
     for (const k of this.downloads) k.disabled = true;
     const knoepfe = element("div", { className: "knoepfe" });
-    knoepfe.append(this.start, this.stopp, csv, k42);
+    knoepfe.append(this.start, this.stopp, csv, pdf, k42);
 
     this.stand = element("div", { id: "BlockungStand", className: "blockung-stand" });
     this.stand.setAttribute("role", "status");
@@ -188,6 +189,7 @@ export class Blockungsseite {
     this.start.addEventListener("click", () => void this.blocken());
     this.stopp.addEventListener("click", () => this.anhalten());
     csv.addEventListener("click", () => void this.csvZip());
+    pdf.addEventListener("click", () => void this.pdf());
     k42.addEventListener("click", () => void this.kurs42Zip());
   }
 
@@ -392,6 +394,14 @@ export class Blockungsseite {
   async csvZip(): Promise<void> {
     if (!this.letztesErgebnis) return;
     await this.d.herunterladen(this.name("Kurslisten", "zip"), this.zip(this.letztesErgebnis.csv), "application/zip");
+  }
+
+  async pdf(): Promise<void> {
+    const listen = this.letztesErgebnis?.kurslisten;
+    if (!listen) return;
+    // The PDF part of the page (as for the sheets) comes when it is used.
+    const { SeitenPdf } = await import("../zettel");
+    await this.d.herunterladen(this.name("Kurslisten", "pdf"), await SeitenPdf(listen.seiten, listen.titel), "application/pdf");
   }
 
   async kurs42Zip(): Promise<void> {
