@@ -114,10 +114,18 @@ const dateien = Alle(site).map((p) => relative(site, p).split("\\").join("/")).s
 const hash = createHash("sha256");
 for (const d of dateien) hash.update(d).update(readFileSync(join(site, d)));
 const stand = `kurslotse-${hash.digest("hex").slice(0, 16)}`;
-const liste = JSON.stringify(["./", ...dateien]);
+// The course blocking's solver and module (about 1 MB even packed) are the
+// teachers' alone: a student's phone does not fetch them in the background;
+// the worker keeps them once a teacher has used the blocking.
+const BEI_BEDARF = /^(highs\.wasm|kurslotse-blockung\.(mjs|wasm)|blockung-worker\.js)$/;
+const liste = JSON.stringify(["./", ...dateien.filter((d) => !BEI_BEDARF.test(d))]);
+const beiBedarf = JSON.stringify(dateien.filter((d) => BEI_BEDARF.test(d)));
 writeFileSync(
   join(site, "sw.js"),
-  readFileSync(join(hier, "statisch/sw.js"), "utf8").replace("__STAND__", stand).replace("__DATEIEN__", liste),
+  readFileSync(join(hier, "statisch/sw.js"), "utf8")
+    .replace("__STAND__", stand)
+    .replace("__DATEIEN__", liste)
+    .replace("__BEI_BEDARF__", beiBedarf),
 );
 // The web server snippets (nginx, Apache) for the site where the package puts
 // it, with the page's own Content-Security-Policy as a header (which can also

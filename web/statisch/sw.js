@@ -2,6 +2,8 @@
 // site's own origin are ever answered; nothing is fetched from elsewhere.
 const STAND = "__STAND__";
 const DATEIEN = __DATEIEN__;
+// Files kept only once they are first used (the teachers' course blocking).
+const BEI_BEDARF = __BEI_BEDARF__;
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(STAND).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));
@@ -23,9 +25,16 @@ self.addEventListener("activate", (e) => {
 self.addEventListener("fetch", (e) => {
   const url = new URL(e.request.url);
   if (e.request.method !== "GET" || url.origin !== self.location.origin) return;
+  const spaeter = BEI_BEDARF.some((d) => new URL(d, self.registration.scope).pathname === url.pathname);
   e.respondWith(
     caches.open(STAND).then((c) =>
-      c.match(e.request, { ignoreSearch: true }).then((treffer) => treffer || fetch(e.request)),
+      c.match(e.request, { ignoreSearch: true }).then((treffer) => {
+        if (treffer) return treffer;
+        return fetch(e.request).then((antwort) => {
+          if (spaeter && antwort.ok) c.put(e.request, antwort.clone()).catch(() => undefined);
+          return antwort;
+        });
+      }),
     ),
   );
 });

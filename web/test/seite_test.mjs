@@ -1140,7 +1140,9 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
     // The browser keeps the worker's own script itself; the packed copies are
     // never asked for by name (the server hands them out for the files).
   }, alle(site).filter((n) => n !== "sw.js" && !/\.(gz|br)$/.test(n)));
-  assert.deepEqual(fehlen, [], "nicht offline verfügbar");
+  // The course blocking's files are kept once a teacher uses them, not fetched for every student.
+  const spaeter = ["blockung-worker.js", "highs.wasm", "kurslotse-blockung.mjs", "kurslotse-blockung.wasm"];
+  assert.deepEqual(fehlen.sort(), spaeter, "nicht offline verfügbar");
 
   // Offline: the page loads again, wholly from the kept files.
   const fehlgeschlagen = [];
