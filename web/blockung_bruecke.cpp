@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ val Listen(const std::vector<Kursliste>& listen, const std::string& titel) {
     for (const Kursliste& l : listen) {
         val k = val::object();
         k.set("kurs", l.kurs);
-        k.set("schiene", l.schiene);
+        k.set("schienen", val::array(l.schienen));
         val s = val::array();
         for (const auto& z : l.schueler) {
             val x = val::object();
@@ -64,10 +65,52 @@ val Listen(const std::vector<Kursliste>& listen, const std::string& titel) {
     return o;
 }
 
+// The plan of a report as the page keeps it, to have it written out once the
+// run is stopped: { schiene, belegung, kollisionsSchranke, streuungsSchranke,
+// sekunden, ersterKollisionsfrei }.
+val Stand(const Plan& plan, const Fortschritt& f, double ersterKollisionsfrei) {
+    val o = val::object();
+    o.set("schiene", val::array(plan.schiene));
+    val b = val::array();
+    for (const auto& z : plan.belegung) b.call<void>("push", val::array(z));
+    o.set("belegung", b);
+    o.set("kollisionsSchranke", f.kollisionsSchranke);
+    o.set("streuungsSchranke", f.streuungsSchranke);
+    o.set("sekunden", f.sekunden);
+    o.set("ersterKollisionsfrei", ersterKollisionsfrei);
+    return o;
+}
+
+// The page's kept plan back as a result; nothing when it is not one.
+std::optional<Ergebnis> AusStand(const val& stand) {
+    if (stand.typeOf().as<std::string>() != "object") return std::nullopt;
+    const val schiene = stand["schiene"], belegung = stand["belegung"];
+    if (!schiene.isArray() || !belegung.isArray()) return std::nullopt;
+    Ergebnis e;
+    e.plan = Plan{};
+    e.plan->schiene = emscripten::convertJSArrayToNumberVector<int>(schiene);
+    const int n = belegung["length"].as<int>();
+    for (int i = 0; i < n; ++i) {
+        const val z = belegung[i];
+        if (!z.isArray()) return std::nullopt;
+        e.plan->belegung.push_back(emscripten::convertJSArrayToNumberVector<int>(z));
+    }
+    const auto zahl = [&](const char* name, double vorgabe) {
+        const val v = stand[name];
+        return v.typeOf().as<std::string>() == "number" ? v.as<double>() : vorgabe;
+    };
+    e.kollisionsSchranke = static_cast<int>(zahl("kollisionsSchranke", 0));
+    e.streuungsSchranke = static_cast<int>(zahl("streuungsSchranke", 0));
+    e.zeitGesamt = zahl("sekunden", 0);
+    e.zeitErsterKollisionsfrei = zahl("ersterKollisionsfrei", -1);
+    return e;
+}
+
 // { status, aus, fehler, text, kurslisten } as the program's exit status, its
 // standard output and error, the text form of the result and the course lists
-// (null without a plan or without "--kurslisten").
-val Blocken(val args) {
+// (null without a plan or without "--kurslisten"). With `stand` (a report's
+// plan the page kept, or null) nothing is solved: that plan is written out.
+val Blocken(val args, val stand) {
     const auto liste = emscripten::vecFromJSArray<std::string>(args);
     std::ostringstream aus, fehler;
     val kurslisten = val::null();
@@ -79,10 +122,12 @@ val Blocken(val args) {
     std::string text;
     double zuletzt = -1;
     int kollisionen = -2;
+    double ersterKollisionsfrei = -1;
     BlockungsBeobachter b;
     // A quarter second apart, but a change in collisions at once: the first
     // plan without collisions is shown when it is found.
     b.fortschritt = [&](const Problem& p, const Fortschritt& f) {
+        if (f.kollisionen == 0 && ersterKollisionsfrei < 0) ersterKollisionsfrei = f.sekunden;
         if (f.kollisionen == kollisionen && f.sekunden - zuletzt < 0.25) return;
         zuletzt = f.sekunden;
         kollisionen = f.kollisionen;
@@ -90,17 +135,28 @@ val Blocken(val args) {
         e.kollisionsSchranke = f.kollisionsSchranke;
         e.streuungsSchranke = f.streuungsSchranke;
         e.zeitGesamt = f.sekunden;
+        e.zeitErsterKollisionsfrei = ersterKollisionsfrei;
+        val s = val::null();
         if (f.plan != nullptr) {
             e.plan = *f.plan;
             e.bericht = Pruefen(p, *f.plan);
+            s = Stand(*f.plan, f, ersterKollisionsfrei);
         }
         const val melden = val::global("klBlockungMeldung");
-        if (!melden.isUndefined()) melden(val(JsonAusgabe(p, e, {})), val(TextAusgabe(p, e, {})));
+        if (!melden.isUndefined()) melden(val(JsonAusgabe(p, e, {})), val(TextAusgabe(p, e, {})), s);
     };
     b.ergebnis = [&](const Problem& p, const Ergebnis& e, const std::vector<std::string>& hinweise) {
         text = TextAusgabe(p, e, hinweise);
     };
-    const int status = BlockungProgramm(liste, aus, fehler, Uhr, pdf, b);
+    int status = 0;
+    if (stand.isNull() || stand.isUndefined()) {
+        status = BlockungProgramm(liste, aus, fehler, Uhr, pdf, b);
+    } else if (const auto gegeben = AusStand(stand)) {
+        status = BlockungProgramm(liste, aus, fehler, Uhr, pdf, b, &*gegeben);
+    } else {
+        status = 2;
+        fehler << "kurslotse-stufe: Der Plan passt nicht zu den Kursen und Schülern dieses Jahrgangs.\n";
+    }
     val o = val::object();
     o.set("status", status);
     o.set("aus", aus.str());

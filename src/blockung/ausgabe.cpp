@@ -26,6 +26,15 @@ std::string CsvFeld(const std::string& t) {
     return q + "\"";
 }
 
+// The bands of a course and of its second band, if it has one.
+std::vector<int> KursSchienen(const Problem& p, const Plan& plan, int kurs) {
+    std::vector<int> v;
+    for (std::size_t k = 0; k < p.kurse.size() && k < plan.schiene.size(); ++k)
+        if ((static_cast<int>(k) == kurs || p.kurse[k].zweiteSchieneVon == kurs) && plan.schiene[k] >= 0)
+            v.push_back(plan.schiene[k]);
+    return v;
+}
+
 std::string Zahl(int n, const char* eins, const char* mehr) { return std::to_string(n) + " " + (n == 1 ? eins : mehr); }
 
 }  // namespace
@@ -38,14 +47,27 @@ std::string Sekunden(double s) {
     return t;
 }
 
+std::string SchienenNummern(const std::vector<int>& schienen) {
+    if (schienen.empty()) return "-";
+    std::string t;
+    for (std::size_t i = 0; i < schienen.size(); ++i)
+        t += (i == 0 ? "" : i + 1 == schienen.size() ? " und " : ", ") + std::to_string(schienen[i] + 1);
+    return t;
+}
+
+std::string SchienenText(const std::vector<int>& schienen) {
+    return (schienen.size() > 1 ? "Schienen " : "Schiene ") + SchienenNummern(schienen);
+}
+
 std::vector<Kursliste> KurslistenBilden(const Problem& p, const Plan& plan) {
     std::vector<Kursliste> v;
     for (std::size_t k = 0; k < p.kurse.size(); ++k) {
-        // A course's second band has the course's own students: no list of its own.
+        // A course's second band has the course's own students: no list of its
+        // own, but the course's list names it.
         if (!p.kurse[k].blocken || p.kurse[k].zweiteSchieneVon >= 0) continue;
         Kursliste l;
         l.kurs = p.kurse[k].name;
-        l.schiene = k < plan.schiene.size() ? plan.schiene[k] : -1;
+        l.schienen = KursSchienen(p, plan, static_cast<int>(k));
         for (std::size_t s = 0; s < p.schueler.size() && s < plan.belegung.size(); ++s)
             for (std::size_t w = 0; w < plan.belegung[s].size() && w < p.schueler[s].wahlen.size(); ++w)
                 if (plan.belegung[s][w] == static_cast<int>(k))
@@ -108,7 +130,11 @@ std::string TextAusgabe(const Problem& p, const Ergebnis& e, const std::vector<s
         int schueler = 0;
         for (std::size_t k = 0; k < p.kurse.size(); ++k) {
             if (e.plan->schiene[k] != s) continue;
-            zeile += (zeile.empty() ? "" : ", ") + p.kurse[k].name + " (" + std::to_string(b.groesse[k]) + ")";
+            // A course over two bands by its own name in both, with both bands.
+            const int haupt = p.kurse[k].zweiteSchieneVon >= 0 ? p.kurse[k].zweiteSchieneVon : static_cast<int>(k);
+            const auto beide = KursSchienen(p, *e.plan, haupt);
+            zeile += (zeile.empty() ? "" : ", ") + p.kurse[I(haupt)].name + " (" + std::to_string(b.groesse[k]) +
+                     (beide.size() > 1 ? ", " + SchienenText(beide) : std::string()) + ")";
             schueler += b.groesse[k];
         }
         char nr[16];
@@ -155,7 +181,10 @@ std::string JsonAusgabe(const Problem& p, const Ergebnis& e, const std::vector<s
             o["name"] = l.kurs;
             o["fach"] = p.kurse[I(k)].fach;
             o["kursart"] = KursartText(p.kurse[I(k)].art);
-            o["schiene"] = l.schiene >= 0 ? Json(l.schiene + 1) : Json(nullptr);
+            o["schiene"] = l.schienen.empty() ? Json(nullptr) : Json(l.schienen.front() + 1);
+            Json schienen = Json::array();
+            for (int s : l.schienen) schienen.push_back(s + 1);
+            o["schienen"] = schienen;
             o["groesse"] = l.schueler.size();
             Json s = Json::array();
             for (const auto& z : l.schueler)
@@ -177,10 +206,12 @@ std::string JsonAusgabe(const Problem& p, const Ergebnis& e, const std::vector<s
 }
 
 std::string KurslisteCsv(const Kursliste& k) {
-    std::string t = "\xEF\xBB\xBFNr;Nachname;Vorname;Kursart\r\n";
+    std::string t = "\xEF\xBB\xBFNr;Nachname;Vorname;Kursart;Schiene\r\n";
+    const std::string schienen = CsvFeld(SchienenNummern(k.schienen));
     int nr = 0;
     for (const auto& z : k.schueler)
-        t += std::to_string(++nr) + ";" + CsvFeld(z.nachname) + ";" + CsvFeld(z.vorname) + ";" + z.art + "\r\n";
+        t += std::to_string(++nr) + ";" + CsvFeld(z.nachname) + ";" + CsvFeld(z.vorname) + ";" + z.art + ";" +
+             schienen + "\r\n";
     return t;
 }
 

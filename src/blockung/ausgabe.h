@@ -16,10 +16,16 @@ struct Kurslistenzeile {
 };
 struct Kursliste {
     std::string kurs;
-    int schiene = -1;  // 0-based, -1 none
+    // Every band the course lies in, 0-based: two for a course over two bands, none when unplaced.
+    std::vector<int> schienen;
     std::vector<Kurslistenzeile> schueler;
 };
 std::vector<Kursliste> KurslistenBilden(const Problem& p, const Plan& plan);
+
+// The bands (0-based) as every output names them: "3", "3 und 7", "-" for none;
+// with the word: "Schiene 3", "Schienen 3 und 7", "Schiene -".
+std::string SchienenNummern(const std::vector<int>& schienen);
+std::string SchienenText(const std::vector<int>& schienen);
 
 // Seconds with a decimal comma: "1,2".
 std::string Sekunden(double s);

@@ -17,8 +17,7 @@ void KurslistenZeichnen(const std::vector<Kursliste>& listen, const std::string&
         y += 1.5 * zeile;
         f->SchriftSetzen(SchriftArt{"Tahoma", 10, false, farben::Schwarz});
         f->Text(rand, y,
-                titel + ", Schiene " + (l.schiene >= 0 ? std::to_string(l.schiene + 1) : std::string("-")) + ", " +
-                    std::to_string(l.schueler.size()) + " Schüler");
+                titel + ", " + SchienenText(l.schienen) + ", " + std::to_string(l.schueler.size()) + " Schüler");
         y += zeile;
         f->StiftSetzen(farben::Schwarz, mm / 4);
         f->Linie(rand, y, rand + breite, y);

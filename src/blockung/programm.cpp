@@ -87,6 +87,21 @@ std::optional<std::string> Verzeichnis(const fs::path& p) {
     return std::nullopt;
 }
 
+// A plan handed in from outside fits the problem read here: one band per course
+// and one course per choice, each within range (the outputs index by them).
+bool PlanPasst(const Problem& p, const Plan& plan) {
+    if (plan.schiene.size() != p.kurse.size() || plan.belegung.size() != p.schueler.size()) return false;
+    for (int s : plan.schiene)
+        if (s < -1 || s >= p.e.schienen) return false;
+    const int kurse = static_cast<int>(p.kurse.size());
+    for (std::size_t i = 0; i < p.schueler.size(); ++i) {
+        if (plan.belegung[i].size() != p.schueler[i].wahlen.size()) return false;
+        for (int k : plan.belegung[i])
+            if (k < -1 || k >= kurse) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IstBlockungsAufruf(const std::vector<std::string>& args) {
@@ -116,7 +131,7 @@ std::string BlockungHilfetext() {
 
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::function<double()>& uhr, const KurslistenPdf& pdf,
-                     const BlockungsBeobachter& beobachter) {
+                     const BlockungsBeobachter& beobachter, const Ergebnis* gegeben) {
     Aufruf a;
     if (auto f = Lesen(args, a)) return Fehler(err, *f);
     if (a.hilfe) {
@@ -153,7 +168,6 @@ int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, st
     Problem p;
     std::vector<std::string> hinweise;
     std::optional<Kurs42Daten> vorlage;
-    std::optional<Plan> gegeben;
     if (fs::is_directory(dir, ec) && IstKurs42Verzeichnis(dir)) {
         auto d = Kurs42Lesen(dir);
         if (const auto* m = std::get_if<std::string>(&d)) {
@@ -182,11 +196,23 @@ int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, st
         KurseAnlegen(p);
     }
 
-    Loeseroptionen o;
-    o.zeit = a.zeit;
-    o.uhr = uhr;
-    if (beobachter.fortschritt) o.meldung = [&](const Fortschritt& f) { beobachter.fortschritt(p, f); };
-    const Ergebnis erg = Blocken(p, o);
+    Ergebnis erg;
+    if (gegeben != nullptr) {
+        if (!gegeben->plan || !PlanPasst(p, *gegeben->plan)) {
+            err << "kurslotse-stufe: Der Plan passt nicht zu den Kursen und Schülern dieses Jahrgangs.\n";
+            return kUngueltig;
+        }
+        erg = *gegeben;
+        erg.bericht = Pruefen(p, *erg.plan);
+        erg.abgebrochen = true;
+        erg.optimal = false;
+    } else {
+        Loeseroptionen o;
+        o.zeit = a.zeit;
+        o.uhr = uhr;
+        if (beobachter.fortschritt) o.meldung = [&](const Fortschritt& f) { beobachter.fortschritt(p, f); };
+        erg = Blocken(p, o);
+    }
     if (beobachter.ergebnis) beobachter.ergebnis(p, erg, hinweise);
     out << (a.json ? JsonAusgabe(p, erg, hinweise) : TextAusgabe(p, erg, hinweise));
     out.flush();

@@ -31,9 +31,12 @@ bool IstBlockungsAufruf(const std::vector<std::string>& args);
 // args without the program name; exit status 0: a plan without collisions that
 // keeps every rule; 1: collisions, broken rules or no plan; 2: unusable call.
 // `uhr`: seconds on the wall clock, for the time limit.
+// `gegeben`: the result of a run stopped before (the page ends its worker to
+// stop one); its plan is checked again and written out without solving, as
+// the run would have written it had it ended there.
 int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::function<double()>& uhr, const KurslistenPdf& pdf = {},
-                     const BlockungsBeobachter& beobachter = {});
+                     const BlockungsBeobachter& beobachter = {}, const Ergebnis* gegeben = nullptr);
 
 std::string BlockungHilfetext();
 

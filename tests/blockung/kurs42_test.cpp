@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "blockung/loeser.h"
@@ -281,6 +283,51 @@ TEST_F(Kurs42Test, ZweischienigerKursBelegtBeideSchienenMitSeinenSchuelern) {
     ASSERT_TRUE(ohneVorlage.plan);
     EXPECT_EQ(ohneVorlage.plan->schiene, plan.schiene);
     EXPECT_EQ(ohneVorlage.plan->belegung, plan.belegung);
+}
+
+// The course lists of a course over two bands name both, in every output of
+// the program: JSON, CSV, the PDF read back, and the band plan of the text.
+TEST_F(Kurs42Test, ZweischienigerKursInDenAusgabenMitBeidenSchienen) {
+#ifndef KL_STUFE_PROGRAMM
+    FAIL() << "Das Programm wird ohne Oberfläche nicht gebaut.";
+#else
+    Schreiben(dir / "ein" / "Kurse.txt", KurseMitSchienenzahl("D-GK1", "2"));
+    const fs::path listen = dir / "listen";
+    const std::string aufruf = std::string("'") + KL_STUFE_PROGRAMM + "' --blockung --schienen 3 --zeit 5 '" +
+                               (dir / "ein").string() + "' --kurslisten '" + listen.string() + "'";
+    ASSERT_EQ(std::system((aufruf + " --json > '" + (dir / "aus.json").string() + "'").c_str()), 0);
+    ASSERT_EQ(std::system((aufruf + " > '" + (dir / "aus.txt").string() + "'").c_str()), 0);
+    const auto j = nlohmann::json::parse(Lesen(dir / "aus.json"));
+    std::vector<int> schienen;
+    for (const auto& k : j.at("kurse"))
+        if (k.at("name") == "D-GK1") schienen = k.at("schienen").get<std::vector<int> >();
+    ASSERT_EQ(schienen.size(), 2u) << j.dump();
+    // Pinned to the file's band 0; the second band is another.
+    EXPECT_EQ(schienen[0], 1);
+    EXPECT_NE(schienen[1], 1);
+    const std::string beide = "1 und " + std::to_string(schienen[1]);
+
+    EXPECT_EQ(Lesen(listen / "D-GK1.csv"),
+              "\xEF\xBB\xBFNr;Nachname;Vorname;Kursart;Schiene\r\n1;Muster;Anna;GKS;" + beide + "\r\n");
+    EXPECT_FALSE(fs::exists(listen / "D-GK1 (2. Schiene).csv"));
+    EXPECT_EQ(Lesen(listen / "BI-GK1.csv").find(" und "), std::string::npos);
+    ASSERT_EQ(
+        std::system(("pdftotext '" + (listen / "Kurslisten.pdf").string() + "' '" + (dir / "listen.txt").string() + "'")
+                        .c_str()),
+        0);
+    EXPECT_NE(Lesen(dir / "listen.txt").find("Kurslisten EF.1, Schienen " + beide + ", 1 Schüler"), std::string::npos)
+        << Lesen(dir / "listen.txt");
+    // In the band plan under its own name in both of its bands.
+    const std::string text = Lesen(dir / "aus.txt");
+    for (int s : schienen) {
+        const std::string zeile = "Schiene  " + std::to_string(s) + " [";
+        const auto a = text.find(zeile);
+        ASSERT_NE(a, std::string::npos) << text;
+        EXPECT_NE(text.substr(a, text.find('\n', a) - a).find("D-GK1 (1, Schienen " + beide + ")"), std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(text.find("2. Schiene) ("), std::string::npos) << text;
+#endif
 }
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "blockung/kurs42.h"
 #include "jahrgang_erzeugen.h"
+#include "klein.h"
 
 namespace kl::blockung {
 namespace {
@@ -102,11 +106,12 @@ TEST_F(BlockungProgrammTest, AusgabenStimmenUntereinanderUeberein) {
         // The CSV list of the course: header and one line per student, in the JSON's order.
         const std::string csv = Lesen(listen / (name + ".csv"));
         ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << name;
-        std::string erwartet = "\xEF\xBB\xBFNr;Nachname;Vorname;Kursart\r\n";
+        std::string erwartet = "\xEF\xBB\xBFNr;Nachname;Vorname;Kursart;Schiene\r\n";
         int nr = 0;
         for (const Json& s : k.at("schueler"))
             erwartet += std::to_string(++nr) + ";" + s.at("nachname").get<std::string>() + ";" +
-                        s.at("vorname").get<std::string>() + ";" + s.at("art").get<std::string>() + "\r\n";
+                        s.at("vorname").get<std::string>() + ";" + s.at("art").get<std::string>() + ";" +
+                        std::to_string(k.at("schiene").get<int>()) + "\r\n";
         EXPECT_EQ(csv, erwartet);
         EXPECT_EQ(k.at("groesse").get<int>(), nr);
         wahlen += nr;
@@ -208,6 +213,65 @@ TEST_F(BlockungProgrammTest, FalscheEinstellungenWerdenBenannt) {
     EXPECT_EQ(a.status, 2);
     EXPECT_NE(a.err.find("Einstellungen: Unbekannte Regelart \"KursVerbot\"."), std::string::npos) << a.err;
 }
+
+// A run's result handed in again (the page's stopped run): written out as it
+// is, without another search; a plan that does not fit the year group is refused.
+struct GegebenFall {
+    const char* name;
+    std::function<void(Plan&)> aendern;
+    bool passt;
+};
+
+const GegebenFall kGegeben[] = {
+    {"Unveraendert", [](Plan&) {}, true},
+    {"KursOhneSchiene", [](Plan& p) { p.schiene.pop_back(); }, false},
+    {"SchieneUeberDerZahl", [](Plan& p) { p.schiene[0] = 14; }, false},
+    {"KursindexZuGross", [](Plan& p) { p.belegung[0][0] = static_cast<int>(p.schiene.size()); }, false},
+    {"SchuelerFehlt", [](Plan& p) { p.belegung.pop_back(); }, false},
+};
+
+class Gegeben : public BlockungProgrammTest, public testing::WithParamInterface<GegebenFall> {};
+
+TEST_P(Gegeben, PlanWirdGeschriebenOhneZuLoesen) {
+    const std::string dir = (wurzel / "EF").string();
+    std::optional<Ergebnis> erstes;
+    BlockungsBeobachter b;
+    b.ergebnis = [&](const Problem&, const Ergebnis& e, const std::vector<std::string>&) { erstes = e; };
+    std::ostringstream out1, err1;
+    BlockungProgramm({"--blockung", "--json", "--zeit", "2", "--schienen", "14", dir}, out1, err1, test::Wanduhr, {},
+                     b);
+    ASSERT_TRUE(erstes && erstes->plan) << err1.str();
+
+    Ergebnis gegeben = *erstes;
+    GetParam().aendern(*gegeben.plan);
+    bool geloest = false;
+    BlockungsBeobachter zweiter;
+    zweiter.fortschritt = [&](const Problem&, const Fortschritt&) { geloest = true; };
+    const fs::path listen = wurzel / (std::string("gegeben_") + GetParam().name);
+    std::ostringstream out2, err2;
+    const int status = BlockungProgramm(
+        {"--blockung", "--json", "--zeit", "2", "--schienen", "14", "--kurslisten", listen.string(), dir}, out2, err2,
+        test::Wanduhr, [](auto&&...) { return std::nullopt; }, zweiter, &gegeben);
+    EXPECT_FALSE(geloest) << "kein neuer Lauf des Lösers";
+    if (!GetParam().passt) {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err2.str(), "kurslotse-stufe: Der Plan passt nicht zu den Kursen und Schülern dieses Jahrgangs.\n");
+        EXPECT_EQ(out2.str(), "");
+        EXPECT_FALSE(fs::exists(listen));
+        return;
+    }
+    EXPECT_EQ(err2.str(), "");
+    const Json vorher = Json::parse(out1.str()), nachher = Json::parse(out2.str());
+    EXPECT_EQ(nachher.at("kurse"), vorher.at("kurse"));
+    EXPECT_EQ(nachher.at("kollisionen"), vorher.at("kollisionen"));
+    EXPECT_TRUE(nachher.at("abgebrochen").get<bool>());
+    EXPECT_FALSE(nachher.at("optimal").get<bool>());
+    for (const Json& k : nachher.at("kurse"))
+        EXPECT_TRUE(fs::exists(listen / (k.at("name").get<std::string>() + ".csv"))) << k.at("name");
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockung, Gegeben, testing::ValuesIn(kGegeben),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kl::blockung

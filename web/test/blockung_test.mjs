@@ -10,7 +10,9 @@
 //   the program's for the same plan: the page's Kurs42 export, every course
 //   fixed, goes back into the program;
 // - too few bands: the same verdict with the same reasons as the program;
-// - stopping keeps the plan shown;
+// - one worker serves every run (its modules fetched and compiled once);
+//   stopping ends it for good, the plan shown stays and its downloads are
+//   that plan's, written out by a new worker that then serves the next run;
 // - no console error, no request outside the page's origin.
 // Usage: node web/test/blockung_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
@@ -62,8 +64,11 @@ try {
     if (m.type() === "error") fehler.push(m.text());
   });
   page.on("pageerror", (e) => fehler.push(String(e)));
+  // The worker's modules as the page fetched them.
+  const module = [];
   page.on("request", (r) => {
     const u = r.url();
+    if (/highs|kurslotse-blockung/.test(u)) module.push(u);
     if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
   });
   await page.goto(`${ursprung}/?lehrer`);
@@ -154,9 +159,14 @@ try {
 
   // 2. A year group solved in the worker, with its progress shown on the way;
   // one too tight for the search alone to prove its plan, so HiGHS runs too.
+  // The worker of the first run serves it, its modules not fetched again.
   await setzen("BlockungSchienen", 12);
   await setzen("BlockungZeit", 4);
+  const geladen = module.length;
+  assert.ok(geladen > 0, "die Module des Workers geladen");
   const erster = await blocken();
+  assert.deepEqual(module.slice(geladen), [], "kein Modul ein zweites Mal geladen");
+  assert.equal(await page.evaluate(() => window.kurslotseBlockung.workerGestartet), 1, "ein Worker für alle Läufe");
   const plan = JSON.parse(erster.aus);
   assert.ok(erster.meldungen > 0, "Fortschritt gemeldet");
   assert.ok(erster.staende.some((s) => s.startsWith("Ergebnis:")), `Stand gezeigt: ${erster.staende.join(" | ")}`);
@@ -223,14 +233,60 @@ try {
   assert.ok(seitenWoerter.includes(`${gezogen.name}`), seitenWoerter.slice(0, 20).join(" "));
   assert.deepEqual(seitenWoerter, woerter(join(listen, "Kurslisten.pdf")), "PDF-Text wie im Programm");
 
-  // 5. Stopping: the worker ends, the plan shown stays.
+  // 5. Stopping: the worker ends for good, the plan shown at that moment
+  // stays, and the downloads are that plan's, written out by a new worker.
   await setzen("BlockungZeit", 30);
   await page.click("#BlockungStartBut");
-  await page.waitForFunction(() => window.kurslotseBlockung.meldungen > 0, { timeout: 30000 });
-  await page.click("#BlockungStoppBut");
-  assert.equal(await page.evaluate(() => window.kurslotseBlockung.laeuft()), false, "angehalten");
-  assert.ok((await page.$$("#BlockungMatrix .kurskarte")).length > 0, "der Plan bleibt");
+  await page.waitForFunction(() => window.kurslotseBlockung.letzterPlan && window.kurslotseBlockung.meldungen > 0, {
+    timeout: 30000,
+  });
+  // Read and stopped in one go: no report comes between.
+  const beimAnhalten = await page.evaluate(() => {
+    const b = window.kurslotseBlockung;
+    const vorher = b.workerGestartet;
+    document.querySelector("#BlockungStoppBut").click();
+    const karten = [...document.querySelectorAll("#BlockungMatrix tbody tr")].flatMap((z) =>
+      [...z.querySelectorAll(".kurskarte")].map((k) => [k.dataset.kurs, Number(z.dataset.schiene)]),
+    );
+    return { vorher, karten: Object.fromEntries(karten), laeuft: b.laeuft() };
+  });
+  assert.equal(beimAnhalten.laeuft, false, "angehalten");
+  assert.ok(Object.keys(beimAnhalten.karten).length > 0, "ein Plan war gezeigt");
   assert.equal(await page.$eval("#BlockungStartBut", (e) => e.disabled), false);
+  for (const k of ["#BlockungCsvBut", "#BlockungPdfBut", "#BlockungKurs42But"])
+    assert.equal(await page.$eval(k, (e) => e.disabled), false, `${k} bleibt nutzbar`);
+  await page.waitForFunction(() => window.kurslotseBlockung.letztesErgebnis !== null, { timeout: 30000 });
+  const angehalten = await page.evaluate(() => ({
+    gestartet: window.kurslotseBlockung.workerGestartet,
+    aus: window.kurslotseBlockung.letztesErgebnis.aus,
+    text: window.kurslotseBlockung.letztesErgebnis.text,
+    mipStatus: window.kurslotseBlockung.letztesErgebnis.mipStatus,
+  }));
+  // The searching worker is gone: a new one wrote the plan out, without HiGHS.
+  assert.equal(angehalten.gestartet, beimAnhalten.vorher + 1, "der suchende Worker ist beendet");
+  assert.deepEqual(angehalten.mipStatus, []);
+  const stopPlan = JSON.parse(angehalten.aus);
+  assert.equal(stopPlan.abgebrochen, true);
+  assert.ok(angehalten.text.includes("(abgebrochen)"), angehalten.text);
+  assert.deepEqual(
+    Object.fromEntries(stopPlan.kurse.map((k) => [k.name, k.schiene])),
+    beimAnhalten.karten,
+    "geschrieben wird der Plan, der beim Anhalten zu sehen war",
+  );
+  assert.deepEqual(await matrix(), beimAnhalten.karten, "der Plan bleibt");
+  await page.evaluate(() => void window.gespeichert.splice(0));
+  await page.click("#BlockungCsvBut");
+  const stopCsv = unzipSync(await gespeichert(`Kurslisten ${stopPlan.halbjahr}.zip`));
+  assert.deepEqual(Object.keys(stopCsv).sort(), stopPlan.kurse.map((k) => `${k.name}.csv`).sort());
+  for (const k of stopPlan.kurse) {
+    const zeilen = Buffer.from(stopCsv[`${k.name}.csv`]).toString("utf8").split("\r\n").slice(1, -1);
+    assert.deepEqual(zeilen, k.schueler.map((x, i) => `${i + 1};${x.nachname};${x.vorname};${x.art};${k.schiene}`), k.name);
+  }
+  // The next run goes to the worker that wrote the plan out.
+  await setzen("BlockungZeit", 2);
+  const danach = await blocken();
+  assert.ok(JSON.parse(danach.aus).planGefunden);
+  assert.equal(await page.evaluate(() => window.kurslotseBlockung.workerGestartet), angehalten.gestartet);
 
   assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
   assert.deepEqual(fremd, [], "keine Anfragen an andere Server");

@@ -1,5 +1,19 @@
-// What the page and the blocking's worker tell each other.
+// What the page and the blocking's worker tell each other. The worker stays
+// for the next run (its modules compiled once); the page ends it only to stop
+// a run, and a new one writes out the plan kept from the stopped run.
 import type { Aufzeichnung } from "../bruecke-typen";
+
+// A plan as the solver reported it on its way, kept by the page: the band of
+// each course, the course of each student's choice (indices as the program
+// reads the same year group), and the bounds and times so far.
+export interface Planstand {
+  schiene: number[];
+  belegung: number[][];
+  kollisionsSchranke: number;
+  streuungsSchranke: number;
+  sekunden: number;
+  ersterKollisionsfrei: number;
+}
 
 export interface BlockungsAuftrag {
   // kurslotse-stufe's arguments (without the program name), the year group's
@@ -11,20 +25,23 @@ export interface BlockungsAuftrag {
   fest: { kurs: string; schiene: number }[];
   // Target course size (0: from the maximum), -1 to keep the settings' own.
   ziel: number;
+  // null: solve; else write out this plan (of a stopped run) without solving.
+  stand: Planstand | null;
 }
 
 export interface Kurslistendaten {
   titel: string;
   // The printable lists as the C++ draws them, a recorded page each.
   seiten: Aufzeichnung[];
-  listen: { kurs: string; schiene: number; schueler: { nachname: string; vorname: string; art: string }[] }[];
+  // Each course's bands, 0-based: two for a course over two bands.
+  listen: { kurs: string; schienen: number[]; schueler: { nachname: string; vorname: string; art: string }[] }[];
 }
 
 export type Datei = { name: string; bytes: Uint8Array };
 
 export type BlockungsMeldung =
-  // The plan so far: the program's JSON and text of it.
-  | { art: "fortschritt"; json: string; text: string }
+  // The plan so far: the program's JSON and text of it, and the plan itself (null before the first).
+  | { art: "fortschritt"; json: string; text: string; stand: Planstand | null }
   | {
       art: "fertig";
       status: number;

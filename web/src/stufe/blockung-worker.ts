@@ -1,8 +1,9 @@
 // The blocking's Web Worker: the same C++ as "kurslotse-stufe --blockung" in
-// a module of its own, with HiGHS for the mixed-integer parts. One run per
-// worker; the page ends the worker to stop and keeps the last plan it was sent.
+// a module of its own, with HiGHS for the mixed-integer parts. Both are
+// compiled once and serve every run the page sends; the page ends the worker
+// to stop a run (the search does not look up from its work to read messages).
 import highsLaden from "highs";
-import type { BlockungsAuftrag, BlockungsMeldung, Datei } from "./blockung-nachrichten";
+import type { BlockungsAuftrag, BlockungsMeldung, Datei, Planstand } from "./blockung-nachrichten";
 
 interface MipAuftrag {
   spalten: number;
@@ -32,8 +33,15 @@ interface BlockungsModul {
     readFile(pfad: string): Uint8Array;
     readdir(pfad: string): string[];
     analyzePath(pfad: string): { exists: boolean };
+    stat(pfad: string): { mode: number };
+    isDir(mode: number): boolean;
+    unlink(pfad: string): void;
+    rmdir(pfad: string): void;
   };
-  blocken(args: string[]): { status: number; aus: string; fehler: string; text: string; kurslisten: unknown };
+  blocken(
+    args: string[],
+    stand: Planstand | null,
+  ): { status: number; aus: string; fehler: string; text: string; kurslisten: unknown };
   mipZwischenstand(loesung: Float64Array | null, schranke: number): void;
   einstellungenMitFest(
     basis: string,
@@ -65,16 +73,38 @@ function dateienIn(fs: BlockungsModul["FS"], ordner: string): Datei[] {
     .map((name) => ({ name, bytes: fs.readFile(`${ordner}/${name}`) }));
 }
 
-async function laufen(a: BlockungsAuftrag): Promise<void> {
-  const neben = (datei: string) => new URL(datei, ort.location.href).href;
-  const fabrik = (await import(/* webpackIgnore: true */ neben("./kurslotse-blockung.mjs"))).default as (
-    o: object,
-  ) => Promise<BlockungsModul>;
-  const [modul, highs] = await Promise.all([fabrik({}), highsLaden({ locateFile: (f: string) => neben(f) })]);
+function leeren(fs: BlockungsModul["FS"], pfad: string): void {
+  if (!fs.analyzePath(pfad).exists) return;
+  for (const n of fs.readdir(pfad)) {
+    if (n === "." || n === "..") continue;
+    const p = `${pfad}/${n}`;
+    if (fs.isDir(fs.stat(p).mode)) {
+      leeren(fs, p);
+      fs.rmdir(p);
+    } else fs.unlink(p);
+  }
+}
 
-  ort.klBlockungMeldung = (json: string, text: string) => ort.postMessage({ art: "fortschritt", json, text });
-  // What the exact solver did, for the page's tests: its model status per run.
-  const mipStatus: number[] = [];
+const neben = (datei: string) => new URL(datei, ort.location.href).href;
+type Highs = Awaited<ReturnType<typeof highsLaden>>;
+let modulVersprechen: Promise<BlockungsModul> | null = null;
+let highsVersprechen: Promise<Highs> | null = null;
+function modulLaden(): Promise<BlockungsModul> {
+  modulVersprechen ??= import(/* webpackIgnore: true */ neben("./kurslotse-blockung.mjs")).then((m) =>
+    (m.default as (o: object) => Promise<BlockungsModul>)({}),
+  );
+  return modulVersprechen;
+}
+// HiGHS only for a run that solves: writing out a kept plan does without it.
+function highsHolen(): Promise<Highs> {
+  highsVersprechen ??= highsLaden({ locateFile: (f: string) => neben(f) });
+  return highsVersprechen;
+}
+
+// What the exact solver did in the current run, for the page's tests: its model status per run.
+let mipStatus: number[] = [];
+
+function highsAnbinden(modul: BlockungsModul, highs: Highs): void {
   ort.klMip = (m: MipAuftrag): MipErgebnis => {
     const modell = highs.createModel({
       numCols: m.spalten,
@@ -117,10 +147,26 @@ async function laufen(a: BlockungsAuftrag): Promise<void> {
       modell.dispose();
     }
   };
+}
 
+// The year group and the outputs of the run before are gone before a run: a
+// year group opened since, or a half-year with other courses, leaves nothing behind.
+const geschrieben = new Set<string>();
+
+async function laufen(a: BlockungsAuftrag): Promise<void> {
+  const modul = await modulLaden();
+  if (a.stand === null) highsAnbinden(modul, await highsHolen());
+  ort.klBlockungMeldung = (json: string, text: string, stand: Planstand | null) =>
+    ort.postMessage({ art: "fortschritt", json, text, stand });
+  mipStatus = [];
   const fs = modul.FS;
+  for (const ordner of geschrieben) leeren(fs, ordner);
+  geschrieben.clear();
+  leeren(fs, "/aus");
   for (const d of a.dateien) {
-    anlegen(fs, d.pfad.slice(0, d.pfad.lastIndexOf("/")));
+    const ordner = d.pfad.slice(0, d.pfad.lastIndexOf("/"));
+    anlegen(fs, ordner);
+    geschrieben.add(ordner);
     fs.writeFile(d.pfad, d.bytes);
   }
   const args = [...a.args];
@@ -132,10 +178,11 @@ async function laufen(a: BlockungsAuftrag): Promise<void> {
     }
     const pfad = a.einstellungen?.pfad ?? "/einstellungen/Blockung.json";
     anlegen(fs, pfad.slice(0, pfad.lastIndexOf("/")));
+    geschrieben.add(pfad.slice(0, pfad.lastIndexOf("/")));
     fs.writeFile(pfad, e.text);
     args.unshift("--einstellungen", pfad);
   }
-  const r = modul.blocken(args);
+  const r = modul.blocken(args, a.stand);
   ort.postMessage({
     art: "fertig",
     status: r.status,

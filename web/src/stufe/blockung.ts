@@ -6,7 +6,7 @@
 // the result is the program's own (its JSON and its text output).
 import { zipSync } from "fflate";
 import type { EmFS } from "../bruecke-typen";
-import type { BlockungsAuftrag, BlockungsMeldung, Datei } from "./blockung-nachrichten";
+import type { BlockungsAuftrag, BlockungsMeldung, Datei, Planstand } from "./blockung-nachrichten";
 
 // The program's JSON of a plan, as far as the page shows it.
 export interface BlockungsJson {
@@ -20,7 +20,8 @@ export interface BlockungsJson {
   streuungsSchranke: number;
   zeitErsterKollisionsfrei: number | null;
   zeitGesamt: number;
-  kurse: { name: string; fach: string; kursart: string; schiene: number | null; groesse: number }[];
+  // schiene: the first band; schienen: every band (two for a course over two bands).
+  kurse: { name: string; fach: string; kursart: string; schiene: number | null; schienen: number[]; groesse: number }[];
   kollisionsliste: { schueler: string; schiene: number; kurse: string[] }[];
 }
 
@@ -92,7 +93,15 @@ export class Blockungsseite {
   meldungen = 0;
   // Courses the teacher pinned: band counted from 1.
   readonly fest = new Map<string, number>();
+  // Workers started so far: one serves every run, a new one only after a stop ended it.
+  workerGestartet = 0;
   private worker: Worker | null = null;
+  // The job the worker is on; `loesen` false while it writes out a stopped run's plan.
+  private lauf: { loesen: boolean; ende: (e: Fertig | null) => void } | null = null;
+  // The last run's job and the last plan it reported, written out when the run is stopped.
+  private letzterAuftrag: BlockungsAuftrag | null = null;
+  private letzterStand: Planstand | null = null;
+  private ausgaben: Promise<Fertig | null> | null = null;
   private einstellungen: { name: string; text: string } | null = null;
   private readonly matrix: HTMLTableElement;
   private readonly stand: HTMLElement;
@@ -202,13 +211,71 @@ export class Blockungsseite {
   }
 
   laeuft(): boolean {
-    return this.worker !== null;
+    return this.lauf?.loesen === true;
+  }
+
+  private workerHolen(): Worker {
+    if (!this.worker) {
+      this.worker = new Worker(new URL("./blockung-worker.js", document.baseURI), { type: "module" });
+      ++this.workerGestartet;
+    }
+    return this.worker;
+  }
+
+  private workerBeenden(): void {
+    this.worker?.terminate();
+    this.worker = null;
+  }
+
+  // One job to the worker; the promise ends with its result (null when it
+  // was stopped or failed). The worker's reports on the way are shown.
+  private senden(auftrag: BlockungsAuftrag): Promise<Fertig | null> {
+    const w = this.workerHolen();
+    return new Promise((fertig) => {
+      const lauf = {
+        loesen: auftrag.stand === null,
+        ende: (e: Fertig | null) => {
+          if (this.lauf === lauf) this.lauf = null;
+          fertig(e);
+        },
+      };
+      this.lauf = lauf;
+      w.onmessage = (ev: MessageEvent<BlockungsMeldung>) => {
+        const m = ev.data;
+        if (this.lauf !== lauf) return;
+        if (m.art === "fortschritt") {
+          ++this.meldungen;
+          if (m.stand) this.letzterStand = m.stand;
+          this.zeigen(JSON.parse(m.json) as BlockungsJson, m.text, false);
+        } else if (m.art === "fertig") {
+          lauf.ende(m);
+        } else {
+          this.d.meldung(m.fehler);
+          lauf.ende(null);
+        }
+      };
+      w.onerror = (ev) => {
+        ev.preventDefault();
+        if (this.lauf !== lauf) return;
+        this.d.meldung(`Die Blockung ist abgebrochen: ${ev.message}`);
+        // A worker that failed is not trusted with the next run.
+        this.workerBeenden();
+        lauf.ende(null);
+      };
+      // A copy stays with the page: a stopped run's plan is written out from the same files.
+      w.postMessage(auftrag);
+    });
   }
 
   // Starts the solver with the form's settings and the pinned courses; the
   // promise ends with the result (null when stopped or failed).
-  blocken(): Promise<Fertig | null> {
-    this.anhalten();
+  async blocken(): Promise<Fertig | null> {
+    // Whatever the worker is on (a run, or writing out a stopped one) gives way.
+    if (this.lauf) {
+      const lauf = this.lauf;
+      this.workerBeenden();
+      lauf.ende(null);
+    }
     this.zeit = Math.max(1, Math.round(this.wert("BlockungZeit")));
     const auftrag: BlockungsAuftrag = {
       args: [
@@ -232,8 +299,12 @@ export class Blockungsseite {
       einstellungen: this.einstellungen ? { pfad: "/einstellungen/Blockung.json", text: this.einstellungen.text } : null,
       fest: [...this.fest].map(([kurs, schiene]) => ({ kurs, schiene })),
       ziel: Math.round(this.wert("BlockungZielGroesse")),
+      stand: null,
     };
+    this.letzterAuftrag = auftrag;
+    this.letzterStand = null;
     this.letztesErgebnis = null;
+    this.ausgaben = null;
     this.meldungen = 0;
     for (const k of this.downloads) k.disabled = true;
     this.start.disabled = true;
@@ -242,58 +313,49 @@ export class Blockungsseite {
     this.stand.textContent = "Der Löser startet …";
     this.rahmen.classList.add("blockung-laeuft");
     this.beginn = performance.now();
-    const w = new Worker(new URL("./blockung-worker.js", document.baseURI), { type: "module" });
-    this.worker = w;
-    return new Promise((fertig) => {
-      const ende = (e: Fertig | null) => {
-        if (this.worker === w) this.worker = null;
-        w.terminate();
-        this.start.disabled = false;
-        this.stopp.disabled = true;
-        this.rahmen.classList.remove("blockung-laeuft");
-        // The focus was on a button that the run disabled: back to the start, inside the window.
-        const fokus = document.activeElement;
-        if (!this.rahmen.hidden && (fokus === null || fokus === document.body)) this.start.focus();
-        fertig(e);
-      };
-      w.onmessage = (ev: MessageEvent<BlockungsMeldung>) => {
-        const m = ev.data;
-        if (this.worker !== w) return;
-        if (m.art === "fortschritt") {
-          ++this.meldungen;
-          this.zeigen(JSON.parse(m.json) as BlockungsJson, m.text, false);
-        } else if (m.art === "fertig") {
-          this.letztesErgebnis = m;
-          this.balken.value = 1;
-          if (m.aus) this.zeigen(JSON.parse(m.aus) as BlockungsJson, m.text, true);
-          if (m.fehler) this.d.meldung(m.fehler.trim());
-          const mitPlan = m.kurslisten !== null;
-          for (const k of this.downloads) k.disabled = !mitPlan;
-          ende(m);
-        } else {
-          this.d.meldung(m.fehler);
-          ende(null);
-        }
-      };
-      w.onerror = (ev) => {
-        ev.preventDefault();
-        if (this.worker !== w) return;
-        this.d.meldung(`Die Blockung ist abgebrochen: ${ev.message}`);
-        ende(null);
-      };
-      // Stopping ends the worker: its last plan stays on the page.
-      this.stoppen = () => ende(null);
-      w.postMessage(auftrag, auftrag.dateien.map((x) => x.bytes.buffer));
+    const e = await this.senden(auftrag);
+    this.laufEnde();
+    if (e) this.ergebnisZeigen(e);
+    return e;
+  }
+
+  private laufEnde(): void {
+    this.start.disabled = false;
+    this.stopp.disabled = true;
+    this.rahmen.classList.remove("blockung-laeuft");
+    // The focus was on a button that the run disabled: back to the start, inside the window.
+    const fokus = document.activeElement;
+    if (!this.rahmen.hidden && (fokus === null || fokus === document.body)) this.start.focus();
+  }
+
+  private ergebnisZeigen(m: Fertig): void {
+    this.letztesErgebnis = m;
+    this.balken.value = 1;
+    if (m.aus) this.zeigen(JSON.parse(m.aus) as BlockungsJson, m.text, true);
+    if (m.fehler) this.d.meldung(m.fehler.trim());
+    for (const k of this.downloads) k.disabled = m.kurslisten === null;
+  }
+
+  // Stops the search for good (its worker ends); the best plan so far stays,
+  // and a new worker writes it out for the downloads, as the run would have.
+  anhalten(): void {
+    if (!this.laeuft()) return;
+    const lauf = this.lauf;
+    this.workerBeenden();
+    lauf?.ende(null);
+    this.laufEnde();
+    this.stand.append(element("span", { textContent: " (angehalten)" }));
+    if (!this.letzterAuftrag || !this.letzterStand) return;
+    for (const k of this.downloads) k.disabled = false;
+    this.ausgaben = this.senden({ ...this.letzterAuftrag, stand: this.letzterStand }).then((e) => {
+      if (e) this.ergebnisZeigen(e);
+      return e;
     });
   }
 
-  private stoppen: () => void = () => undefined;
-
-  anhalten(): void {
-    if (!this.worker) return;
-    this.worker = null;
-    this.stoppen();
-    this.stand.append(element("span", { textContent: " (angehalten)" }));
+  // The result the downloads take: the finished run's, or the stopped run's once written out.
+  private async ergebnis(): Promise<Fertig | null> {
+    return this.letztesErgebnis ?? (await this.ausgaben) ?? null;
   }
 
   // The plan in the matrix, the collisions and the program's report.
@@ -327,10 +389,12 @@ export class Blockungsseite {
     for (let s = 1; s <= j.schienen; ++s) {
       const zeile = element("tr");
       zeile.dataset.schiene = String(s);
-      const summe = j.kurse.filter((k) => k.schiene === s).reduce((a, k) => a + k.groesse, 0);
+      // A course over two bands sits in both.
+      const hier = j.kurse.filter((k) => k.schienen.includes(s));
+      const summe = hier.reduce((a, k) => a + k.groesse, 0);
       zeile.append(element("th", { scope: "row", textContent: `${s} [${summe}]` }));
       const zelle = element("td");
-      for (const k of j.kurse.filter((x) => x.schiene === s)) zelle.append(this.kurskarte(k, j.schienen));
+      for (const k of hier) zelle.append(this.kurskarte(k, j.schienen));
       zeile.append(zelle);
       zeile.addEventListener("dragover", (ev) => {
         ev.preventDefault();
@@ -369,14 +433,17 @@ export class Blockungsseite {
   festlegen(kurs: string, schiene: number): void {
     if (schiene > 0) this.fest.set(kurs, schiene);
     else this.fest.delete(kurs);
+    let erste = true;
     for (const karte of this.matrix.querySelectorAll<HTMLElement>(".kurskarte")) {
       if (karte.dataset.kurs !== kurs) continue;
       karte.classList.toggle("fest", schiene > 0);
       const wahl = karte.querySelector("select");
       if (wahl) wahl.value = String(schiene);
-      // Dropped into another band: shown there until the next run places it.
+      // Dropped into another band: shown there until the next run places it
+      // (a course over two bands: its first band, the one a pin fixes).
       const ziel = this.matrix.querySelector(`tr[data-schiene="${schiene}"] td`);
-      if (schiene > 0 && ziel && karte.parentElement !== ziel) ziel.append(karte);
+      if (erste && schiene > 0 && ziel && karte.parentElement !== ziel) ziel.append(karte);
+      erste = false;
     }
     this.stand.textContent = `${kurs}: ${schiene > 0 ? `fest in Schiene ${schiene}` : "frei"}; gilt beim nächsten Blocken.`;
   }
@@ -392,12 +459,13 @@ export class Blockungsseite {
   }
 
   async csvZip(): Promise<void> {
-    if (!this.letztesErgebnis) return;
-    await this.d.herunterladen(this.name("Kurslisten", "zip"), this.zip(this.letztesErgebnis.csv), "application/zip");
+    const e = await this.ergebnis();
+    if (!e) return;
+    await this.d.herunterladen(this.name("Kurslisten", "zip"), this.zip(e.csv), "application/zip");
   }
 
   async pdf(): Promise<void> {
-    const listen = this.letztesErgebnis?.kurslisten;
+    const listen = (await this.ergebnis())?.kurslisten;
     if (!listen) return;
     // The PDF part of the page (as for the sheets) comes when it is used.
     const { SeitenPdf } = await import("../zettel");
@@ -405,7 +473,8 @@ export class Blockungsseite {
   }
 
   async kurs42Zip(): Promise<void> {
-    if (!this.letztesErgebnis) return;
-    await this.d.herunterladen(this.name("Kurs42", "zip"), this.zip(this.letztesErgebnis.kurs42), "application/zip");
+    const e = await this.ergebnis();
+    if (!e) return;
+    await this.d.herunterladen(this.name("Kurs42", "zip"), this.zip(e.kurs42), "application/zip");
   }
 }
