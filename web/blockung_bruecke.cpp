@@ -166,20 +166,35 @@ val Blocken(val args, val stand) {
     return o;
 }
 
-// The settings the teacher loaded (or "{}") with the target course size (0:
-// from the maximum; -1: as they are) and the courses pinned in the band matrix
-// as rules; a pin replaces the settings' own pins of that course.
+// The settings the teacher loaded (or "{}") with the form's numbers that
+// have no option of the program (by their key in the settings file, each in
+// its range) and the courses pinned in the band matrix as rules; a pin
+// replaces the settings' own pins of that course.
 // { text, fehler }: the settings file to write, or the German reason.
-val EinstellungenMitFest(const std::string& basis, int ziel, val fest) {
+val EinstellungenMitFest(const std::string& basis, val werte, val fest) {
     val o = val::object();
+    o.set("text", std::string());
     auto gelesen = EinstellungenLesen(basis);
     if (const auto* f = std::get_if<std::string>(&gelesen)) {
-        o.set("text", std::string());
         o.set("fehler", *f);
         return o;
     }
     Einstellungen e = std::get<Einstellungen>(gelesen);
-    if (ziel >= 0) e.zielKursgroesse = ziel;
+    for (std::size_t i = 0; i < Zahlangaben.size(); ++i) {
+        const auto a = static_cast<Zahlangabe>(i);
+        const Zahlzeile& z = Zahlangaben[i];
+        int* feld = ZahlIn(e, a);
+        const std::string schluessel(z.schluessel);
+        if (feld == nullptr || schluessel.empty() || !werte.hasOwnProperty(schluessel.c_str())) continue;
+        const val w = werte[schluessel];
+        const double d = w.typeOf().as<std::string>() == "number" ? w.as<double>() : -1e300;
+        if (!(d >= z.min && d <= z.max) || d != static_cast<double>(static_cast<int>(d))) {
+            o.set("fehler", std::string(z.beschriftung) + ": eine ganze Zahl zwischen " + std::to_string(z.min) +
+                                " und " + std::to_string(z.max) + ".");
+            return o;
+        }
+        *feld = static_cast<int>(d);
+    }
     const int n = fest["length"].as<int>();
     for (int i = 0; i < n; ++i) {
         const val f = fest[i];

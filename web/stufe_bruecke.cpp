@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aufzeichnung.h"
+#include "blockung/einstellungen.h"
 #include "core/katalog.h"
 #include "files/abidatei.h"
 #include "files/stufe.h"
@@ -171,6 +172,76 @@ val Stufenregeln() {
     val o = val::object();
     o.set("ordner", StufenKurzname(0));
     o.set("namensliste", PfadUtf8(NamenslistenPfad({}, 0).filename()));
+    // The blocking's settings beside the student files, and how large they may be.
+    o.set("blockungsdatei", std::string(blockung::EinstellungsDatei));
+    o.set("blockungsdateiHoechstens", static_cast<double>(blockung::EinstellungsDateiHoechstens));
+    return o;
+}
+
+// The blocking's settings form as the program has its numbers: { halbjahr:
+// { id, beschriftung, option, werte, vorgabe }, zahlen: [{ id, beschriftung,
+// option, schluessel, vorgabe, min, max }], datei: { id, beschriftung }, zeit
+// (the control of the time limit) }: a
+// number goes to the program by its option, or else into the settings by its key.
+val Blockungsformular() {
+    using namespace kl::blockung;
+    val h = val::object();
+    h.set("id", std::string("BlockungHalbjahr"));
+    h.set("beschriftung", std::string("Halbjahr"));
+    h.set("option", std::string("--halbjahr"));
+    val werte = val::array();
+    for (std::string_view w : Halbjahre) werte.call<void>("push", std::string(w));
+    h.set("werte", werte);
+    h.set("vorgabe", Einstellungen{}.halbjahr);
+    val zahlen = val::array();
+    for (const Zahlzeile& z : Zahlangaben) {
+        val f = val::object();
+        f.set("id", std::string(z.steuer));
+        f.set("beschriftung", std::string(z.beschriftung));
+        f.set("option", std::string(z.option));
+        f.set("schluessel", std::string(z.schluessel));
+        f.set("vorgabe", z.vorgabe);
+        f.set("min", z.min);
+        f.set("max", z.max);
+        zahlen.call<void>("push", f);
+    }
+    val d = val::object();
+    d.set("id", std::string("BlockungEinstellungenDatei"));
+    d.set("beschriftung", "Regeln (" + std::string(EinstellungsDatei) + ")");
+    val o = val::object();
+    o.set("halbjahr", h);
+    o.set("zahlen", zahlen);
+    o.set("datei", d);
+    o.set("zeit", std::string(ZahlzeileVon(Zahlangabe::Zeit).steuer));
+    return o;
+}
+
+// A settings file as the form shows it: { fehler, werte } with the German
+// reason it cannot be used ("" when it can), else each value of the file
+// by its control in the form (what the file leaves out keeps the default).
+// `groesse`: the file's size in bytes, `text` at most its allowed start.
+val Blockungseinstellungen(const std::string& text, double groesse) {
+    using namespace kl::blockung;
+    const std::string name(EinstellungsDatei);
+    val o = val::object();
+    val werte = val::object();
+    o.set("werte", werte);
+    if (groesse > static_cast<double>(EinstellungsDateiHoechstens)) {
+        o.set("fehler", name + ": " + EinstellungsDateiZuGross());
+        return o;
+    }
+    const auto gelesen = EinstellungenLesen(text);
+    if (const auto* f = std::get_if<std::string>(&gelesen)) {
+        o.set("fehler", name + ": " + *f);
+        return o;
+    }
+    const Einstellungen& e = std::get<Einstellungen>(gelesen);
+    o.set("fehler", std::string());
+    werte.set("BlockungHalbjahr", e.halbjahr);
+    const auto setzen = [&](Zahlangabe a, int w) { werte.set(std::string(ZahlzeileVon(a).steuer), w); };
+    setzen(Zahlangabe::Schienen, e.schienen);
+    setzen(Zahlangabe::MaxKursgroesse, e.maxKursgroesse);
+    setzen(Zahlangabe::ZielKursgroesse, e.zielKursgroesse);
     return o;
 }
 
@@ -192,4 +263,6 @@ EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("istSchuelerdatei", &kl::web::IstSchuelerdatei);
     emscripten::function("ohneStufenordner", &kl::web::OhneStufenordner);
     emscripten::function("leererOrdner", &kl::web::LeererOrdner);
+    emscripten::function("blockungsformular", &kl::web::Blockungsformular);
+    emscripten::function("blockungseinstellungen", &kl::web::Blockungseinstellungen);
 }

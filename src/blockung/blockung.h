@@ -4,9 +4,11 @@
 // year group, the exchange files, the checker and the solver live beside it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kl::blockung {
@@ -81,15 +83,42 @@ struct Regel {
     int schiene = 0;                    // 1-based in the settings
 };
 
+// The half-years a blocking is for, in order; the first is the default.
+inline constexpr std::array<std::string_view, 6> Halbjahre{"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
+
+// "EF.1, EF.2, ..." for messages.
+std::string HalbjahreText();
+
+// The numbers a teacher sets for a blocking, one row each: their key in the
+// settings file and their option on the command line (empty where they have
+// none), the page's control and its label, the default and the range. The
+// program, the settings file and the page's form all take them from here.
+enum class Zahlangabe : std::uint8_t { Schienen, MaxKursgroesse, ZielKursgroesse, Zeit };
+struct Zahlzeile {
+    std::string_view schluessel, option, steuer, beschriftung;
+    int vorgabe, min, max;
+};
+inline constexpr std::array<Zahlzeile, 4> Zahlangaben{{
+    {"schienen", "--schienen", "BlockungSchienen", "Schienen", 12, 1, 40},
+    {"maxKursgroesse", "--max-kursgroesse", "BlockungMaxGroesse", "Höchstens je Kurs", 28, 1, 1000},
+    {"zielKursgroesse", "", "BlockungZielGroesse", "Ziel je Kurs (0: aus dem Höchstwert)", 0, 0, 1000},
+    {"", "--zeit", "BlockungZeit", "Rechenzeit in Sekunden", 10, 1, 86400},
+}};
+static_assert(static_cast<std::size_t>(Zahlangabe::Zeit) + 1 == Zahlangaben.size());
+constexpr const Zahlzeile& ZahlzeileVon(Zahlangabe a) { return Zahlangaben[static_cast<std::size_t>(a)]; }
+
 struct Einstellungen {
-    std::string halbjahr = "EF.1";
-    int schienen = 12;
-    int maxKursgroesse = 28;
-    int zielKursgroesse = 0;  // 0: parallel courses from the maximum size
+    std::string halbjahr{Halbjahre[0]};
+    int schienen = ZahlzeileVon(Zahlangabe::Schienen).vorgabe;
+    int maxKursgroesse = ZahlzeileVon(Zahlangabe::MaxKursgroesse).vorgabe;
+    // 0: parallel courses from the maximum size
+    int zielKursgroesse = ZahlzeileVon(Zahlangabe::ZielKursgroesse).vorgabe;
     // Parallel courses per "Fach-Kursart" ("BI-GK") or per subject for its basic courses ("BI").
     std::vector<std::pair<std::string, int>> kurszahlen;
     std::vector<Regel> regeln;
 };
+// The field of a number the settings hold; null for one they do not (the time).
+int* ZahlIn(Einstellungen& e, Zahlangabe a);
 
 // The problem after the rules are resolved to indices (see Aufbereiten).
 struct Problem {

@@ -1,5 +1,6 @@
 #include "blockung/einstellungen.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,20 +18,25 @@ struct Leser {
         if (!fehler) fehler = std::move(text);
     }
 
-    int Zahl(const Json& j, const char* name, int vorgabe, int min, int max) {
-        const auto it = j.find(name);
+    int Zahl(const Json& j, std::string_view name, int vorgabe, int min, int max) {
+        const std::string n(name);
+        const auto it = j.find(n);
         if (it == j.end()) return vorgabe;
         if (!it->is_number_integer()) {
-            Falsch(std::string("\"") + name + "\" muss eine ganze Zahl sein.");
+            Falsch("\"" + n + "\" muss eine ganze Zahl sein.");
             return vorgabe;
         }
         const auto v = it->get<long long>();
         if (v < min || v > max) {
-            Falsch(std::string("\"") + name + "\" muss zwischen " + std::to_string(min) + " und " +
-                   std::to_string(max) + " liegen.");
+            Falsch("\"" + n + "\" muss zwischen " + std::to_string(min) + " und " + std::to_string(max) + " liegen.");
             return vorgabe;
         }
         return static_cast<int>(v);
+    }
+    // A number of the settings file as its row says.
+    int Zahl(const Json& j, Zahlangabe a, int vorgabe) {
+        const Zahlzeile& z = ZahlzeileVon(a);
+        return Zahl(j, z.schluessel, vorgabe, z.min, z.max);
     }
 
     std::string Text(const Json& j, const char* name) {
@@ -72,16 +78,23 @@ std::variant<Einstellungen, std::string> EinstellungenLesen(std::string_view tex
     if (!j.is_object()) return std::string("Die Einstellungen müssen ein JSON-Objekt sein.");
     Leser l;
     Einstellungen e;
-    if (j.contains("halbjahr")) e.halbjahr = l.Text(j, "halbjahr");
-    e.schienen = l.Zahl(j, "schienen", e.schienen, 1, 40);
-    e.maxKursgroesse = l.Zahl(j, "maxKursgroesse", e.maxKursgroesse, 1, 1000);
-    e.zielKursgroesse = l.Zahl(j, "zielKursgroesse", e.zielKursgroesse, 0, 1000);
+    if (j.contains("halbjahr")) {
+        e.halbjahr = l.Text(j, "halbjahr");
+        if (std::find(Halbjahre.begin(), Halbjahre.end(), e.halbjahr) == Halbjahre.end())
+            l.Falsch("\"halbjahr\": \"" + e.halbjahr + "\" ist kein Halbjahr (" + HalbjahreText() + ").");
+    }
+    e.schienen = l.Zahl(j, Zahlangabe::Schienen, e.schienen);
+    e.maxKursgroesse = l.Zahl(j, Zahlangabe::MaxKursgroesse, e.maxKursgroesse);
+    e.zielKursgroesse = l.Zahl(j, Zahlangabe::ZielKursgroesse, e.zielKursgroesse);
     if (const auto k = j.find("kurszahlen"); !l.fehler && k != j.end()) {
         if (!k->is_object()) l.Falsch("\"kurszahlen\" muss ein Objekt sein (Fach: Anzahl).");
         for (const auto& [fach, n] : k->items()) {
             if (l.fehler) break;
-            if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 40)
-                l.Falsch("\"kurszahlen\": die Anzahl für \"" + fach + "\" muss zwischen 0 und 40 liegen.");
+            // No more parallel courses than bands can hold.
+            const int hoechstens = ZahlzeileVon(Zahlangabe::Schienen).max;
+            if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > hoechstens)
+                l.Falsch("\"kurszahlen\": die Anzahl für \"" + fach + "\" muss zwischen 0 und " +
+                         std::to_string(hoechstens) + " liegen.");
             else
                 e.kurszahlen.emplace_back(fach, n.get<int>());
         }
@@ -106,12 +119,16 @@ std::variant<Einstellungen, std::string> EinstellungenLesen(std::string_view tex
             regel.kurse = l.Texte(r, "kurs", "kurse");
             regel.schueler = l.Texte(r, "schueler", "schuelerListe");
             regel.fach = l.Text(r, "fach");
-            regel.schiene = l.Zahl(r, "schiene", 0, 0, 40);
+            regel.schiene = l.Zahl(r, "schiene", 0, 0, ZahlzeileVon(Zahlangabe::Schienen).max);
             e.regeln.push_back(std::move(regel));
         }
     }
     if (l.fehler) return "Einstellungen: " + *l.fehler;
     return e;
+}
+
+std::string EinstellungsDateiZuGross() {
+    return "Die Datei ist zu groß (mehr als " + std::to_string(EinstellungsDateiHoechstens) + " Bytes).";
 }
 
 std::string EinstellungenSchreiben(const Einstellungen& e) {

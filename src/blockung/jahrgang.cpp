@@ -57,9 +57,8 @@ bool ImmerSchriftlich(int raster) {
 }  // namespace
 
 int HalbjahrNummer(std::string_view text) {
-    static constexpr std::array<std::string_view, 6> kName{"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
-    for (std::size_t i = 0; i < kName.size(); ++i)
-        if (kName[i] == text) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < Halbjahre.size(); ++i)
+        if (Halbjahre[i] == text) return static_cast<int>(i) + 1;
     return 0;
 }
 

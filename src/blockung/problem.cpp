@@ -33,6 +33,26 @@ int Kurszahl(const Einstellungen& e, const std::string& fach, Kursart art, int w
 
 }  // namespace
 
+std::string HalbjahreText() {
+    std::string t;
+    for (std::string_view h : Halbjahre) t.append(t.empty() ? "" : ", ").append(h);
+    return t;
+}
+
+int* ZahlIn(Einstellungen& e, Zahlangabe a) {
+    switch (a) {
+        case Zahlangabe::Schienen:
+            return &e.schienen;
+        case Zahlangabe::MaxKursgroesse:
+            return &e.maxKursgroesse;
+        case Zahlangabe::ZielKursgroesse:
+            return &e.zielKursgroesse;
+        case Zahlangabe::Zeit:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 std::string_view WahlartText(Wahlart a) { return kWahlart[static_cast<std::size_t>(a)]; }
 std::optional<Wahlart> WahlartAusText(std::string_view t) { return Suchen<Wahlart>(kWahlart, t); }
 std::string_view KursartText(Kursart a) { return kKursart[static_cast<std::size_t>(a)]; }

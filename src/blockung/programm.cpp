@@ -6,6 +6,7 @@
 #include "blockung/jahrgang.h"
 #include "blockung/kurs42.h"
 #include "files/ersetzen.h"
+#include "files/stufendaten.h"
 
 namespace kl::blockung {
 namespace fs = std::filesystem;
@@ -16,10 +17,17 @@ constexpr int kOk = 0, kUngueltig = 1, kAufruf = 2;
 struct Aufruf {
     std::string verzeichnis;
     std::optional<int> schienen, maxGroesse;
-    double zeit = 10;
+    double zeit = ZahlzeileVon(Zahlangabe::Zeit).vorgabe;
     std::optional<std::string> einstellungen, halbjahr, kurs42, kurslisten;
     bool json = false, hilfe = false;
 };
+
+// The row of a number's command-line option, null for other arguments.
+const Zahlzeile* ZahlOption(std::string_view x) {
+    for (const Zahlzeile& z : Zahlangaben)
+        if (!z.option.empty() && z.option == x) return &z;
+    return nullptr;
+}
 
 std::optional<int> Ganz(const std::string& t, int min, int max) {
     int v = 0;
@@ -45,14 +53,14 @@ std::optional<std::string> Lesen(const std::vector<std::string>& args, Aufruf& a
             a.hilfe = true;
         } else if (x == "--json") {
             a.json = true;
-        } else if (x == "--schienen" || x == "--max-kursgroesse" || x == "--zeit") {
+        } else if (const Zahlzeile* z = ZahlOption(x)) {
             const auto w = wert();
             if (!w) return x + " braucht eine Zahl.";
-            const auto n = Ganz(*w, 1, x == "--zeit" ? 86400 : (x == "--schienen" ? 40 : 1000));
+            const auto n = Ganz(*w, z->min, z->max);
             if (!n) return x + ": \"" + *w + "\" ist keine zulässige Zahl.";
-            if (x == "--schienen") a.schienen = n;
-            if (x == "--max-kursgroesse") a.maxGroesse = n;
-            if (x == "--zeit") a.zeit = *n;
+            if (z == &ZahlzeileVon(Zahlangabe::Schienen)) a.schienen = n;
+            if (z == &ZahlzeileVon(Zahlangabe::MaxKursgroesse)) a.maxGroesse = n;
+            if (z == &ZahlzeileVon(Zahlangabe::Zeit)) a.zeit = *n;
         } else if (x == "--einstellungen" || x == "--halbjahr" || x == "--kurs42" || x == "--kurslisten") {
             const auto w = wert();
             if (!w) return x + " braucht einen Wert.";
@@ -70,7 +78,7 @@ std::optional<std::string> Lesen(const std::vector<std::string>& args, Aufruf& a
     }
     if (!a.hilfe && a.verzeichnis.empty()) return "Es fehlt das Verzeichnis des Jahrgangs.";
     if (a.halbjahr && HalbjahrNummer(*a.halbjahr) == 0)
-        return "--halbjahr: \"" + *a.halbjahr + "\" ist kein Halbjahr (EF.1, EF.2, Q1.1, Q1.2, Q2.1, Q2.2).";
+        return "--halbjahr: \"" + *a.halbjahr + "\" ist kein Halbjahr (" + HalbjahreText() + ").";
     return std::nullopt;
 }
 
@@ -111,6 +119,7 @@ bool IstBlockungsAufruf(const std::vector<std::string>& args) {
 }
 
 std::string BlockungHilfetext() {
+    const auto vorgabe = [](Zahlangabe a) { return std::to_string(ZahlzeileVon(a).vorgabe); };
     return "Aufruf: kurslotse-stufe --blockung [Optionen] VERZEICHNIS\n"
            "\n"
            "Blockt die Kurse eines Halbjahrs: verteilt die Kurse auf Schienen und die Schüler auf die Kurse,\n"
@@ -119,10 +128,18 @@ std::string BlockungHilfetext() {
            "Kurse.txt, Fachwahlen.txt, Schueler.txt und (wahlweise) Blockplan.txt.\n"
            "\n"
            "Optionen:\n"
-           "  --schienen N           Anzahl der Schienen (Vorgabe 12)\n"
-           "  --max-kursgroesse N    höchstens N Schüler je Kurs (Vorgabe 28)\n"
-           "  --zeit SEKUNDEN        Rechenzeit (Vorgabe 10)\n"
-           "  --einstellungen DATEI  Einstellungen und Regeln (JSON); sonst Blockung.json im Verzeichnis\n"
+           "  --schienen N           Anzahl der Schienen (Vorgabe " +
+           vorgabe(Zahlangabe::Schienen) +
+           ")\n"
+           "  --max-kursgroesse N    höchstens N Schüler je Kurs (Vorgabe " +
+           vorgabe(Zahlangabe::MaxKursgroesse) +
+           ")\n"
+           "  --zeit SEKUNDEN        Rechenzeit (Vorgabe " +
+           vorgabe(Zahlangabe::Zeit) +
+           ")\n"
+           "  --einstellungen DATEI  Einstellungen und Regeln (JSON); sonst " +
+           std::string(EinstellungsDatei) +
+           " im Verzeichnis oder bei den Schülerdateien\n"
            "  --halbjahr HJ          EF.1 (Vorgabe), EF.2, Q1.1, Q1.2, Q2.1 oder Q2.2\n"
            "  --json                 Ergebnis als JSON\n"
            "  --kurs42 ZIEL          schreibt die Kurs42-Dateien des Ergebnisses nach ZIEL\n"
@@ -147,11 +164,16 @@ int BlockungProgramm(const std::vector<std::string>& args, std::ostream& out, st
     std::optional<fs::path> datei;
     if (a.einstellungen) {
         datei = fs::path(*a.einstellungen);
-    } else if (fs::is_directory(dir, ec) && fs::is_regular_file(dir / std::string(EinstellungsDatei), ec)) {
-        datei = dir / std::string(EinstellungsDatei);
+    } else if (fs::is_directory(dir, ec)) {
+        // In the directory named, or beside the student files in its year-level folder.
+        for (const fs::path& ort : {dir, dir / StufenKurzname(0)})
+            if (fs::is_regular_file(ort / std::string(EinstellungsDatei), ec)) {
+                datei = ort / std::string(EinstellungsDatei);
+                break;
+            }
     }
     if (datei) {
-        const KleineDatei f = KleineDateiLesen(*datei, 1u << 20);
+        const KleineDatei f = KleineDateiLesen(*datei, EinstellungsDateiHoechstens);
         if (std::holds_alternative<KleineDateiFehlt>(f))
             return Fehler(err, "Die Einstellungsdatei \"" + datei->string() + "\" gibt es nicht.");
         if (const auto* x = std::get_if<KleineDateiFehler>(&f))

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{"ZahlZuGross", "{\"maxKursgroesse\": 1001}",
                "Einstellungen: \"maxKursgroesse\" muss zwischen 1 und 1000 liegen."},
         Falsch{"HalbjahrKeinText", "{\"halbjahr\": 1}", "Einstellungen: \"halbjahr\" muss ein Text sein."},
+        Falsch{"HalbjahrUnbekannt", "{\"halbjahr\": \"Q3.1\"}",
+               "Einstellungen: \"halbjahr\": \"Q3.1\" ist kein Halbjahr (EF.1, EF.2, Q1.1, Q1.2, Q2.1, Q2.2)."},
         Falsch{"KurszahlenListe", "{\"kurszahlen\": [1]}",
                "Einstellungen: \"kurszahlen\" muss ein Objekt sein (Fach: Anzahl)."},
         Falsch{"KurszahlNegativ", "{\"kurszahlen\": {\"BI\": -1}}",

@@ -214,6 +214,43 @@ TEST_F(BlockungProgrammTest, FalscheEinstellungenWerdenBenannt) {
     EXPECT_NE(a.err.find("Einstellungen: Unbekannte Regelart \"KursVerbot\"."), std::string::npos) << a.err;
 }
 
+// The settings file found without --einstellungen: in the directory named, or
+// beside the student files when that directory holds the year-level folder.
+struct BeiliegendFall {
+    const char* name;
+    const char* ort;     // where Blockung.json lies, below the year group's directory
+    const char* aufruf;  // the directory named on the command line
+    const char* inhalt;
+    int schienen;         // as the result says; 0: refused
+    const char* meldung;  // on refusal
+};
+
+const BeiliegendFall kBeiliegend[] = {
+    {"ImVerzeichnis", "", "", "{\"schienen\": 13}", 13, ""},
+    {"BeiDenSchuelerdateien", "EF", "", "{\"schienen\": 15}", 15, ""},
+    {"InDerStufeSelbst", "EF", "EF", "{\"schienen\": 16}", 16, ""},
+    {"KaputtesJson", "EF", "", "{\"schienen\": ", 0, "Die Einstellungen sind kein gültiges JSON."},
+};
+
+class Beiliegend : public BlockungProgrammTest, public testing::WithParamInterface<BeiliegendFall> {};
+
+TEST_P(Beiliegend, EinstellungenNebenDemJahrgang) {
+    const fs::path datei = wurzel / GetParam().ort / "Blockung.json";
+    std::ofstream(datei) << GetParam().inhalt;
+    const Ausgabe a = Programm("--json --zeit 1 '" + (wurzel / GetParam().aufruf).string() + "'");
+    fs::remove(datei);
+    if (GetParam().schienen == 0) {
+        EXPECT_EQ(a.status, 2);
+        EXPECT_NE(a.err.find(GetParam().meldung), std::string::npos) << a.err;
+        return;
+    }
+    ASSERT_TRUE(a.status == 0 || a.status == 1) << a.err;
+    EXPECT_EQ(Json::parse(a.out).at("schienen"), GetParam().schienen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockung, Beiliegend, testing::ValuesIn(kBeiliegend),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A run's result handed in again (the page's stopped run): written out as it
 // is, without another search; a plan that does not fit the year group is refused.
 struct GegebenFall {

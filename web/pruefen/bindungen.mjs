@@ -3,7 +3,9 @@
 // - every name of EMSCRIPTEN_BINDINGS in bruecke.cpp and datei_bruecke.cpp and
 //   every exported runtime object of CMakeLists.txt is in the planner module's
 //   type (Modul), those of stufe_bruecke.cpp in the teachers' module's
-//   (Stufenmodul, which has the planner's besides), and nothing else;
+//   (Stufenmodul, which has the planner's besides), those of blockung_bruecke.cpp
+//   and highs_mip.cpp with the blocking module's runtime objects in the type of
+//   the blocking's worker module (Blockungsmodul), and nothing else;
 // - each bound function's parameters: as many, and of the kinds the C++ takes
 //   (int and double a number, bool a boolean, std::string a string, val anything);
 //   where the C++ returns a plain value, the type returns that kind;
@@ -64,12 +66,16 @@ const pruefungen = [];
 let klassen = 0;
 let methodenZahl = 0;
 // The bound names by the module type they belong to.
-const namen = { Modul: [], Stufenmodul: [] };
+const namen = { Modul: [], Stufenmodul: [], Blockungsmodul: [] };
 const dateien = [
   ["bruecke.cpp", "Modul"],
   ["datei_bruecke.cpp", "Modul"],
   ["stufe_bruecke.cpp", "Stufenmodul"],
+  ["blockung_bruecke.cpp", "Blockungsmodul"],
+  ["highs_mip.cpp", "Blockungsmodul"],
 ];
+// The module type a binding is checked against (the planner's classes are the teachers' module's too).
+const typVon = (modulTyp) => (modulTyp === "Modul" ? "Stufenmodul" : modulTyp);
 for (const [datei, modulTyp] of dateien) {
   const modulNamen = namen[modulTyp];
   const text = lesen(datei);
@@ -84,17 +90,17 @@ for (const [datei, modulTyp] of dateien) {
         if (konstruktor) {
           const p = konstruktor[1].trim() === "" ? [] : konstruktor[1].split(",").map((a) => tsArt(a, datei, `${js}()`));
           pruefungen.push(`// ${datei}: new ${js}(${konstruktor[1]})`);
-          pruefungen.push(`export const neu${js}: [${p.join(", ")}] = null as unknown as ConstructorParameters<T.Stufenmodul["${js}"]>;`);
+          pruefungen.push(`export const neu${js}: [${p.join(", ")}] = null as unknown as ConstructorParameters<T.${typVon(modulTyp)}["${js}"]>;`);
         }
         const methoden = [...teil.matchAll(/\.function\("(\w+)",\s*&[\w:]*::(\w+)\)/g)];
         methodenZahl += methoden.length;
         pruefungen.push(`// ${datei}: the methods of ${js}`);
-        pruefungen.push(`export const methoden${js}: Record<keyof InstanceType<T.Stufenmodul["${js}"]>, true> = {`);
+        pruefungen.push(`export const methoden${js}: Record<keyof InstanceType<T.${typVon(modulTyp)}["${js}"]>, true> = {`);
         for (const [, n] of methoden) pruefungen.push(`  ${n}: true,`);
         pruefungen.push("};");
         for (const [, n, cpp] of methoden) {
           const s = signatur(text, cpp, datei);
-          const art = `InstanceType<T.Stufenmodul["${js}"]>["${n}"]`;
+          const art = `InstanceType<T.${typVon(modulTyp)}["${js}"]>["${n}"]`;
           pruefungen.push(`// ${datei}: ${js}.${n} = ${cpp}(${s.parameter.join(", ")})`);
           pruefungen.push(`export const p_${js}_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<${art}>;`);
           if (s.ergebnis !== "unknown") {
@@ -109,8 +115,9 @@ for (const [datei, modulTyp] of dateien) {
         const s = signatur(text, cpp, datei);
         modulNamen.push(n);
         pruefungen.push(`// ${datei}: ${n} = ${cpp}(${s.parameter.join(", ")})`);
-        pruefungen.push(`export const p_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<T.Stufenmodul["${n}"]>;`);
-        if (s.ergebnis !== "unknown") pruefungen.push(`export const e_${n}: ReturnType<T.Stufenmodul["${n}"]> = null as unknown as ${s.ergebnis};`);
+        const typ = typVon(modulTyp);
+        pruefungen.push(`export const p_${n}: [${s.parameter.join(", ")}] = null as unknown as Parameters<T.${typ}["${n}"]>;`);
+        if (s.ergebnis !== "unknown") pruefungen.push(`export const e_${n}: ReturnType<T.${typ}["${n}"]> = null as unknown as ${s.ergebnis};`);
         continue;
       }
       if (/\S/.test(teil.replace(/using [^;]*$/m, "").replace(/\/\/.*$/gm, ""))) {
@@ -121,14 +128,23 @@ for (const [datei, modulTyp] of dateien) {
 }
 if (klassen === 0) fehlt("keine gebundene Klasse gefunden");
 
-const laufzeit = /-sEXPORTED_RUNTIME_METHODS=\[([^\]]*)\]/.exec(lesen("CMakeLists.txt"));
+const cmake = lesen("CMakeLists.txt");
+const laufzeit = /-sEXPORTED_RUNTIME_METHODS=\[([^\]]*)\]/.exec(cmake);
 if (!laufzeit) fehlt("CMakeLists.txt: -sEXPORTED_RUNTIME_METHODS fehlt");
 namen.Modul.push(...laufzeit[1].split(",").map((n) => n.trim()).filter((n) => n));
+// The blocking module's own link options.
+const blockungsLaufzeit = /target_link_options\(kurslotse_blockung_web[^)]*-sEXPORTED_RUNTIME_METHODS=\[([^\]]*)\]/.exec(cmake);
+if (!blockungsLaufzeit) fehlt("CMakeLists.txt: -sEXPORTED_RUNTIME_METHODS des Blockungsmoduls fehlt");
+namen.Blockungsmodul.push(...blockungsLaufzeit[1].split(",").map((n) => n.trim()).filter((n) => n));
 pruefungen.push("// the planner module: its bound names and the exported runtime objects");
 pruefungen.push(`export const modul: Record<keyof T.Modul, true> = { ${namen.Modul.map((n) => `${n}: true`).join(", ")} };`);
 pruefungen.push("// the teachers' module: the year group's bound names besides the planner's");
 pruefungen.push(
   `export const stufenmodul: Record<Exclude<keyof T.Stufenmodul, keyof T.Modul>, true> = { ${namen.Stufenmodul.map((n) => `${n}: true`).join(", ")} };`,
+);
+pruefungen.push("// the blocking's worker module: its bound names and its exported runtime objects");
+pruefungen.push(
+  `export const blockungsmodul: Record<keyof T.Blockungsmodul, true> = { ${namen.Blockungsmodul.map((n) => `${n}: true`).join(", ")} };`,
 );
 
 // Each drawing call: `Aufruf("art")` followed by its `o.set("feld", …)` up to the method's end.
@@ -179,5 +195,5 @@ try {
   if (!process.env.KL_BEHALTEN) rmSync(ort, { recursive: true, force: true });
 }
 console.log(
-  `Brückentypen stimmen mit ${namen.Modul.length} + ${namen.Stufenmodul.length} Namen der Module, ${methodenZahl} Methoden und ${aufrufe.length} Zeichenaufrufen überein.`,
+  `Brückentypen stimmen mit ${namen.Modul.length} + ${namen.Stufenmodul.length} + ${namen.Blockungsmodul.length} Namen der Module, ${methodenZahl} Methoden und ${aufrufe.length} Zeichenaufrufen überein.`,
 );

@@ -375,8 +375,13 @@ export interface Stufenmodul extends Modul {
   stufeProgramm(args: string[], tag: number, monat: number, jahr: number): Programmausgabe;
   // The evaluation the page shows, in one run.
   stufeAuswertung(verzeichnis: string, tag: number, monat: number, jahr: number): Stufenauswertung;
-  // The year level's folder and its student list, as the logic looks for them.
-  stufenregeln(): { ordner: string; namensliste: string };
+  // The year level's folder and its student list, as the logic looks for them;
+  // the blocking's settings file beside the student files and its largest size.
+  stufenregeln(): { ordner: string; namensliste: string; blockungsdatei: string; blockungsdateiHoechstens: number };
+  // The blocking's settings form, and a settings file as the form shows it
+  // (`text`: at most the allowed start of the file, `groesse`: its size).
+  blockungsformular(): Blockungsformular;
+  blockungseinstellungen(text: string, groesse: number): Blockungseinstellungen;
   // Whether the logic reads a file of that name as a student file.
   istSchuelerdatei(name: string): boolean;
   // The German messages for a folder without the year level's folder, and for one without files.
@@ -390,4 +395,59 @@ export interface Stufenmodul extends Modul {
     stunde: number,
     minute: number,
   ): Programmausgabe & { zettel: { name: string; aufzeichnung: Aufzeichnung }[] };
+}
+
+// The blocking's settings form as the program has its numbers (web/stufe_bruecke.cpp).
+// A number goes to the program by its option, or else ("" option) into the settings by its key.
+export interface Blockungsformular {
+  halbjahr: { id: string; beschriftung: string; option: string; werte: string[]; vorgabe: string };
+  zahlen: {
+    id: string;
+    beschriftung: string;
+    option: string;
+    schluessel: string;
+    vorgabe: number;
+    min: number;
+    max: number;
+  }[];
+  datei: { id: string; beschriftung: string };
+  // The number that is the program's time limit, by its control.
+  zeit: string;
+}
+// A settings file read: the German reason it cannot be used ("" when it can),
+// else its values by the form's control.
+export interface Blockungseinstellungen {
+  fehler: string;
+  werte: Record<string, string | number>;
+}
+
+// A plan as the solver reported it on its way, kept by the page: the band of
+// each course, the course of each student's choice (indices as the program
+// reads the same year group), and the bounds and times so far.
+export interface Planstand {
+  schiene: number[];
+  belegung: number[][];
+  kollisionsSchranke: number;
+  streuungsSchranke: number;
+  sekunden: number;
+  ersterKollisionsfrei: number;
+}
+
+// The blocking's module in its worker (web/blockung_bruecke.cpp, highs_mip.cpp).
+export interface Blockungsmodul {
+  FS: EmFS;
+  // kurslotse-stufe's run on its arguments; with `stand` that plan written out without solving.
+  blocken(
+    args: string[],
+    stand: Planstand | null,
+  ): { status: number; aus: string; fehler: string; text: string; kurslisten: unknown };
+  // HiGHS's report of a better solution (column values, may be null) and its bound.
+  mipZwischenstand(loesung: Float64Array | null, schranke: number): void;
+  // The settings with the form's numbers by their key and the pinned courses:
+  // the file to write, or the German reason.
+  einstellungenMitFest(
+    basis: string,
+    werte: Record<string, number>,
+    fest: { kurs: string; schiene: number }[],
+  ): { text: string; fehler: string };
 }

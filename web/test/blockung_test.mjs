@@ -10,6 +10,10 @@
 //   the program's for the same plan: the page's Kurs42 export, every course
 //   fixed, goes back into the program;
 // - too few bands: the same verdict with the same reasons as the program;
+// - the settings form starts with the program's defaults; a settings file
+//   beside the student files fills it when the year group is opened and holds
+//   for the runs as in the program; a broken one is named as the program names
+//   it, and the runs refuse it;
 // - one worker serves every run (its modules fetched and compiled once);
 //   stopping ends it for good, the plan shown stays and its downloads are
 //   that plan's, written out by a new worker that then serves the next run;
@@ -141,6 +145,21 @@ try {
         zeilen.flatMap((z) => [...z.querySelectorAll(".kurskarte")].map((k) => [k.dataset.kurs, Number(z.dataset.schiene)])),
       ),
     );
+
+  // 0. The form's defaults are the program's.
+  const hilfe = execFileSync(programm, ["--blockung", "--hilfe"], { encoding: "utf8" });
+  const vorgabe = (option) => Number(new RegExp(`${option} \\S+ +.*\\(Vorgabe (\\d+)\\)`).exec(hilfe)?.[1]);
+  const formular = () =>
+    page.$$eval("#BlockungEinstellungenForm input[type=number], #BlockungEinstellungenForm select", (l) =>
+      Object.fromEntries(l.map((e) => [e.id, e.value])),
+    );
+  const anfangs = await formular();
+  assert.deepEqual(
+    [anfangs.BlockungSchienen, anfangs.BlockungMaxGroesse, anfangs.BlockungZeit].map(Number),
+    [vorgabe("--schienen"), vorgabe("--max-kursgroesse"), vorgabe("--zeit")],
+    hilfe,
+  );
+  assert.equal(anfangs.BlockungHalbjahr, "EF.1");
 
   // 1. Too few bands: the program's verdict and its reasons.
   await setzen("BlockungSchienen", 3);
@@ -287,6 +306,75 @@ try {
   const danach = await blocken();
   assert.ok(JSON.parse(danach.aus).planGefunden);
   assert.equal(await page.evaluate(() => window.kurslotseBlockung.workerGestartet), angehalten.gestartet);
+
+  // 6. A settings file beside the student files, read when the year group is
+  // opened: the program's reading of the same file.
+  const meldungen = async () => {
+    const texte = await page.$$eval(".meldung p", (l) => l.map((e) => e.textContent));
+    for (const k of await page.$$(".meldung-ok")) await k.click();
+    return texte;
+  };
+  const oeffnenMit = async (inhalt) => {
+    await page.evaluate(async (text) => {
+      const ef = await (await (await navigator.storage.getDirectory()).getDirectoryHandle("Stufe 2028")).getDirectoryHandle("EF");
+      if (text === null) {
+        await ef.removeEntry("Blockung.json").catch(() => undefined);
+        return;
+      }
+      const w = await (await ef.getFileHandle("Blockung.json", { create: true })).createWritable();
+      await w.write(text);
+      await w.close();
+    }, inhalt);
+    await page.click("#StufeOeffnenBut");
+    await page.waitForFunction(() => !document.querySelector("#StufeOeffnenBut").disabled, { timeout: 30000 });
+  };
+  // The program's message for the same file beside its student files.
+  const programmMeldung = (inhalt) => {
+    const datei = join(tmp, "stufe/EF/Blockung.json");
+    writeFileSync(datei, inhalt);
+    const r = spawnSync(programm, ["--blockung", "--json", "--zeit", "1", join(tmp, "stufe")], { encoding: "utf8" });
+    rmSync(datei);
+    return { status: r.status, meldung: r.stderr.split("\n")[0].replace(/^kurslotse-stufe: /, ""), aus: r.stdout };
+  };
+  const standard = { ...anfangs, BlockungZeit: "2" };
+  const einstellungsfaelle = [
+    {
+      name: "gültig",
+      inhalt: '{"halbjahr": "EF.2", "schienen": 13, "maxKursgroesse": 26}',
+      formular: { ...standard, BlockungHalbjahr: "EF.2", BlockungSchienen: "13", BlockungMaxGroesse: "26" },
+    },
+    { name: "kein JSON", inhalt: '{"schienen": ', formular: standard },
+    { name: "Wert außerhalb", inhalt: '{"schienen": 0}', formular: standard },
+    { name: "unbekanntes Halbjahr", inhalt: '{"halbjahr": "Q3.1"}', formular: standard },
+    { name: "zu groß", inhalt: `${" ".repeat(1 << 21)}{}`, formular: standard, zuGross: true },
+    { name: "keine", inhalt: null, formular: standard },
+  ];
+  for (const fall of einstellungsfaelle) {
+    await oeffnenMit(fall.inhalt);
+    await setzen("BlockungZeit", 2);
+    assert.deepEqual(await formular(), fall.formular, fall.name);
+    const gezeigt = await meldungen();
+    const cli = fall.inhalt === null || fall.zuGross ? null : programmMeldung(fall.inhalt);
+    if (cli?.status === 2) {
+      assert.deepEqual(gezeigt, [`Blockung.json: ${cli.meldung}`], fall.name);
+      // A run refuses the file with the same words, and none starts.
+      await page.click("#BlockungStartBut");
+      await page.waitForSelector(".meldung p");
+      assert.deepEqual(await meldungen(), [`Blockung.json: ${cli.meldung}`], fall.name);
+      assert.equal(await page.evaluate(() => window.kurslotseBlockung.laeuft()), false);
+    } else if (fall.zuGross) {
+      assert.deepEqual(gezeigt, ["Blockung.json: Die Datei ist zu groß (mehr als 1048576 Bytes)."], fall.name);
+    } else {
+      assert.deepEqual(gezeigt, [], fall.name);
+    }
+    if (fall.name === "gültig") {
+      // The run holds the file's settings, as the program reading the same file.
+      const lauf = JSON.parse((await blocken()).aus);
+      const programmJson = JSON.parse(cli.aus);
+      for (const k of ["halbjahr", "schienen", "maxKursgroesse"]) assert.equal(lauf[k], programmJson[k], k);
+      assert.equal(lauf.halbjahr, "EF.2");
+    }
+  }
 
   assert.deepEqual(fehler, [], "keine Fehler in der Konsole");
   assert.deepEqual(fremd, [], "keine Anfragen an andere Server");

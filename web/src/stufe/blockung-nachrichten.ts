@@ -1,19 +1,9 @@
 // What the page and the blocking's worker tell each other. The worker stays
 // for the next run (its modules compiled once); the page ends it only to stop
 // a run, and a new one writes out the plan kept from the stopped run.
-import type { Aufzeichnung } from "../bruecke-typen";
+import type { Aufzeichnung, Planstand } from "../bruecke-typen";
 
-// A plan as the solver reported it on its way, kept by the page: the band of
-// each course, the course of each student's choice (indices as the program
-// reads the same year group), and the bounds and times so far.
-export interface Planstand {
-  schiene: number[];
-  belegung: number[][];
-  kollisionsSchranke: number;
-  streuungsSchranke: number;
-  sekunden: number;
-  ersterKollisionsfrei: number;
-}
+export type { Planstand };
 
 export interface BlockungsAuftrag {
   // kurslotse-stufe's arguments (without the program name), the year group's
@@ -23,8 +13,8 @@ export interface BlockungsAuftrag {
   einstellungen: { pfad: string; text: string } | null;
   // Courses the teacher pinned to a band (1-based), added to the settings as rules.
   fest: { kurs: string; schiene: number }[];
-  // Target course size (0: from the maximum), -1 to keep the settings' own.
-  ziel: number;
+  // The form's numbers that the program takes from the settings only, by their key there.
+  werte: Record<string, number>;
   // null: solve; else write out this plan (of a stopped run) without solving.
   stand: Planstand | null;
 }

@@ -3,7 +3,8 @@
 // compiled once and serve every run the page sends; the page ends the worker
 // to stop a run (the search does not look up from its work to read messages).
 import highsLaden from "highs";
-import type { BlockungsAuftrag, BlockungsMeldung, Datei, Planstand } from "./blockung-nachrichten";
+import type { Blockungsmodul, Planstand } from "../bruecke-typen";
+import type { BlockungsAuftrag, BlockungsMeldung, Datei } from "./blockung-nachrichten";
 
 interface MipAuftrag {
   spalten: number;
@@ -26,37 +27,13 @@ interface MipErgebnis {
   optimal: boolean;
 }
 
-interface BlockungsModul {
-  FS: {
-    mkdir(pfad: string): void;
-    writeFile(pfad: string, daten: Uint8Array | string): void;
-    readFile(pfad: string): Uint8Array;
-    readdir(pfad: string): string[];
-    analyzePath(pfad: string): { exists: boolean };
-    stat(pfad: string): { mode: number };
-    isDir(mode: number): boolean;
-    unlink(pfad: string): void;
-    rmdir(pfad: string): void;
-  };
-  blocken(
-    args: string[],
-    stand: Planstand | null,
-  ): { status: number; aus: string; fehler: string; text: string; kurslisten: unknown };
-  mipZwischenstand(loesung: Float64Array | null, schranke: number): void;
-  einstellungenMitFest(
-    basis: string,
-    ziel: number,
-    fest: { kurs: string; schiene: number }[],
-  ): { text: string; fehler: string };
-}
-
 const ort = self as unknown as {
   postMessage(m: BlockungsMeldung): void;
   onmessage: ((e: MessageEvent<BlockungsAuftrag>) => void) | null;
   location: Location;
 } & Record<string, unknown>;
 
-function anlegen(fs: BlockungsModul["FS"], pfad: string): void {
+function anlegen(fs: Blockungsmodul["FS"], pfad: string): void {
   let bisher = "";
   for (const teil of pfad.split("/").filter((t) => t.length > 0)) {
     bisher += `/${teil}`;
@@ -64,7 +41,7 @@ function anlegen(fs: BlockungsModul["FS"], pfad: string): void {
   }
 }
 
-function dateienIn(fs: BlockungsModul["FS"], ordner: string): Datei[] {
+function dateienIn(fs: Blockungsmodul["FS"], ordner: string): Datei[] {
   if (!fs.analyzePath(ordner).exists) return [];
   return fs
     .readdir(ordner)
@@ -73,7 +50,7 @@ function dateienIn(fs: BlockungsModul["FS"], ordner: string): Datei[] {
     .map((name) => ({ name, bytes: fs.readFile(`${ordner}/${name}`) }));
 }
 
-function leeren(fs: BlockungsModul["FS"], pfad: string): void {
+function leeren(fs: Blockungsmodul["FS"], pfad: string): void {
   if (!fs.analyzePath(pfad).exists) return;
   for (const n of fs.readdir(pfad)) {
     if (n === "." || n === "..") continue;
@@ -87,11 +64,11 @@ function leeren(fs: BlockungsModul["FS"], pfad: string): void {
 
 const neben = (datei: string) => new URL(datei, ort.location.href).href;
 type Highs = Awaited<ReturnType<typeof highsLaden>>;
-let modulVersprechen: Promise<BlockungsModul> | null = null;
+let modulVersprechen: Promise<Blockungsmodul> | null = null;
 let highsVersprechen: Promise<Highs> | null = null;
-function modulLaden(): Promise<BlockungsModul> {
+function modulLaden(): Promise<Blockungsmodul> {
   modulVersprechen ??= import(/* webpackIgnore: true */ neben("./kurslotse-blockung.mjs")).then((m) =>
-    (m.default as (o: object) => Promise<BlockungsModul>)({}),
+    (m.default as (o: object) => Promise<Blockungsmodul>)({}),
   );
   return modulVersprechen;
 }
@@ -104,7 +81,7 @@ function highsHolen(): Promise<Highs> {
 // What the exact solver did in the current run, for the page's tests: its model status per run.
 let mipStatus: number[] = [];
 
-function highsAnbinden(modul: BlockungsModul, highs: Highs): void {
+function highsAnbinden(modul: Blockungsmodul, highs: Highs): void {
   ort.klMip = (m: MipAuftrag): MipErgebnis => {
     const modell = highs.createModel({
       numCols: m.spalten,
@@ -170,8 +147,8 @@ async function laufen(a: BlockungsAuftrag): Promise<void> {
     fs.writeFile(d.pfad, d.bytes);
   }
   const args = [...a.args];
-  if (a.einstellungen || a.fest.length > 0 || a.ziel >= 0) {
-    const e = modul.einstellungenMitFest(a.einstellungen?.text ?? "{}", a.ziel, a.fest);
+  if (a.einstellungen || a.fest.length > 0 || Object.keys(a.werte).length > 0) {
+    const e = modul.einstellungenMitFest(a.einstellungen?.text ?? "{}", a.werte, a.fest);
     if (e.fehler) {
       ort.postMessage({ art: "abbruch", fehler: e.fehler });
       return;
@@ -179,7 +156,7 @@ async function laufen(a: BlockungsAuftrag): Promise<void> {
     const pfad = a.einstellungen?.pfad ?? "/einstellungen/Blockung.json";
     anlegen(fs, pfad.slice(0, pfad.lastIndexOf("/")));
     geschrieben.add(pfad.slice(0, pfad.lastIndexOf("/")));
-    fs.writeFile(pfad, e.text);
+    fs.writeFile(pfad, new TextEncoder().encode(e.text));
     args.unshift("--einstellungen", pfad);
   }
   const r = modul.blocken(args, a.stand);

@@ -5,7 +5,7 @@
 // is "kurslotse-stufe --blockung" itself, compiled into a worker; every text of
 // the result is the program's own (its JSON and its text output).
 import { zipSync } from "fflate";
-import type { EmFS } from "../bruecke-typen";
+import type { Blockungseinstellungen, Blockungsformular, EmFS } from "../bruecke-typen";
 import type { BlockungsAuftrag, BlockungsMeldung, Datei, Planstand } from "./blockung-nachrichten";
 
 // The program's JSON of a plan, as far as the page shows it.
@@ -33,9 +33,18 @@ export interface Blockungsdienste {
   wurzel: string;
   herunterladen(name: string, bytes: Uint8Array, typ: string): Promise<boolean>;
   meldung(text: string): void;
+  // The settings form as the program has it, and a settings file read as the form shows it.
+  formular: Blockungsformular;
+  einstellungenLesen(text: string, groesse: number): Blockungseinstellungen;
+  // The most of a settings file that is read.
+  dateiHoechstens: number;
 }
 
-export const Halbjahre = ["EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"];
+// A settings file's start, as far as it is read, and its size.
+export interface Einstellungsdatei {
+  text: string;
+  groesse: number;
+}
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -102,7 +111,8 @@ export class Blockungsseite {
   private letzterAuftrag: BlockungsAuftrag | null = null;
   private letzterStand: Planstand | null = null;
   private ausgaben: Promise<Fertig | null> | null = null;
-  private einstellungen: { name: string; text: string } | null = null;
+  // The settings file in force (beside the year group, or chosen), and why it cannot be used.
+  private einstellungen: { text: string; fehler: string } | null = null;
   private readonly matrix: HTMLTableElement;
   private readonly stand: HTMLElement;
   private readonly balken: HTMLProgressElement;
@@ -111,8 +121,9 @@ export class Blockungsseite {
   private readonly start: HTMLButtonElement;
   private readonly stopp: HTMLButtonElement;
   private readonly downloads: HTMLButtonElement[];
+  private readonly datei: HTMLInputElement;
   private beginn = 0;
-  private zeit = 10;
+  private zeit = 0;
 
   constructor(private readonly d: Blockungsdienste) {
     const rahmen = element("section", { id: "Blockung", className: "rahmen-fenster stufenauswertung blockung" });
@@ -139,31 +150,28 @@ export class Blockungsseite {
     const form = element("form", { id: "BlockungEinstellungenForm", className: "blockung-form" });
     form.setAttribute("aria-label", "Einstellungen der Blockung");
     form.addEventListener("submit", (ev) => ev.preventDefault());
-    const halbjahr = element("select", { id: "BlockungHalbjahr" });
-    for (const h of Halbjahre) halbjahr.append(element("option", { value: h, textContent: h }));
-    const hjLabel = element("label", { htmlFor: "BlockungHalbjahr", textContent: "Halbjahr " });
+    const f = d.formular;
+    const halbjahr = element("select", { id: f.halbjahr.id });
+    for (const h of f.halbjahr.werte) halbjahr.append(element("option", { value: h, textContent: h }));
+    halbjahr.value = f.halbjahr.vorgabe;
+    const hjLabel = element("label", { htmlFor: halbjahr.id, textContent: `${f.halbjahr.beschriftung} ` });
     hjLabel.append(halbjahr);
-    const datei = element("input", { type: "file", id: "BlockungEinstellungenDatei", accept: ".json,application/json" });
-    const dateiLabel = element("label", { htmlFor: datei.id, textContent: "Regeln (Blockung.json) " });
+    const datei = element("input", { type: "file", id: f.datei.id, accept: ".json,application/json" });
+    this.datei = datei;
+    const dateiLabel = element("label", { htmlFor: datei.id, textContent: `${f.datei.beschriftung} ` });
     dateiLabel.append(datei);
     datei.addEventListener("change", () => {
-      const f = datei.files?.[0];
-      if (!f) {
+      const gewaehlt = datei.files?.[0];
+      if (!gewaehlt) {
         this.einstellungen = null;
         return;
       }
-      void f.text().then((text) => {
-        this.einstellungen = { name: f.name, text };
-      });
+      void gewaehlt
+        .slice(0, d.dateiHoechstens + 1)
+        .text()
+        .then((text) => this.einstellungenUebernehmen({ text, groesse: gewaehlt.size }, false));
     });
-    form.append(
-      hjLabel,
-      Zahlfeld("BlockungSchienen", "Schienen", 12, 1, 40),
-      Zahlfeld("BlockungMaxGroesse", "Höchstens je Kurs", 28, 1, 1000),
-      Zahlfeld("BlockungZielGroesse", "Ziel je Kurs (0: aus dem Höchstwert)", 0, 0, 1000),
-      Zahlfeld("BlockungZeit", "Rechenzeit in Sekunden", 10, 1, 3600),
-      dateiLabel,
-    );
+    form.append(hjLabel, ...f.zahlen.map((z) => Zahlfeld(z.id, z.beschriftung, z.vorgabe, z.min, z.max)), dateiLabel);
 
     this.start = Knopf("BlockungStartBut", "Blocken", "Verteilt die Kurse auf Schienen und die Schüler auf die Kurse");
     this.stopp = Knopf("BlockungStoppBut", "Anhalten", "Hält den Löser an; der beste Plan bis dahin bleibt");
@@ -207,7 +215,26 @@ export class Blockungsseite {
     return Number(e?.value ?? 0);
   }
   private halbjahr(): string {
-    return this.rahmen.querySelector<HTMLSelectElement>("#BlockungHalbjahr")?.value ?? "EF.1";
+    const h = this.d.formular.halbjahr;
+    return this.rahmen.querySelector<HTMLSelectElement>(`#${h.id}`)?.value ?? h.vorgabe;
+  }
+
+  // A settings file (beside the year group when it is opened, or chosen in the
+  // form) fills the form and holds for the next runs; one that cannot be used
+  // is named, and the runs refuse it as the program does. null: none (the
+  // form's defaults again, for a year group without one).
+  einstellungenUebernehmen(datei: Einstellungsdatei | null, mitDateiwahl = true): void {
+    if (mitDateiwahl) this.datei.value = "";
+    const vorgaben: Record<string, string | number> = { [this.d.formular.halbjahr.id]: this.d.formular.halbjahr.vorgabe };
+    for (const z of this.d.formular.zahlen) vorgaben[z.id] = z.vorgabe;
+    const gelesen = datei ? this.d.einstellungenLesen(datei.text, datei.groesse) : null;
+    if (gelesen?.fehler) this.d.meldung(gelesen.fehler);
+    this.einstellungen = datei && gelesen ? { text: datei.text, fehler: gelesen.fehler } : null;
+    // What the file leaves out has the default, as in the program.
+    for (const [id, w] of Object.entries({ ...vorgaben, ...(gelesen?.werte ?? {}) })) {
+      const e = this.rahmen.querySelector<HTMLInputElement | HTMLSelectElement>(`#${id}`);
+      if (e) e.value = String(w);
+    }
   }
 
   laeuft(): boolean {
@@ -276,19 +303,27 @@ export class Blockungsseite {
       this.workerBeenden();
       lauf.ende(null);
     }
-    this.zeit = Math.max(1, Math.round(this.wert("BlockungZeit")));
+    if (this.einstellungen?.fehler) {
+      this.d.meldung(this.einstellungen.fehler);
+      return null;
+    }
+    // Each number by the program's option, or into the settings by its key.
+    const zahlen: string[] = [];
+    const werte: Record<string, number> = {};
+    for (const z of this.d.formular.zahlen) {
+      const w = Math.round(this.wert(z.id));
+      if (z.option) zahlen.push(z.option, String(w));
+      else werte[z.schluessel] = w;
+      // The progress bar runs over the time the program was given.
+      if (z.id === this.d.formular.zeit) this.zeit = Math.max(1, w);
+    }
     const auftrag: BlockungsAuftrag = {
       args: [
         "--blockung",
         "--json",
-        "--halbjahr",
+        this.d.formular.halbjahr.option,
         this.halbjahr(),
-        "--schienen",
-        String(Math.round(this.wert("BlockungSchienen"))),
-        "--max-kursgroesse",
-        String(Math.round(this.wert("BlockungMaxGroesse"))),
-        "--zeit",
-        String(this.zeit),
+        ...zahlen,
         "--kurslisten",
         "/aus/kurslisten",
         "--kurs42",
@@ -298,7 +333,7 @@ export class Blockungsseite {
       dateien: dateienUnter(this.d.fs, this.d.wurzel),
       einstellungen: this.einstellungen ? { pfad: "/einstellungen/Blockung.json", text: this.einstellungen.text } : null,
       fest: [...this.fest].map(([kurs, schiene]) => ({ kurs, schiene })),
-      ziel: Math.round(this.wert("BlockungZielGroesse")),
+      werte,
       stand: null,
     };
     this.letzterAuftrag = auftrag;

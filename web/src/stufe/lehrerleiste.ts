@@ -178,6 +178,25 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
     }
   };
 
+  const blockungsseiteHolen = async () => {
+    const { Blockungsseite } = await import("./blockung");
+    if (!blockungsseite) {
+      const regeln = a.modul.stufenregeln();
+      blockungsseite = new Blockungsseite({
+        fs: a.modul.FS,
+        wurzel: a.wurzel,
+        herunterladen: (name, bytes, typ) => DateiAblegen(name, bytes, typ),
+        meldung: (text) => void MeldungZeigen(text),
+        formular: a.modul.blockungsformular(),
+        einstellungenLesen: (text, groesse) => a.modul.blockungseinstellungen(text, groesse),
+        dateiHoechstens: regeln.blockungsdateiHoechstens,
+      });
+      (document.getElementById("fenster") ?? document.body).appendChild(blockungsseite.rahmen);
+      (window as unknown as { kurslotseBlockung: unknown }).kurslotseBlockung = blockungsseite;
+    }
+    return blockungsseite;
+  };
+
   oeffnen.addEventListener("click", () =>
     beschaeftigt(oeffnen, async () => {
       if (!(await seite.oeffnen()) || !seite.ordner) return;
@@ -191,6 +210,9 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       ordnerLab.textContent = hinweise.length ? `${o.anzeigename} (${hinweise.join("; ")})` : o.anzeigename;
       for (const k of [auswertung, csv, zip, blockung]) k.disabled = false;
       fenster.rahmen.hidden = true;
+      // The blocking's settings beside the student files fill its form (a year
+      // group without them: the defaults again).
+      if (o.blockung || blockungsseite) (await blockungsseiteHolen()).einstellungenUebernehmen(o.blockung);
     }),
   );
   auswertung.addEventListener("click", () =>
@@ -206,20 +228,10 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   // The blocking's part of the page comes when it is first opened.
   blockung.addEventListener("click", () =>
     beschaeftigt(blockung, async () => {
-      const { Blockungsseite } = await import("./blockung");
-      if (!blockungsseite) {
-        blockungsseite = new Blockungsseite({
-          fs: a.modul.FS,
-          wurzel: a.wurzel,
-          herunterladen: (name, bytes, typ) => DateiAblegen(name, bytes, typ),
-          meldung: (text) => void MeldungZeigen(text),
-        });
-        (document.getElementById("fenster") ?? document.body).appendChild(blockungsseite.rahmen);
-        (window as unknown as { kurslotseBlockung: unknown }).kurslotseBlockung = blockungsseite;
-      }
-      blockungsseite.rahmen.hidden = false;
-      blockungsseite.rahmen.querySelector<HTMLElement>("#BlockungStartBut")?.focus();
-      if (document.body.classList.contains("klein")) blockungsseite.rahmen.scrollIntoView({ block: "start" });
+      const b = await blockungsseiteHolen();
+      b.rahmen.hidden = false;
+      b.rahmen.querySelector<HTMLElement>("#BlockungStartBut")?.focus();
+      if (document.body.classList.contains("klein")) b.rahmen.scrollIntoView({ block: "start" });
     }),
   );
   drucken.addEventListener("click", () => {

@@ -14,6 +14,9 @@ export interface Ordnerregeln {
   pruefen: Dateipruefung;
   ohneStufenordner(gewaehlt: string): string;
   leererOrdner: string;
+  // The blocking's settings file beside the student files, and its largest size.
+  blockungsdatei: string;
+  blockungsdateiHoechstens: number;
 }
 
 export interface Stufendatei {
@@ -36,6 +39,18 @@ export interface Stufenordner {
   schreiben(name: string, bytes: Uint8Array): Promise<boolean>;
   // German messages on files left out (too large, unreadable); the others are read.
   fehler: string[];
+  // The blocking's settings file beside the student files: its start (no more
+  // than it may hold) and its size; null when there is none.
+  blockung: Blockungsdatei | null;
+}
+
+export interface Blockungsdatei {
+  text: string;
+  groesse: number;
+}
+
+async function blockungLesen(f: File, r: Ordnerregeln): Promise<Blockungsdatei> {
+  return { text: await f.slice(0, r.blockungsdateiHoechstens + 1).text(), groesse: f.size };
 }
 
 // Hands a file to the browser (download or save dialog): false when it did not take it.
@@ -161,7 +176,12 @@ export async function ausOrdnergriff(
 ): Promise<Stufenordner> {
   const ef = await efGriff(gewaehlt, r);
   const griffe: Dateigriff[] = [];
-  for await (const e of ef.values()) if (e.kind === "file" && wirdGelesen(e.name, r)) griffe.push(e);
+  let blockung: Blockungsdatei | null = null;
+  for await (const e of ef.values()) {
+    if (e.kind !== "file") continue;
+    if (wirdGelesen(e.name, r)) griffe.push(e);
+    else if (gleicherName(e.name, r.blockungsdatei)) blockung = await blockungLesen(await e.getFile(), r);
+  }
   const benannt = mitLogikNamen(griffe, (g) => g.name, r);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
@@ -181,6 +201,7 @@ export async function ausOrdnergriff(
     efAnzeige: ef === gewaehlt ? gewaehlt.name : `${gewaehlt.name}/${ef.name}`,
     dateien,
     fehler,
+    blockung,
     schreibbar,
     async schreiben(name: string, bytes: Uint8Array) {
       if (!schreibbar) return herunterladen(name, bytes);
@@ -241,6 +262,12 @@ export async function ausDateiliste(
   const benannt = mitLogikNamen(gelesen, eigenerName, r);
   const dateien: Stufendatei[] = [];
   const fehler: string[] = [];
+  const blockungsdatei = alle.find((f) => {
+    const t = teile(f);
+    const imEf = mitEf ? efTeil(t) !== undefined : t.length === 2;
+    return imEf && gleicherName(t.at(-1) ?? "", r.blockungsdatei);
+  });
+  const blockung = blockungsdatei ? await blockungLesen(blockungsdatei, r) : null;
   fortschritt(0, benannt.length);
   for (const [i, { datei: f, name }] of benannt.entries()) {
     const bytes = await einlesen(name, () => Promise.resolve(f), r.pruefen, fehler);
@@ -253,6 +280,7 @@ export async function ausDateiliste(
     efAnzeige: mitEf ? `${wurzel}/${efName}` : wurzel,
     dateien,
     fehler,
+    blockung,
     schreibbar: false,
     schreiben: herunterladen,
   };
