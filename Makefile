@@ -48,7 +48,7 @@ build-san:
 # keeps a second run cheap.
 build-release:
 	cmake -S . -B $(BUILD_REL) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=Release -DKL_UI=OFF -DKL_BENCH=OFF
-	cmake --build $(BUILD_REL) -j $(JOBS) --target kl_core kl_check kl_grades kl_files kl_sheet kl_anwendung kl_stufe anwendung_pruefung_test
+	cmake --build $(BUILD_REL) -j $(JOBS) --target kl_core kl_check kl_grades kl_files kl_sheet kl_anwendung kl_stufe kl_blockung anwendung_pruefung_test
 
 build-fuzz:
 	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) $(NATIV_CACHE) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
