@@ -271,6 +271,7 @@ public:
         fs::create_directories(kAusgabe);
         fs::create_directories(kStufe);
         stufe_.Arbeitsverzeichnis = kStufe;
+        a_.wahlhilfeSpaeter = true;
         a_.Starten(Datum{tag, monat, jahr}, kBildschirmBreite, kBildschirmHoehe, kDezimaltrenner);
         // The guidance as the student left it in this browser (on when never switched).
         if (const auto an = dienste_.EinstellungLesen(HinweiseEinstellung); an && *an == "false")
@@ -354,6 +355,10 @@ public:
 
     // Whether leaving now would lose work no file has.
     bool Geaendert() { return aenderungen_.Geaendert(p_); }
+
+    // The guidance of the last change, computed once the page has shown the
+    // change itself; false when nothing was due (then nothing changed).
+    bool HinweiseNachziehen() { return a_.WahlhilfeNachziehen(); }
 
     // Per message of the guidance's list (in its order), the main-window
     // controls it concerns: the small-screen layout shows each message under
@@ -635,6 +640,7 @@ EMSCRIPTEN_BINDINGS(kurslotse) {
         .function("rueckfrage", &Kurslotse::Rueckfrage)
         .function("fensterplatz", &Kurslotse::Fensterplatz)
         .function("geaendert", &Kurslotse::Geaendert)
+        .function("hinweiseNachziehen", &Kurslotse::HinweiseNachziehen)
         .function("wahlhilfeOrte", &Kurslotse::WahlhilfeOrte)
         .function("antwortGeben", &Kurslotse::AntwortGeben)
         .function("bildschirm", &Kurslotse::Bildschirm)

@@ -89,6 +89,7 @@ const zweiter = [];
 const malen = [];
 const uebertragen = [];
 const wahlen = [];
+const hinweise = [];
 const pruefen = [];
 for (let r = 0; r < RUNDEN; ++r) {
   const profil = mkdtempSync(join(tmpdir(), "kurslotse-mobil-"));
@@ -117,22 +118,29 @@ for (let r = 0; r < RUNDEN; ++r) {
   zweiter.push(zwei.bereit);
   stufenZweiter.push(zwei.stufen);
 
-  // One row choice until shown, on the throttled processor: change, logic, mirror, layout.
-  wahlen.push(
-    ...(await page.evaluate(async () => {
-      const sel = document.querySelector("#WahlWa1 select");
-      const t = [];
-      for (let i = 0; i < 40; ++i) {
-        const a = performance.now();
-        sel.selectedIndex = 1 + (i % Math.max(1, sel.options.length - 1));
-        sel.dispatchEvent(new Event("change"));
-        void document.body.offsetHeight;
-        t.push(performance.now() - a);
-        await new Promise((f) => requestAnimationFrame(() => f()));
-      }
-      return t;
-    })),
-  );
+  // One row choice until shown, on the throttled processor: change, logic, mirror, layout;
+  // then until the guidance that follows it is shown too. A student's taps are
+  // further apart than that, so each choice starts on a page at rest.
+  await page.waitForSelector("body.fertig", { timeout: 120000 });
+  const gemessen = await page.evaluate(async () => {
+    const sel = document.querySelector("#WahlWa1 select");
+    const t = [];
+    const h = [];
+    for (let i = 0; i < 40; ++i) {
+      const a = performance.now();
+      sel.selectedIndex = 1 + (i % Math.max(1, sel.options.length - 1));
+      sel.dispatchEvent(new Event("change"));
+      void document.body.offsetHeight;
+      t.push(performance.now() - a);
+      await window.kurslotse.hinweise;
+      void document.body.offsetHeight;
+      h.push(performance.now() - a);
+      await new Promise((f) => requestAnimationFrame(() => f()));
+    }
+    return { t, h };
+  });
+  wahlen.push(...gemessen.t);
+  hinweise.push(...gemessen.h);
   pruefen.push(
     await page.evaluate(() => {
       const a = performance.now();
@@ -158,4 +166,5 @@ console.log(`| erster Besuch: erstes Bild | – | ${z(Median(malen))} ms |`);
 console.log(`| erster Besuch: übertragen bis bedienbar | – | ${z(Median(uebertragen) / 1e3)} kB |`);
 console.log(`| zweiter Besuch bis bedienbar | < 1 s | ${z(Median(zweiter))} / ${z(Groesstes(zweiter))} ms |`);
 console.log(`| eine Zeilenwahl bis zur Anzeige | < 50 ms | ${z(Median(wahlen), 1)} / ${z(Groesstes(wahlen), 1)} ms |`);
+console.log(`| dieselbe Zeilenwahl, bis auch ihre Hinweise stehen | – | ${z(Median(hinweise), 1)} / ${z(Groesstes(hinweise), 1)} ms |`);
 console.log(`| „Laufbahn Prüfen“ bis zum Bericht | – | ${z(Median(pruefen), 1)} / ${z(Groesstes(pruefen), 1)} ms |`);

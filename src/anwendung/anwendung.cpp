@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "anwendung/ereignistabellen.h"
 #include "core/raster.h"
@@ -86,7 +87,20 @@ void Anwendung::Starten(Datum heute, int bildschirmBreite, int bildschirmHoehe, 
     HauptfensterErzeugen(planer, heute, bildschirmBreite, bildschirmHoehe, dezimaltrenner);
     // Created once at program start: other screens scale by the width ratio alone.
     PruefFensterErzeugen(pruef, bildschirmBreite, bildschirmHoehe, PruefEntwurfInnenBreite, PruefEntwurfInnenHoehe);
+    WahlhilfeNachAenderung();
+}
+
+void Anwendung::WahlhilfeNachAenderung() {
+    if (wahlhilfeSpaeter)
+        wahlhilfeFaellig_ = true;
+    else
+        WahlhilfeAnzeigen();
+}
+
+bool Anwendung::WahlhilfeNachziehen() {
+    if (!std::exchange(wahlhilfeFaellig_, false)) return false;
     WahlhilfeAnzeigen();
+    return true;
 }
 
 void Anwendung::WahlhilfeAnzeigen() {
@@ -141,6 +155,9 @@ void Anwendung::WahlhilfeAnzeigen() {
 bool Anwendung::Senden(std::string_view fenster, std::string_view steuer, EreignisArt art, const Eingabe& wert) {
     const Ereignistabelle tabelle = EreignistabelleVon(fenster);
     if (tabelle.empty()) return false;
+    // An event never acts on guidance that is still due (its proposal, its
+    // list): the front end's later turn may not have come yet.
+    WahlhilfeNachziehen();
     if (!steuer.empty()) {
         Steuerelement* s = Steuer(fenster, steuer);
         if (s == nullptr || !EingabeUebernehmen(*s, wert)) return false;
@@ -154,7 +171,7 @@ bool Anwendung::Senden(std::string_view fenster, std::string_view steuer, Ereign
         const bool eigene =
             steuer == "WahlhilfeBut" || steuer == "WahlhilfeListe" || steuer == "WahlhilfeSchliessenBut";
         if ((fenster == FensterHaupt && !eigene) || (fenster == FensterInfo && steuer == "HinweiseKasten"))
-            WahlhilfeAnzeigen();
+            WahlhilfeNachAenderung();
     } catch (const std::exception& e) {
         dienste.Fehler(fenster, e.what());
     }

@@ -83,6 +83,13 @@ public:
     // items and the repair proposal into the main window's view; with the
     // switch off all of it hidden and cleared.
     void WahlhilfeAnzeigen();
+    // Where set (the page), an event only marks the guidance as due and the
+    // front end brings it up to date with WahlhilfeNachziehen once the change
+    // itself is on the screen: on a slow phone trying every item of every list
+    // costs more than the event, and the student should see the choice first.
+    bool wahlhilfeSpaeter = false;
+    // Brings a due guidance up to date; false when none was due.
+    bool WahlhilfeNachziehen();
     // The messages shown in WahlhilfeListe (rule indices) and the proposal's choices.
     struct WahlhilfeStand {
         std::vector<int> meldungen;
@@ -102,6 +109,12 @@ public:
     Notenberechnung noten;
     AuswahlAnsicht auswahl;
     InfoAnsicht info;
+
+private:
+    // A change of the path or the switch after which the guidance is computed
+    // again: at once, or marked as due where it follows later.
+    void WahlhilfeNachAenderung();
+    bool wahlhilfeFaellig_ = false;
 };
 
 }  // namespace kl

@@ -391,5 +391,39 @@ TEST_F(Programm, AusgeschaltetIstDasHauptfensterWieOhneWahlhilfe) {
     EXPECT_FALSE(p.v.WahlNW2.eintragHinweise.empty());
 }
 
+// Deferred (as in the page), an event leaves the guidance as it was until the
+// front end asks for it; then it is what the immediate guidance shows. An event
+// that comes first (the proposal's button) acts on the guidance of the path it sees.
+TEST_F(Programm, NachgezogeneWahlhilfeGleichtDerSofortigen) {
+    Planer p2;
+    StufenDaten s2;
+    Protokoll d2;
+    Anwendung a2{p2, s2, d2};
+    a2.wahlhilfeSpaeter = true;
+    a2.Starten({15, 3, 2026}, 1280, 800, ',');
+    EXPECT_FALSE(p2.v.WahlhilfeBut.sichtbar) << "vor dem ersten Nachziehen";
+    EXPECT_TRUE(a2.WahlhilfeNachziehen());
+    EXPECT_FALSE(a2.WahlhilfeNachziehen()) << "nichts mehr fällig";
+    for (Anwendung* x : {&a, &a2}) {
+        test::Laufbahnbau b(*x);
+        test::GueltigeLaufbahnWaehlen(b);
+    }
+    ASSERT_TRUE(a2.WahlhilfeNachziehen());
+    std::vector<std::string> anders;
+    p.v.FuerAlle([&](std::string_view n, const Steuerelement& s) {
+        if (!Gleich(s, *p2.v.Finde(n))) anders.emplace_back(n);
+    });
+    EXPECT_TRUE(anders.empty()) << anders.front();
+
+    // A conflict, and at once the proposal's button: it applies the proposal for this path.
+    for (Anwendung* x : {&a, &a2}) test::Laufbahnbau(*x).Fach(RasterTyp::NW2, FachTyp::Bi);
+    EXPECT_EQ(p2.v.WahlhilfeBut.text, "Laufbahn gültig") << "noch der Stand vor der letzten Wahl";
+    EXPECT_NE(p.v.WahlhilfeBut.text, p2.v.WahlhilfeBut.text);
+    ASSERT_TRUE(a2.Senden(FensterHaupt, "VorschlagBut", EreignisArt::Klick));
+    EXPECT_EQ(p2.z.Fach(RasterTyp::NW2), FachTyp::Ch);
+    ASSERT_TRUE(a2.WahlhilfeNachziehen());
+    EXPECT_EQ(p2.v.WahlhilfeBut.text, "Laufbahn gültig");
+}
+
 }  // namespace
 }  // namespace kl

@@ -229,6 +229,7 @@ export interface Kurslotse {
   rueckfrage(fenster: string, steuer: string, art: string): Rueckfrage | null;
   fensterplatz(fenster: string): Fensterplatz | null;
   geaendert(): boolean;
+  hinweiseNachziehen(): boolean;
   // Per message of the guidance's list, the main-window controls it concerns.
   wahlhilfeOrte(): string[][];
   antwortGeben(ja: boolean): void;

@@ -167,11 +167,39 @@ async function Start(): Promise<void> {
     senden: () => ({ ok: false, meldungen: [], fokus: null, dialog: "", frage: null }),
     aktualisieren: () => undefined,
     ressourcen: Promise.resolve(),
+    hinweise: Promise.resolve(),
   };
 
   // The small-screen layout, once the windows are built (below).
   let klein: KleineAnsicht | null = null;
+  // The guidance tries every item of every list after a change: on a phone that
+  // costs more than the change itself, so it runs after the change is painted
+  // (the next frame, then a task of its own) and several quick changes share one run.
+  let hinweiseFertig: (() => void) | null = null;
+  let nachziehen = false;
+  const hinweiseEinplanen = () => {
+    if (hinweiseFertig || nachziehen) return;
+    seite.hinweise = new Promise<void>((fertig) => {
+      hinweiseFertig = fertig;
+    });
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        const fertig = hinweiseFertig;
+        hinweiseFertig = null;
+        nachziehen = true;
+        try {
+          if (k.hinweiseNachziehen()) seite.aktualisieren();
+        } finally {
+          nachziehen = false;
+          fertig?.();
+        }
+      }, 0),
+    );
+  };
+  const NAMEN = k.fensternamen();
+  let restBauen = () => {};
   const nachEreignis = (a: Antwort) => {
+    if (NAMEN.some((n) => n !== HAUPT && !seite.fenster.has(n) && k.sichtbar(n))) restBauen();
     for (const f of seite.fenster.values()) f.Aktualisieren(k);
     klein?.LeereVerbergen();
     klein?.HinweiseZeigen(k);
@@ -202,6 +230,7 @@ async function Start(): Promise<void> {
       seite.meldungen.push(m.text);
       void MeldungZeigen(m.text, m.titel);
     }
+    hinweiseEinplanen();
   };
   seite.aktualisieren = () => nachEreignis({ ok: true, meldungen: [], fokus: null, dialog: "", frage: null });
 
@@ -287,38 +316,48 @@ async function Start(): Promise<void> {
   buehne.appendChild(ebene);
   const gezeigt = new Set<string>();
   const sperren = new Map<string, HTMLElement>();
-  for (const name of k.fensternamen()) {
-    if (name === HAUPT) continue;
-    const b = k.beschreibung(name)!;
-    const r = Rahmen(k.fenstertitel(name) || b.titel, name, () => {
-      k.geschlossen(name);
-      seite.aktualisieren();
-    });
-    if (b.modal) {
-      // A modal window keeps the main window from taking input while it is open.
-      const sperre = document.createElement("div");
-      sperre.className = "modal-sperre";
-      sperre.hidden = true;
-      sperre.style.width = `${haupt.beschreibung.breite}px`;
-      sperre.style.height = `${haupt.beschreibung.hoehe}px`;
-      ebene.appendChild(sperre);
-      sperren.set(name, sperre);
+  // Only the main window is built before the student can start: the others
+  // (check, info centre, grades, chooser) follow in a task of their own once
+  // the first screen is usable, or at once when an event opens one earlier.
+  let restGebaut = false;
+  restBauen = () => {
+    if (restGebaut) return;
+    restGebaut = true;
+    for (const name of NAMEN) {
+      if (name === HAUPT) continue;
+      const b = k.beschreibung(name)!;
+      const r = Rahmen(k.fenstertitel(name) || b.titel, name, () => {
+        k.geschlossen(name);
+        seite.aktualisieren();
+      });
+      if (b.modal) {
+        // A modal window keeps the main window from taking input while it is open.
+        const sperre = document.createElement("div");
+        sperre.className = "modal-sperre";
+        sperre.hidden = true;
+        sperre.style.width = `${haupt.beschreibung.breite}px`;
+        sperre.style.height = `${haupt.beschreibung.hoehe}px`;
+        ebene.appendChild(sperre);
+        sperren.set(name, sperre);
+      }
+      if (b.modal) r.setAttribute("aria-modal", "true");
+      ebene.appendChild(r);
+      seite.rahmen.set(name, r);
+      const f = new Fenster(b, weiter, r);
+      seite.fenster.set(name, f);
+      f.Aktualisieren(k, true);
     }
-    if (b.modal) r.setAttribute("aria-modal", "true");
-    ebene.appendChild(r);
-    seite.rahmen.set(name, r);
-    seite.fenster.set(name, new Fenster(b, weiter, r));
-  }
+    // The info texts arrive while the student plans; the page does not wait for them.
+    seite.ressourcen = Promise.all([...seite.fenster.values()].map((f) => f.RessourcenLaden())).then(() => {
+      performance.mark("kl:ressourcen");
+    });
+    seite.ressourcen.catch((e: unknown) => {
+      console.error(e);
+      void MeldungZeigen(`Die Infotexte konnten nicht geladen werden: ${String(e)}`);
+    });
+    NotenflaecheEinrichten(seite);
+  };
   performance.mark("kl:gebaut");
-  // The info texts arrive while the student starts planning; the page does not wait for them.
-  seite.ressourcen = Promise.all([...seite.fenster.values()].map((f) => f.RessourcenLaden())).then(() => {
-    performance.mark("kl:ressourcen");
-  });
-  seite.ressourcen.catch((e: unknown) => {
-    console.error(e);
-    void MeldungZeigen(`Die Infotexte konnten nicht geladen werden: ${String(e)}`);
-  });
-  NotenflaecheEinrichten(seite);
   // A dropped file is opened as through "Öffnen", after the same question.
   AblageEinrichten((d) =>
     nachFrage(HAUPT, OEFFNEN, "klick", () => {
@@ -368,6 +407,8 @@ async function Start(): Promise<void> {
     ev.returnValue = "";
   });
   if (IstLehrerseite() && lehrermodul) {
+    // Teachers work with every window from the start (chooser, scan panel).
+    restBauen();
     const { LehrerleisteEinrichten } = await import("./stufe/lehrerleiste");
     lehrer = LehrerleisteEinrichten({
       modul: lehrermodul,
@@ -389,6 +430,27 @@ async function Start(): Promise<void> {
   (window as unknown as { kurslotse: Seite }).kurslotse = seite;
   document.body.classList.add("bereit");
   performance.mark("kl:bereit");
+  // The rest once this screen is painted; "fertig" when it and the first
+  // guidance are in (what the page's tests wait for).
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      // The manifest and the tab's icon serve installing and the tab, not the
+      // first screen: announced only now, their bytes never share a slow line
+      // with the module's.
+      for (const [rel, href] of [
+        ["manifest", "manifest.webmanifest"],
+        ["icon", "bilder/symbol-192.png"],
+      ] as const) {
+        const l = document.createElement("link");
+        l.rel = rel;
+        l.href = href;
+        document.head.appendChild(l);
+      }
+      restBauen();
+      seite.aktualisieren();
+      void seite.hinweise.then(() => document.body.classList.add("fertig"));
+    }, 0),
+  );
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(() => undefined);

@@ -14,4 +14,7 @@ export interface Seite {
   aktualisieren(): void;
   // Settles when the texts from resource files (the info centre) are in their controls.
   ressourcen: Promise<void>;
+  // Settles once the guidance of the last change is on the screen (it follows
+  // the change in a task of its own).
+  hinweise: Promise<void>;
 }
