@@ -434,18 +434,12 @@ async function Start(): Promise<void> {
   // guidance are in (what the page's tests wait for).
   requestAnimationFrame(() =>
     setTimeout(() => {
-      // The manifest and the tab's icon serve installing and the tab, not the
-      // first screen: announced only now, their bytes never share a slow line
-      // with the module's.
-      for (const [rel, href] of [
-        ["manifest", "manifest.webmanifest"],
-        ["icon", "bilder/symbol-192.png"],
-      ] as const) {
-        const l = document.createElement("link");
-        l.rel = rel;
-        l.href = href;
-        document.head.appendChild(l);
-      }
+      // The manifest (and the icons it names) serve installing, not the first
+      // screen: announced only now, its bytes never share a slow line with the module's.
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = "manifest.webmanifest";
+      document.head.appendChild(manifest);
       restBauen();
       seite.aktualisieren();
       void seite.hinweise.then(() => document.body.classList.add("fertig"));

@@ -28,7 +28,9 @@ self.addEventListener("fetch", (e) => {
   const spaeter = BEI_BEDARF.some((d) => new URL(d, self.registration.scope).pathname === url.pathname);
   e.respondWith(
     caches.open(STAND).then((c) =>
-      c.match(e.request, { ignoreSearch: true }).then((treffer) => {
+      // Only a query (the teachers' "?lehrer") needs the slower match that
+      // looks past it; every other file is found by its address alone.
+      c.match(e.request, { ignoreSearch: url.search !== "" }).then((treffer) => {
         if (treffer) return treffer;
         return fetch(e.request).then((antwort) => {
           if (spaeter && antwort.ok) c.put(e.request, antwort.clone()).catch(() => undefined);
