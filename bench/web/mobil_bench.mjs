@@ -67,17 +67,17 @@ async function Seite(browser) {
   return { page, cdp, bytes: () => bytes };
 }
 
-// Navigation start until the planner is ready (its controls built and wired), and the first paint.
+// Navigation start until the first screen can be used (the main window built, wired and mirrored), and the first paint.
 async function Besuch(page) {
   await page.goto(origin, { waitUntil: "load", timeout: 120000 });
-  await page.waitForSelector("body.bereit", { timeout: 120000 });
+  await page.waitForSelector("body.bedienbar", { timeout: 120000 });
   return page.evaluate(() => {
     const m = (n) => performance.getEntriesByName(n)[0]?.startTime ?? NaN;
     return {
-      bereit: m("kl:bereit"),
+      bereit: m("kl:bedienbar"),
       malen: m("first-contentful-paint"),
       // Where the time goes: script started / module loaded and compiled / windows built / ready.
-      stufen: [m("kl:start"), m("kl:modul") - m("kl:start"), m("kl:gebaut") - m("kl:modul"), m("kl:bereit") - m("kl:gebaut")],
+      stufen: [m("kl:start"), m("kl:modul") - m("kl:start"), m("kl:gebaut") - m("kl:modul"), m("kl:bedienbar") - m("kl:gebaut")],
     };
   });
 }
@@ -121,7 +121,7 @@ for (let r = 0; r < RUNDEN; ++r) {
   // One row choice until shown, on the throttled processor: change, logic, mirror, layout;
   // then until the guidance that follows it is shown too. A student's taps are
   // further apart than that, so each choice starts on a page at rest.
-  await page.waitForSelector("body.fertig", { timeout: 120000 });
+  await page.waitForSelector("body.bereit", { timeout: 120000 });
   const gemessen = await page.evaluate(async () => {
     const sel = document.querySelector("#WahlWa1 select");
     const t = [];
@@ -160,7 +160,7 @@ console.log("| Messung | Ziel | Ergebnis |");
 console.log("|---|---|---|");
 console.log(`| erster Besuch bis bedienbar | < 3 s | ${z(Median(erster))} / ${z(Groesstes(erster))} ms |`);
 const Stufen = (l) => [0, 1, 2, 3].map((i) => z(Median(l.map((s) => s[i])))).join(" / ");
-console.log(`| erster Besuch: Skript startet / Modul geladen und übersetzt / Fenster gebaut / bis bereit | – | ${Stufen(stufenErster)} ms |`);
+console.log(`| erster Besuch: Skript startet / Modul geladen und übersetzt / Fenster gebaut / bis bedienbar | – | ${Stufen(stufenErster)} ms |`);
 console.log(`| zweiter Besuch: dieselben Stufen | – | ${Stufen(stufenZweiter)} ms |`);
 console.log(`| erster Besuch: erstes Bild | – | ${z(Median(malen))} ms |`);
 console.log(`| erster Besuch: übertragen bis bedienbar | – | ${z(Median(uebertragen) / 1e3)} kB |`);

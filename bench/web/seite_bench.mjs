@@ -143,7 +143,7 @@ for (const [name, schritte] of ZUSTAENDE) {
   const p = await browser.newPage();
   await p.setViewport({ width: 1280, height: 800 });
   await p.goto(origin, { waitUntil: "load" });
-  await p.waitForSelector("body.fertig");
+  await p.waitForSelector("body.bereit");
   await p.evaluate((schritte) => {
     for (const [steuer, text] of schritte) {
       if (text === undefined) {

@@ -44,7 +44,7 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.goto(`http://127.0.0.1:${server.address().port}/?lehrer`);
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   await page.evaluate(async (liste) => {
     const wurzel = await navigator.storage.getDirectory();
     for await (const n of wurzel.keys()) await wurzel.removeEntry(n, { recursive: true });

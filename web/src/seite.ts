@@ -428,10 +428,10 @@ async function Start(): Promise<void> {
   for (const f of seite.fenster.values()) f.Aktualisieren(k, true);
   seite.aktualisieren();
   (window as unknown as { kurslotse: Seite }).kurslotse = seite;
-  document.body.classList.add("bereit");
-  performance.mark("kl:bereit");
-  // The rest once this screen is painted; "fertig" when it and the first
-  // guidance are in (what the page's tests wait for).
+  // The first screen can be used: "bedienbar". The rest follows once it is
+  // painted; "bereit" when every window is built and the first guidance shown.
+  document.body.classList.add("bedienbar");
+  performance.mark("kl:bedienbar");
   requestAnimationFrame(() =>
     setTimeout(() => {
       // The manifest (and the icons it names) serve installing, not the first
@@ -442,7 +442,10 @@ async function Start(): Promise<void> {
       document.head.appendChild(manifest);
       restBauen();
       seite.aktualisieren();
-      void seite.hinweise.then(() => document.body.classList.add("fertig"));
+      void seite.hinweise.then(() => {
+        document.body.classList.add("bereit");
+        performance.mark("kl:bereit");
+      });
     }, 0),
   );
 

@@ -78,7 +78,7 @@ async function NeueSeite(pfad = "/", schirm = SCHIRM) {
   });
   page.on("pageerror", (e) => konsole.push(String(e)));
   await page.goto(origin + pfad, { waitUntil: "load" });
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   await page.evaluate(() => window.kurslotse.ressourcen);
   // axe through the debugging protocol: the page's content security policy stays as it is.
   await page.evaluate(axe.source);

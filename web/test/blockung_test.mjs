@@ -76,7 +76,7 @@ try {
     if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
   });
   await page.goto(`${ursprung}/?lehrer`);
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   await page.evaluate(async (dateien) => {
     const wurzel = await navigator.storage.getDirectory();
     for await (const n of wurzel.keys()) await wurzel.removeEntry(n, { recursive: true });

@@ -114,7 +114,7 @@ async function NeueSeite(g) {
   const ablegen = (ordner) => cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ordner, eventsEnabled: true });
   await ablegen(ablage);
   await page.goto(origin + "/", { waitUntil: "load" });
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   await page.evaluate(() => document.fonts.ready);
   // The page the keys go to (the browser types into the page in front only).
   await page.bringToFront();
@@ -465,7 +465,7 @@ await Fall("Die Wahl der Ansicht bleibt, der Knopf wechselt sie; nach dem Drehen
   assert.deepEqual(doppelt, []);
   await OhneQuerRollen(page, "klassisch auf dem Telefon");
   await page.reload({ waitUntil: "load" });
-  await page.waitForSelector("body.fertig");
+  await page.waitForSelector("body.bereit");
   assert.equal(await page.evaluate(() => document.body.classList.contains("klein")), false, "Wahl nicht gemerkt");
   // Rotated to landscape and back: the same scale as at the start.
   const massstab = async () => {

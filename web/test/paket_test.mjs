@@ -138,7 +138,7 @@ http {
     // Leaving with a change asks first; the reloads below leave.
     page.on("dialog", (d) => void d.accept());
     await page.goto(basis, { waitUntil: "load" });
-    await page.waitForSelector("body.fertig", { timeout: 60000 });
+    await page.waitForSelector("body.bereit", { timeout: 60000 });
     const seiteKopf = antworten.get(basis);
     assert.ok(seiteKopf, "keine Antwort für die Seite");
     assert.match(seiteKopf["content-security-policy"] ?? "", /default-src 'self'.*frame-ancestors 'self'/);
@@ -153,14 +153,14 @@ http {
     // Offline after the first visit: the server gone, the page comes again.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
     await page.reload({ waitUntil: "load" });
-    await page.waitForSelector("body.fertig");
+    await page.waitForSelector("body.bereit");
     assert.ok(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), "Service Worker steuert die Seite nicht");
     nginx.kill("SIGTERM");
     await new Promise((f) => nginx.once("exit", f));
     nginx = null;
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: "load" });
-    await page.waitForSelector("body.fertig", { timeout: 30000 });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
     await page.select("#WahlFS1 select", "Englisch (ab 5)");
     assert.equal(await page.$eval("#FS11", (e) => e.value), "Englisch");
     assert.deepEqual(konsole, []);

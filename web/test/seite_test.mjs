@@ -113,7 +113,7 @@ async function NeueSeite() {
   const cdp = await browser.target().createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: ablage, eventsEnabled: true });
   await page.goto(origin + "/", { waitUntil: "load" });
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   return { page, ablage, dialoge };
 }
 
@@ -552,7 +552,7 @@ await Fall("Speichern zählt erst, wenn die Datei geschrieben ist; abgebrochen b
   const verlassen = async () => {
     const vorher = dialoge.length;
     await page.reload({ waitUntil: "load" });
-    await page.waitForSelector("body.fertig", { timeout: 30000 });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
     return dialoge.slice(vorher);
   };
   const ruhe = () => new Promise((r) => setTimeout(r, 300));
@@ -1056,12 +1056,12 @@ await Fall("Fenster an ihrem Platz und nicht modal, Tab-Folge, Rückfragen vor d
   assert.deepEqual(dialoge, []);
   await page.reload({ waitUntil: "load" });
   assert.deepEqual(dialoge, ["beforeunload"]);
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   await Spielen(page, PLANUNG.slice(0, 2));
   await page.click("#Button5");
   await page.reload({ waitUntil: "load" });
   assert.deepEqual(dialoge, ["beforeunload"], "keine Frage nach dem Speichern");
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
 
   // Opening over unsaved work: the desktop's three answers, "Speichern" first.
   assert.ok(gespeichert, "keine gespeicherte Datei aus dem ersten Fall");
@@ -1096,7 +1096,7 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
   const { page } = await NeueSeite();
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
   await page.reload({ waitUntil: "load" });
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   assert.ok(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), "Service Worker steuert die Seite nicht");
 
   // The manifest: linked, free of errors, its icons there in their sizes.
@@ -1149,7 +1149,7 @@ await Fall("Ohne Netz nach dem ersten Besuch, installierbar; eine abgelegte Date
   page.on("requestfailed", (r) => fehlgeschlagen.push(r.url()));
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
   assert.ok(await page.$("#WahlNW1"), "Hauptfenster fehlt ohne Netz");
   assert.deepEqual(fehlgeschlagen, []);
 
@@ -1180,7 +1180,7 @@ await Fall("Service Worker löscht nur die eigenen älteren Caches", async () =>
     const fremde = ["andere-app-v1", "kurslotse-notizen", "workbox-precache-v2"];
     await page.evaluate((namen) => Promise.all(namen.map((n) => caches.open(n))), [alt, ...fremde]);
     await page.goto(origin + "/", { waitUntil: "load" });
-    await page.waitForSelector("body.fertig", { timeout: 30000 });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
     await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 10000 });
     const namen = await page.evaluate(() => caches.keys());
@@ -1257,7 +1257,7 @@ await Fall("Modul: einmal geladen, schon beim Laden übersetzt; scheitert das, l
     page.on("pageerror", (e) => konsole.push(String(e)));
     if (vorher) await page.evaluateOnNewDocument(vorher);
     await page.goto(origin + "/", { waitUntil: "load" });
-    await page.waitForSelector("body.fertig", { timeout: 30000 });
+    await page.waitForSelector("body.bereit", { timeout: 30000 });
     const genommen = await page.evaluate(async () => {
       const m = await window.kurslotseWasm?.modul.catch(() => null);
       return m instanceof WebAssembly.Module;

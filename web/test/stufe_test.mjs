@@ -96,7 +96,7 @@ try {
     if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
   });
   await page.goto(`${ursprung}/?lehrer`);
-  await page.waitForSelector("body.fertig", { timeout: 30000 });
+  await page.waitForSelector("body.bereit", { timeout: 30000 });
 
   // The year group in the origin-private file system; the folder dialog hands it over.
   await page.evaluate(async (dateien) => {
@@ -378,7 +378,7 @@ try {
   });
   nurLesen.on("pageerror", (e) => fehler.push(String(e)));
   await nurLesen.goto(`${ursprung}/?lehrer`);
-  await nurLesen.waitForSelector("body.fertig", { timeout: 30000 });
+  await nurLesen.waitForSelector("body.bereit", { timeout: 30000 });
   await nurLesen.evaluate(() => {
     window.showDirectoryPicker = undefined;
     window.gespeichert = [];
@@ -456,7 +456,7 @@ try {
   });
   formenSeite.on("pageerror", (e) => fehler.push(String(e)));
   await formenSeite.goto(`${ursprung}/?lehrer`);
-  await formenSeite.waitForSelector("body.fertig", { timeout: 30000 });
+  await formenSeite.waitForSelector("body.bereit", { timeout: 30000 });
   await formenSeite.evaluate(() => {
     window.showDirectoryPicker = undefined;
   });
@@ -519,7 +519,7 @@ try {
   });
   grossSeite.on("pageerror", (e) => fehler.push(String(e)));
   await grossSeite.goto(`${ursprung}/?lehrer`);
-  await grossSeite.waitForSelector("body.fertig", { timeout: 30000 });
+  await grossSeite.waitForSelector("body.bereit", { timeout: 30000 });
   await grossSeite.evaluate(() => {
     window.showDirectoryPicker = undefined;
     // As a file on a share that went away or a locked file: the browser refuses its bytes.
