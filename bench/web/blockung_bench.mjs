@@ -21,6 +21,8 @@ if (!site || !build) {
   process.exit(2);
 }
 const ZEIT = Number(process.env.KL_BLOCKUNG_ZEIT ?? 60);
+// KL_BLOCKUNG_FALL: only the year groups whose name starts with it ("EF.1").
+const NUR = process.env.KL_BLOCKUNG_FALL ?? "";
 const FAELLE = [
   { name: "EF.1, 150 Schüler, 12 Schienen", schueler: 150, halbjahr: "EF.1", schienen: 12 },
   { name: "Q1.1, 137 Schüler mit LKs, 14 Schienen", schueler: 137, halbjahr: "Q1.1", schienen: 14 },
@@ -37,7 +39,7 @@ const browser = await puppeteer.launch({
   ],
 });
 try {
-  for (const f of FAELLE) {
+  for (const f of FAELLE.filter((x) => x.name.startsWith(NUR))) {
     const tmp = mkdtempSync(join(tmpdir(), "kl-blockung-bench-"));
     // The same generator and seed as the native benchmark.
     execFileSync(join(build, "tests/blockung/blockung_jahrgang_schreiben"), [join(tmp, "stufe"), String(f.schueler), "7"]);
