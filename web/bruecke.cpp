@@ -88,77 +88,148 @@ bool Gleich(const Steuerelement& a, const Steuerelement& b) {
            a.farbe == b.farbe && a.schriftfarbe == b.schriftfarbe && a.eintragHinweise == b.eintragHinweise;
 }
 
-val BeschreibungJs(const FensterBeschreibung& b) {
+// A description goes to the page as one JSON text that the browser parses:
+// built property by property across the bridge (some 9 000 calls for the main
+// window) it cost a throttled phone 0.14 s of its start.
+void JsonText(std::string& o, std::string_view t) {
+    o += '"';
+    for (const char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            o += '\\';
+            o += c;
+        } else if (u < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            o += "\\u00";
+            o += kHex[u >> 4];
+            o += kHex[u & 15];
+        } else {
+            o += c;
+        }
+    }
+    o += '"';
+}
+
+// One JSON object, its fields written in order.
+class JsonObjekt {
+public:
+    explicit JsonObjekt(std::string& o) : o_(o) { o_ += '{'; }
+    ~JsonObjekt() { o_ += '}'; }
+    JsonObjekt(const JsonObjekt&) = delete;
+    JsonObjekt& operator=(const JsonObjekt&) = delete;
+    // The field's name; its value follows.
+    std::string& Feld(std::string_view name) {
+        o_ += erstes_ ? "\"" : ",\"";
+        erstes_ = false;
+        o_ += name;
+        o_ += "\":";
+        return o_;
+    }
+    void Text(std::string_view name, std::string_view t) { JsonText(Feld(name), t); }
+    void Zahl(std::string_view name, int z) { Feld(name) += std::to_string(z); }
+    void Wahr(std::string_view name, bool w) { Feld(name) += w ? "true" : "false"; }
+    void Texte(std::string_view name, const std::vector<std::string>& l) {
+        std::string& o = Feld(name);
+        o += '[';
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (i > 0) o += ',';
+            JsonText(o, l[i]);
+        }
+        o += ']';
+    }
+    void Farbe(std::string_view name, const std::optional<kl::Farbe>& f) {
+        if (!f) {
+            Feld(name) += "null";
+            return;
+        }
+        JsonObjekt x(Feld(name));
+        x.Zahl("r", f->r);
+        x.Zahl("g", f->g);
+        x.Zahl("b", f->b);
+        x.Zahl("system", static_cast<int>(f->system));
+    }
+    void Schrift(std::string_view name, const kl::Schrift& s) {
+        JsonObjekt x(Feld(name));
+        x.Text("familie", s.familie);
+        x.Zahl("pixel", s.pixel);
+        x.Wahr("fett", s.fett);
+    }
+
+private:
+    std::string& o_;
+    bool erstes_ = true;
+};
+
+std::string BeschreibungJson(const FensterBeschreibung& b) {
     static constexpr const char* kArten[] = {"Label", "Knopf", "Auswahl", "Kasten", "Feld",
                                              "Memo",  "Liste", "Tafel",   "Bild",   "Zeichenflaeche"};
     static constexpr const char* kFokus[] = {"Tab", "Klick", "Keiner"};
     static constexpr const char* kRollen[] = {"Bedarf", "Immer", "Keine"};
-    auto schrift = [](const Schrift& s) {
-        val o = val::object();
-        o.set("familie", s.familie);
-        o.set("pixel", s.pixel);
-        o.set("fett", s.fett);
-        return o;
-    };
-    val o = val::object();
-    o.set("name", b.name);
-    o.set("titel", b.titel);
-    o.set("breite", b.breite);
-    o.set("hoehe", b.hoehe);
-    o.set("schrift", schrift(b.schrift));
-    o.set("farbe", b.farbe ? FarbeJs(*b.farbe) : val::null());
-    o.set("modal", b.modal);
-    val liste = val::array();
-    for (const SteuerBeschreibung& s : b.steuer) {
-        val e = val::object();
-        e.set("name", s.name);
-        e.set("art", std::string(kArten[static_cast<int>(s.art)]));
-        e.set("eltern", s.eltern);
-        e.set("x", s.x);
-        e.set("y", s.y);
-        e.set("breite", s.breite);
-        e.set("hoehe", s.hoehe);
-        e.set("schrift", schrift(s.schrift));
-        e.set("farbe", s.farbe ? FarbeJs(*s.farbe) : val::null());
-        e.set("schriftfarbe", s.schriftfarbe ? FarbeJs(*s.schriftfarbe) : val::null());
-        e.set("text", s.text);
-        e.set("hinweis", s.hinweis);
-        e.set("sichtbar", s.sichtbar);
-        e.set("aktiv", s.aktiv);
-        e.set("markiert", s.markiert);
-        e.set("eintraege", Feld(s.eintraege));
-        e.set("nurLesen", s.nurLesen);
-        e.set("editierbar", s.editierbar);
-        e.set("fokus", std::string(kFokus[static_cast<int>(s.fokus)]));
-        e.set("rahmen", s.rahmen);
-        e.set("rollbalken", std::string(kRollen[static_cast<int>(s.rollbalken)]));
-        e.set("umbruch", s.umbruch);
-        e.set("bild", s.bild);
-        e.set("ressource", s.ressource);
-        e.set("tabFolge", s.tabFolge);
-        val klein = val::object();
-        klein.set("gruppe", s.klein.gruppe);
-        klein.set("zeile", s.klein.zeile);
-        klein.set("spalte", s.klein.spalte);
-        e.set("klein", klein);
-        val z = val::object();
-        z.set("name", s.zugang.name);
-        z.set("beschreibung", s.zugang.beschreibung);
-        z.set("beschriftung", Feld(s.zugang.beschriftung));
-        z.set("zeile", s.zugang.zeile);
-        z.set("spalte", s.zugang.spalte);
-        z.set("meldet", s.zugang.meldet);
-        e.set("zugang", z);
-        liste.call<void>("push", e);
+    std::string t;
+    {
+        JsonObjekt o(t);
+        o.Text("name", b.name);
+        o.Text("titel", b.titel);
+        o.Zahl("breite", b.breite);
+        o.Zahl("hoehe", b.hoehe);
+        o.Schrift("schrift", b.schrift);
+        o.Farbe("farbe", b.farbe);
+        o.Wahr("modal", b.modal);
+        std::string& liste = o.Feld("steuer");
+        liste += '[';
+        for (std::size_t i = 0; i < b.steuer.size(); ++i) {
+            const SteuerBeschreibung& s = b.steuer[i];
+            if (i > 0) liste += ',';
+            JsonObjekt e(liste);
+            e.Text("name", s.name);
+            e.Text("art", kArten[static_cast<int>(s.art)]);
+            e.Text("eltern", s.eltern);
+            e.Zahl("x", s.x);
+            e.Zahl("y", s.y);
+            e.Zahl("breite", s.breite);
+            e.Zahl("hoehe", s.hoehe);
+            e.Schrift("schrift", s.schrift);
+            e.Farbe("farbe", s.farbe);
+            e.Farbe("schriftfarbe", s.schriftfarbe);
+            e.Text("text", s.text);
+            e.Text("hinweis", s.hinweis);
+            e.Wahr("sichtbar", s.sichtbar);
+            e.Wahr("aktiv", s.aktiv);
+            e.Wahr("markiert", s.markiert);
+            e.Texte("eintraege", s.eintraege);
+            e.Wahr("nurLesen", s.nurLesen);
+            e.Wahr("editierbar", s.editierbar);
+            e.Text("fokus", kFokus[static_cast<int>(s.fokus)]);
+            e.Wahr("rahmen", s.rahmen);
+            e.Text("rollbalken", kRollen[static_cast<int>(s.rollbalken)]);
+            e.Wahr("umbruch", s.umbruch);
+            e.Text("bild", s.bild);
+            e.Text("ressource", s.ressource);
+            e.Zahl("tabFolge", s.tabFolge);
+            {
+                JsonObjekt k(e.Feld("klein"));
+                k.Text("gruppe", s.klein.gruppe);
+                k.Zahl("zeile", s.klein.zeile);
+                k.Zahl("spalte", s.klein.spalte);
+            }
+            JsonObjekt z(e.Feld("zugang"));
+            z.Text("name", s.zugang.name);
+            z.Text("beschreibung", s.zugang.beschreibung);
+            z.Texte("beschriftung", s.zugang.beschriftung);
+            z.Zahl("zeile", s.zugang.zeile);
+            z.Zahl("spalte", s.zugang.spalte);
+            z.Wahr("meldet", s.zugang.meldet);
+        }
+        liste += ']';
+        {
+            JsonObjekt tabelle(o.Feld("tabelle"));
+            tabelle.Text("name", b.tabelle.name);
+            tabelle.Texte("spalten", b.tabelle.spalten);
+            tabelle.Texte("zeilen", b.tabelle.zeilen);
+        }
+        o.Texte("gruppen", b.gruppen);
     }
-    o.set("steuer", liste);
-    val tabelle = val::object();
-    tabelle.set("name", b.tabelle.name);
-    tabelle.set("spalten", Feld(b.tabelle.spalten));
-    tabelle.set("zeilen", Feld(b.tabelle.zeilen));
-    o.set("tabelle", tabelle);
-    o.set("gruppen", Feld(b.gruppen));
-    return o;
+    return t;
 }
 
 // What the platform does for the logic, the page's way: the page has already
@@ -385,7 +456,7 @@ public:
 
     val Beschreibung(const std::string& fenster) const {
         const FensterBeschreibung* b = kl::Beschreibung(fenster);
-        return b ? BeschreibungJs(*b) : val::null();
+        return b ? val::global("JSON").call<val>("parse", BeschreibungJson(*b)) : val::null();
     }
     // The names the page needs before any event: the main window and its "Öffnen".
     val Rollen() const {
