@@ -442,6 +442,7 @@ await Fall("Tastatur: ganze Planung ohne Maus, jeder Name aus dem Baum, Bericht 
     assert.equal(await page.$eval(`#${steuer} select`, (e) => e.value), text, steuer);
   }
   // The guidance's status after the last choice is read out.
+  await page.evaluate(() => window.kurslotse.hinweise);
   const status = await page.$eval("#WahlhilfeBut", (e) => e.textContent);
   assert.ok(status, "kein Status der Hinweise");
   const gelesen = await page.evaluate(() => window.vorgelesen);

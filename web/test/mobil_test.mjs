@@ -170,7 +170,10 @@ async function Tippen(page, auswahl, tippen = true) {
   assert.ok(lage.sichtbar, `${auswahl} nicht sichtbar`);
   assert.ok(lage.drauf, `${auswahl} nicht auf dem Bildschirm`);
   assert.ok(lage.frei, `${auswahl} verdeckt von ${lage.oben}`);
-  if (tippen) await e.tap();
+  if (tippen) {
+    await e.tap();
+    await page.evaluate(() => window.kurslotse?.hinweise);
+  }
 }
 
 // A choice box: where a finger reaches it, its item picked as in the phone's
@@ -181,6 +184,8 @@ async function Waehlen(page, steuer, text) {
   await Tippen(page, sel, false);
   const gewaehlt = await page.select(sel, text);
   assert.deepEqual(gewaehlt, [text], `${steuer}: "${text}" nicht wählbar`);
+  // The guidance follows the choice a moment later, as a student sees it.
+  await page.evaluate(() => window.kurslotse.hinweise);
 }
 
 const T = (steuer, text) => ({ art: "T", steuer, text });

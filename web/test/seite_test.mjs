@@ -453,6 +453,7 @@ await Fall("Wahlhinweise der Seite wie kurslotse-stufe --json --wahlhinweise", a
   let markiert = 0;
   for (const [name, schritte] of zustaende) {
     await Spielen(page, schritte);
+    await page.evaluate(() => window.kurslotse.hinweise);
     const tool = Wahlhilfe(await page.evaluate(() => Array.from(window.kurslotse.k.satz())));
     const listen = tool.Wahlhilfe.Wahlhinweise;
     assert.ok(listen.length > 10, `${name}: ${listen.length} Listen`);
@@ -499,6 +500,7 @@ await Fall("Schalter „Hinweise beim Wählen“ bleibt gemerkt", async () => {
     await p.waitForFunction(() => !document.querySelector('section[data-fenster="TForm3"]').hidden);
     await p.click(kasten);
     await p.click('section[data-fenster="TForm3"] .schliessen');
+    await p.evaluate(() => window.kurslotse.hinweise);
   };
   const zustand = async (p) => ({
     an: await p.$eval(kasten, (e) => e.checked),
