@@ -1,5 +1,6 @@
 // The course that replaces art or music in Q2, by value: the texts of the
-// main window's cell, the sheet and the grade table (kmersatz.def).
+// main window's cell, the sheet and the grade table (kmersatz.def; the box's
+// own texts are kKMErsatzTexte, from the same rows).
 #pragma once
 
 #include <array>
@@ -21,7 +22,7 @@ struct KMErsatzZeile {
 };
 
 inline constexpr std::array<KMErsatzZeile, 4> kKMErsatzZeilen{{
-#define KL_KMERSATZ(wert, gewaehlt, gezeigt, zettel, name, kurz, fach) \
+#define KL_KMERSATZ(wert, box, gewaehlt, gezeigt, zettel, name, kurz, fach) \
     {KMErsatzTyp::wert, gewaehlt, gezeigt, zettel, name, kurz, FachTyp::fach},
 #include "core/kmersatz.def"
 #undef KL_KMERSATZ

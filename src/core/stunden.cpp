@@ -395,12 +395,11 @@ namespace {
 // (the pass then ends after a complete recomputation).
 bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
     auto& s = d.Std60;
-    const FachTyp wa1 = z.Fach(RasterTyp::Wa1);
     const bool weiter = Wa1Weiter(z);
-    const bool neuFS = NeuFS(z);
+    const bool neueFSWa1 = Wa1NeueFSWeiter(z);
 
     // 1. EF base; a language begun in EF has one more lesson.
-    if (neuFS || IstNeueFS(wa1) || IstNeueFS(z.Fach(RasterTyp::Wa2)) || IstNeueFS(z.Fach(RasterTyp::VK1))) {
+    if (NeueFSInEinerEFZeile(z)) {
         d.StdEF = 34;
         s[1] = s[2] = 26;
     } else {
@@ -455,8 +454,7 @@ bool StundenDurchgang(LaufbahnZustand& z, char t, Abgeleitet& d) {
     }
 
     // 4. A new language continued into the qualification phase.
-    const bool neueFSWa1 = IstNeueFS(wa1) && weiter;
-    if (neuFS || neueFSWa1) {
+    if (NeueFSInQ1(z)) {
         d.StdDiffQ += 2;
         d.StdQ1 += 1;
         d.StdQ2 += 1;

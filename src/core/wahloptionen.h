@@ -1,9 +1,9 @@
 // The option fields of a course path as named values over the byte the file
-// stores, each with the text its box shows, and the questions that combine
-// them ("does the first elective continue into Q1?"). The file border converts
-// bytes to these types without checking: a value beyond the names loads, is
-// saved again as it was and answers every question below with "no", as the
-// bare byte did. Texts of the boxes that are not an option value stay with the
+// stores, each with the text its box shows; the questions on them ("does the
+// first elective continue into Q1?") are in laufbahnfragen.h. The file border
+// converts bytes to these types without checking: a value beyond the names
+// loads, is saved again as it was and answers every question with "no", as
+// the bare byte did. Texts of the boxes that are not an option value stay with the
 // box's handler.
 #pragma once
 
@@ -84,11 +84,12 @@ inline constexpr std::array<OptionsText<SchwerpunktArtTyp>, 2> kSchwerpunktTexte
     {SchwerpunktArtTyp::Naturwissenschaft, "Naturwissenschaftlicher Schwerpunkt"},
     {SchwerpunktArtTyp::Fremdsprache, "Fremdsprachlicher Schwerpunkt"},
 }};
+// The art/music box: its texts are the first column of the replacement's rows,
+// beside the other places that name each value.
 inline constexpr std::array<OptionsText<KMErsatzTyp>, 4> kKMErsatzTexte{{
-    {KMErsatzTyp::Keiner, "Ku./Mu. bleibt"},
-    {KMErsatzTyp::Literatur, "Literatur"},
-    {KMErsatzTyp::Vokalpraxis, "vok.prak. GK"},
-    {KMErsatzTyp::Instrumental, "inst.prak. GK"},
+#define KL_KMERSATZ(wert, box, ...) {KMErsatzTyp::wert, box},
+#include "core/kmersatz.def"
+#undef KL_KMERSATZ
 }};
 inline constexpr std::array<OptionsText<VK12Typ>, 2> kVK12Texte{{
     {VK12Typ::Ja, "ja"},
@@ -142,29 +143,5 @@ constexpr OptionsTreffer<E> OptionAusText(const std::array<OptionsText<E>, N>& t
 
 // The text of "no drop" in the three deselection boxes.
 inline constexpr std::string_view kKeineAbwahl = OptionText(kAbwahlTexte, AbwahlTyp::Keine);
-
-// Questions on single options. Each answers "no" for a byte beyond the names.
-
-// The first elective goes on into Q1 and Q2 ("Wahlfach", "Pro.ku. + Wa.fa.").
-constexpr bool Wa1Weiter(PKArtTyp a) { return a == PKArtTyp::Wahlfach || a == PKArtTyp::Beides; }
-// A project course is taken in Q1 ("Projektkurs", "Pro.ku. + Wa.fa.").
-constexpr bool PKInQ1(PKArtTyp a) { return a == PKArtTyp::Projektkurs || a == PKArtTyp::Beides; }
-// A course dropped at all, and dropped before Q2 (after Q1.1 or Q1.2).
-constexpr bool Abgewaehlt(AbwahlTyp a) {
-    return a == AbwahlTyp::NachQ11 || a == AbwahlTyp::NachQ12 || a == AbwahlTyp::NachQ21;
-}
-constexpr bool VorQ2Abgewaehlt(AbwahlTyp a) { return a == AbwahlTyp::NachQ11 || a == AbwahlTyp::NachQ12; }
-// The last Q half-year a dropped course is taken in, 1 = Q1.1 .. 3 = Q2.1 (ask Abgewaehlt first).
-constexpr int LetztesQHalbjahr(AbwahlTyp a) { return Byte(a); }
-// Art or music is replaced in Q2 (literature, vocal or instrumental course).
-constexpr bool KMErsetzt(KMErsatzTyp a) {
-    return a == KMErsatzTyp::Literatur || a == KMErsatzTyp::Vokalpraxis || a == KMErsatzTyp::Instrumental;
-}
-// Row Wa2 holds an elective: every option but two in-depth courses.
-constexpr bool Wa2IstWahlfach(VK10ArtTyp a) {
-    return a == VK10ArtTyp::KeinVK11 || a == VK10ArtTyp::KeinVK12 || a == VK10ArtTyp::EinVK;
-}
-// Row VK1 holds an in-depth course (one or two in-depth courses).
-constexpr bool VK1IstVertiefung(VK10ArtTyp a) { return a == VK10ArtTyp::EinVK || a == VK10ArtTyp::ZweiVK; }
 
 }  // namespace kl

@@ -165,17 +165,14 @@ void BerechnungVorbereiten(LaufbahnZustand& z, const Abgeleitet& d, const Arbeit
             }
         }
     }
-    auto abwahl = [&](int e, int abSlot) {
+    // The Q half-years (slot = half-year - 2) after the last one taken.
+    auto abwahl = [&](int e, int letztes) {
         if (e > n) return;
-        for (int slot = abSlot; slot <= 4; ++slot) NichtBelegt(s, e, slot);
+        for (int h = letztes + 1; h <= 6; ++h) NichtBelegt(s, e, h - 2);
     };
-    if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(EintragEt, 3);
-    if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(EintragEt, 4);
-    if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(EintragKM, 3);
-    if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(EintragKM, 4);
-    if (Wa1Weiter(z)) {
-        if (Abgewaehlt(z.AbwahlWa1)) abwahl(EintragWa1OderPK, LetztesQHalbjahr(z.AbwahlWa1) + 1);
-    }
+    abwahl(EintragEt, LetztesHalbjahrOhneQ11(z.AbwahlEt));
+    abwahl(EintragKM, LetztesHalbjahrOhneQ11(z.AbwahlKM));
+    if (Wa1Weiter(z)) abwahl(EintragWa1OderPK, LetztesHalbjahr(z.AbwahlWa1));
     if (ErsatzfachAn(z) && z.Fach(RasterTyp::Sp) == FachTyp::leer) {
         for (int h = std::max(3, z.ErsatzfachVon); h <= std::min(6, z.ErsatzfachBis); ++h)
             NichtBelegt(s, EintragSp, h - 2);

@@ -31,13 +31,6 @@ unsigned Bereich(int von, int bis) {
 }
 constexpr unsigned kAlle = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6);
 
-// Half-years 5 and 6 minus a deselection after Q1.2 (2) or Q2.1 (3).
-unsigned Q2NachAbwahl(AbwahlTyp abwahl) {
-    if (abwahl == AbwahlTyp::NachQ12) return 0;
-    if (abwahl == AbwahlTyp::NachQ21) return Bit(5);
-    return Bit(5) | Bit(6);
-}
-
 void Anhaengen(std::vector<Zeilenkurs>& v, int raster, FachTyp f, unsigned halbjahre) {
     if (f == FachTyp::leer || halbjahre == 0) return;
     v.push_back({raster, f, {Name(f), Rang(f), halbjahre}});
@@ -61,10 +54,10 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
     Anhaengen(v, r(RasterTyp::Sp), z.Fach(RasterTyp::Sp), ersatz);
 
     Anhaengen(v, r(RasterTyp::GW), z.Fach(RasterTyp::GW), kAlle);
-    Anhaengen(v, r(RasterTyp::Et), z.Fach(RasterTyp::Et), Bereich(1, 4) | Q2NachAbwahl(z.AbwahlEt));
+    Anhaengen(v, r(RasterTyp::Et), z.Fach(RasterTyp::Et), Bereich(1, LetztesHalbjahrOhneQ11(z.AbwahlEt)));
 
     // Art or music; in Q2 the replacement course when one is chosen.
-    const unsigned kmQ2 = Q2NachAbwahl(z.AbwahlKM);
+    const unsigned kmQ2 = Bereich(5, LetztesHalbjahrOhneQ11(z.AbwahlKM));
     if (z.KMErsatzQ2 == KMErsatzTyp::Keiner) {
         Anhaengen(v, r(RasterTyp::KM), z.Fach(RasterTyp::KM), Bereich(1, 4) | kmQ2);
     } else {
@@ -78,25 +71,8 @@ std::vector<Zeilenkurs> Zeilenkurse(const LaufbahnZustand& z, const Abgeleitet& 
         }
     }
 
-    unsigned wa1 = Bereich(1, 2);
-    if (Wa1Weiter(z)) {
-        // A byte beyond the options counts as no deselection.
-        switch (GueltigOder(z.AbwahlWa1, AbwahlTyp::Keine)) {
-            case AbwahlTyp::NachQ11:
-                wa1 |= Bit(3);
-                break;
-            case AbwahlTyp::NachQ12:
-                wa1 |= Bereich(3, 4);
-                break;
-            case AbwahlTyp::NachQ21:
-                wa1 |= Bereich(3, 5);
-                break;
-            case AbwahlTyp::Keine:
-                wa1 |= Bereich(3, 6);
-                break;
-        }
-    }
-    Anhaengen(v, r(RasterTyp::Wa1), z.Fach(RasterTyp::Wa1), wa1);
+    Anhaengen(v, r(RasterTyp::Wa1), z.Fach(RasterTyp::Wa1),
+              Bereich(1, Wa1Weiter(z) ? LetztesHalbjahr(z.AbwahlWa1) : 2));
 
     const bool wa2NurEF1 = Wa2NachEF1Abgewaehlt(z);
     Anhaengen(v, r(RasterTyp::Wa2), z.Fach(RasterTyp::Wa2), wa2NurEF1 ? Bit(1) : Bereich(1, 2));
@@ -274,10 +250,12 @@ Statistik StatistikBilden(const std::vector<SchuelerErgebnis>& schueler) {
                 abwahl(2, "1. Wahlfach", 1 + LetztesQHalbjahr(z.AbwahlWa1),
                        OptionText(kAbwahlTexte, z.AbwahlWa1).data(), z.Fach(RasterTyp::Wa1));
         }
-        if (z.AbwahlEt == AbwahlTyp::NachQ12) abwahl(3, "Ethisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::Et));
-        if (z.AbwahlEt == AbwahlTyp::NachQ21) abwahl(3, "Ethisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::Et));
-        if (z.AbwahlKM == AbwahlTyp::NachQ12) abwahl(4, "Künstlerisches Fach", 3, "nach Q1.2", z.Fach(RasterTyp::KM));
-        if (z.AbwahlKM == AbwahlTyp::NachQ21) abwahl(4, "Künstlerisches Fach", 4, "nach Q2.1", z.Fach(RasterTyp::KM));
+        if (AbgewaehltNachQ1(z.AbwahlEt))
+            abwahl(3, "Ethisches Fach", 1 + LetztesQHalbjahr(z.AbwahlEt), OptionText(kAbwahlTexte, z.AbwahlEt).data(),
+                   z.Fach(RasterTyp::Et));
+        if (AbgewaehltNachQ1(z.AbwahlKM))
+            abwahl(4, "Künstlerisches Fach", 1 + LetztesQHalbjahr(z.AbwahlKM),
+                   OptionText(kAbwahlTexte, z.AbwahlKM).data(), z.Fach(RasterTyp::KM));
     }
 
     for (const auto& [k, n] : belegung) s.Belegung.push_back({k.second, n});

@@ -16,6 +16,7 @@ struct AbwahlFall {
     const char* name;
     std::uint8_t byte;
     bool nachQ1, inQ2, durchQ1, vorQ2;
+    int letztes, letztesOhneQ11;  // last half-year taken, 1 = EF.1 .. 6 = Q2.2
 };
 
 class Abwahlfragen : public ::testing::TestWithParam<AbwahlFall> {};
@@ -27,15 +28,17 @@ TEST_P(Abwahlfragen, EachCountsItsOwnDrops) {
     EXPECT_EQ(InQ2Belegt(a), f.inQ2);
     EXPECT_EQ(DurchQ1Belegt(a), f.durchQ1);
     EXPECT_EQ(VorQ2Abgewaehlt(a), f.vorQ2);
+    EXPECT_EQ(LetztesHalbjahr(a), f.letztes);
+    EXPECT_EQ(LetztesHalbjahrOhneQ11(a), f.letztesOhneQ11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, Abwahlfragen,
-                         ::testing::Values(AbwahlFall{"Keine", 0, false, true, true, false},
-                                           AbwahlFall{"NachQ11", 1, false, false, false, true},
-                                           AbwahlFall{"NachQ12", 2, true, false, true, true},
-                                           AbwahlFall{"NachQ21", 3, true, true, true, false},
+                         ::testing::Values(AbwahlFall{"Keine", 0, false, true, true, false, 6, 6},
+                                           AbwahlFall{"NachQ11", 1, false, false, false, true, 3, 6},
+                                           AbwahlFall{"NachQ12", 2, true, false, true, true, 4, 4},
+                                           AbwahlFall{"NachQ21", 3, true, true, true, false, 5, 5},
                                            // A byte no box writes answers "no" to each.
-                                           AbwahlFall{"Byte7", 7, false, false, false, false}),
+                                           AbwahlFall{"Byte7", 7, false, false, false, false, 6, 6}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // How far a new language reaches: the four questions part exactly where the
@@ -47,6 +50,7 @@ struct NeueFSFall {
     PKArtTyp pk;
     AbwahlTyp abwahlWa1;
     bool inEF, inQ1, inQ2, bisQ22;
+    bool inEinerEFZeile;  // the hours' question, row VK1 counted
 };
 
 class NeueFSReichweite : public ::testing::TestWithParam<NeueFSFall> {};
@@ -61,6 +65,7 @@ TEST_P(NeueFSReichweite, EachQuestionAsksItsReach) {
     EXPECT_EQ(NeueFSInQ1(z), f.inQ1);
     EXPECT_EQ(NeueFSInQ2(z), f.inQ2);
     EXPECT_EQ(NeueFSBisQ22(z), f.bisQ22);
+    EXPECT_EQ(NeueFSInEinerEFZeile(z), f.inEinerEFZeile);
 }
 
 using P = PKArtTyp;
@@ -68,17 +73,22 @@ using A = AbwahlTyp;
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, NeueFSReichweite,
     ::testing::Values(
-        NeueFSFall{"KeineNeue", R::Wa1, FachTyp::F6, P::Wahlfach, A::Keine, false, false, false, false},
-        NeueFSFall{"ErsteFremdsprache", R::FS1, FachTyp::I0, P::Projektkurs, A::Keine, true, true, true, true},
+        NeueFSFall{"KeineNeue", R::Wa1, FachTyp::F6, P::Wahlfach, A::Keine, false, false, false, false, false},
+        NeueFSFall{"ErsteFremdsprache", R::FS1, FachTyp::I0, P::Projektkurs, A::Keine, true, true, true, true, true},
         // Under the sciences focus row FS2 is hidden and counts for nothing.
         NeueFSFall{"FS2OhneSprachschwerpunkt", R::FS2, FachTyp::I1, P::Projektkurs, A::Keine, false, false, false,
-                   false},
-        NeueFSFall{"Wa1NurInEF", R::Wa1, FachTyp::I0, P::Projektkurs, A::Keine, true, false, false, false},
-        NeueFSFall{"Wa1BisQ22", R::Wa1, FachTyp::I0, P::Wahlfach, A::Keine, true, true, true, true},
-        NeueFSFall{"Wa1NachQ21Abgewaehlt", R::Wa1, FachTyp::I0, P::Beides, A::NachQ21, true, true, true, false},
-        NeueFSFall{"Wa1NachQ12Abgewaehlt", R::Wa1, FachTyp::I0, P::Wahlfach, A::NachQ12, true, true, false, false},
-        NeueFSFall{"Wa1NachQ11Abgewaehlt", R::Wa1, FachTyp::I1, P::Wahlfach, A::NachQ11, true, true, false, false},
-        NeueFSFall{"Wa2EndetMitEF", R::Wa2, FachTyp::I1, P::Wahlfach, A::Keine, true, false, false, false}),
+                   false, false},
+        NeueFSFall{"Wa1NurInEF", R::Wa1, FachTyp::I0, P::Projektkurs, A::Keine, true, false, false, false, true},
+        NeueFSFall{"Wa1BisQ22", R::Wa1, FachTyp::I0, P::Wahlfach, A::Keine, true, true, true, true, true},
+        NeueFSFall{"Wa1NachQ21Abgewaehlt", R::Wa1, FachTyp::I0, P::Beides, A::NachQ21, true, true, true, false, true},
+        NeueFSFall{"Wa1NachQ12Abgewaehlt", R::Wa1, FachTyp::I0, P::Wahlfach, A::NachQ12, true, true, false, false,
+                   true},
+        NeueFSFall{"Wa1NachQ11Abgewaehlt", R::Wa1, FachTyp::I1, P::Wahlfach, A::NachQ11, true, true, false, false,
+                   true},
+        // Row VK1 counts for the hours' extra EF lesson only.
+        NeueFSFall{"VK1NurFuerDieStunden", R::VK1, FachTyp::I0, P::Wahlfach, A::Keine, false, false, false, false,
+                   true},
+        NeueFSFall{"Wa2EndetMitEF", R::Wa2, FachTyp::I1, P::Wahlfach, A::Keine, true, false, false, false, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Every value the art/music box offers has its row, in the order of the values.
