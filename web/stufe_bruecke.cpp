@@ -120,6 +120,13 @@ val Koepfe(val zeilen) {
     koepfe.set("art", std::string(stufe::SpalteArt));
     koepfe.set("zeitpunkt", std::string(stufe::SpalteZeitpunkt));
     zeilen.set("koepfe", koepfe);
+    val diagramme = val::object();
+    diagramme.set("nachfrage", std::string(stufe::AbschnittNachfrage));
+    diagramme.set("nachfrageTitel", stufe::NachfrageDiagrammTitel());
+    diagramme.set("lkPaare", std::string(stufe::LKPaareDiagramm));
+    diagramme.set("lkPaareTitel", stufe::LKPaareDiagrammTitel());
+    diagramme.set("lkPaareEcke", stufe::LKPaareDiagrammEcke());
+    zeilen.set("diagramme", diagramme);
     return zeilen;
 }
 
@@ -148,6 +155,7 @@ val StufeAuswertung(const std::string& verzeichnis, int tag, int monat, int jahr
         schueler.set("trenner", std::string(stufe::MeldungenTrenner));
 
         val zeilen = val::object();
+        zeilen.set("stand", stufe::StandText(stichtag));
         zeilen.set("schuelerliste", stufe::SchuelerlisteZeile(e.ListeGelesen, e.NamenslisteZahl));
         zeilen.set("nichtAusgewertet", stufe::NichtAusgewertetZeile(e.NichtAusgewertet));
         zeilen.set("dateien", stufe::DateienZeile(s.Dateien, s.NichtLesbar, s.Gueltig, s.Ungueltig));
@@ -245,6 +253,24 @@ val Blockungseinstellungen(const std::string& text, double groesse) {
     return o;
 }
 
+// The teachers' bar as the tool names it: { fenster: the evaluation window's
+// title, knoepfe: { control name: { text, hinweis } }, csvName, zipName }.
+val Lehrertexte() {
+    val knoepfe = val::object();
+    for (const stufe::Lehrerknopf& k : stufe::LehrerKnoepfe) {
+        val knopf = val::object();
+        knopf.set("text", std::string(k.text));
+        knopf.set("hinweis", std::string(k.hinweis));
+        knoepfe.set(std::string(k.name), knopf);
+    }
+    val o = val::object();
+    o.set("fenster", std::string(stufe::Auswertungsname));
+    o.set("knoepfe", knoepfe);
+    o.set("csvName", stufe::CsvDateiname());
+    o.set("zipName", stufe::ZipDateiname());
+    return o;
+}
+
 // Whether the logic reads a file of that name as a student file.
 bool IstSchuelerdatei(const std::string& name) { return IstAbiDatei(Utf8Pfad(name)); }
 
@@ -260,6 +286,7 @@ EMSCRIPTEN_BINDINGS(kurslotse_stufe) {
     emscripten::function("stufeZettel", &kl::web::StufeZettel);
     emscripten::function("stufeAuswertung", &kl::web::StufeAuswertung);
     emscripten::function("stufenregeln", &kl::web::Stufenregeln);
+    emscripten::function("lehrertexte", &kl::web::Lehrertexte);
     emscripten::function("istSchuelerdatei", &kl::web::IstSchuelerdatei);
     emscripten::function("ohneStufenordner", &kl::web::OhneStufenordner);
     emscripten::function("leererOrdner", &kl::web::LeererOrdner);

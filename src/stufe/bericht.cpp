@@ -8,6 +8,7 @@
 
 #include "anwendung/wahlhilfe.h"
 #include "core/stunden.h"
+#include "files/stufendaten.h"
 #include "files/zeichensatz.h"
 
 namespace kl::stufe {
@@ -403,6 +404,18 @@ std::string NichtAusgewertetZeile(int anzahl) {
            " weitere .abi-Dateien wurden nicht ausgewertet (wie im Lehrermodus höchstens 250 Dateien).";
 }
 
+std::string StandText(Datum stichtag) { return "Stand " + DatumText(stichtag); }
+
+std::string NachfrageDiagrammTitel() { return std::string(AbschnittNachfrage) + " (Schülerzahl)"; }
+std::string LKPaareDiagrammTitel() {
+    return std::string(LKPaareDiagramm) + " (Zeile: " + std::string(SpalteLKA) + ", Spalte: " + std::string(SpalteLKB) +
+           ")";
+}
+std::string LKPaareDiagrammEcke() { return std::string(SpalteLKA) + " ↓  " + std::string(SpalteLKB) + " →"; }
+
+std::string CsvDateiname() { return std::string(Auswertungsname) + ' ' + StufenKurzname(0) + ".csv"; }
+std::string ZipDateiname() { return "Wahlzettel " + StufenKurzname(0) + ".zip"; }
+
 std::string DateienZeile(int dateien, int nichtLesbar, int gueltig, int ungueltig) {
     return "Dateien: " + std::to_string(dateien) + ", nicht lesbar: " + std::to_string(nichtLesbar) +
            ", gültige Laufbahnen: " + std::to_string(gueltig) + ", ungültige Laufbahnen: " + std::to_string(ungueltig);
@@ -415,7 +428,7 @@ std::string ZusatzkursZeile(const std::array<int, 3>& anzahl) {
 
 std::string TextBericht(const StufenErgebnis& e, const Statistik& s, Datum stichtag) {
     std::ostringstream o;
-    o << "Stufenauswertung EF, Stand " << DatumText(stichtag) << "\n";
+    o << Auswertungsname << ' ' << StufenKurzname(0) << ", " << StandText(stichtag) << "\n";
     o << "Verzeichnis: " << Sichtbar(e.Verzeichnis) << "\n";
     o << SchuelerlisteZeile(e.ListeGelesen, e.NamenslisteZahl) << "\n";
     for (const auto& p : e.Probleme) o << "Fehler: " << Sichtbar(p) << "\n";

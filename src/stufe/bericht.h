@@ -18,6 +18,13 @@ namespace kl::stufe {
 // "05.03.2026"
 std::string DatumText(Datum d);
 
+// The report's name: the text report's first line, and the teachers' page's
+// window and button.
+inline constexpr std::string_view Auswertungsname = "Stufenauswertung";
+// "Stand 05.03.2026": the day the figures hold for, in the text report's first
+// line and at the head of the page's evaluation.
+std::string StandText(Datum stichtag);
+
 // Text as it may reach a terminal: bytes that are no UTF-8 become U+FFFD,
 // control characters (escape sequences included) and the direction controls
 // are shown as "\x1B", "\u0085" or "\u202E"; a line break stays one when `zeilenumbruch` is set.
@@ -75,6 +82,32 @@ inline constexpr std::string_view SpalteZeitpunkt = "Zeitpunkt";
 inline constexpr std::string_view AbschnittSchueler = "Schülerinnen und Schüler";
 inline constexpr std::string_view AbschnittStatistik = "Statistik (nur gültige Laufbahnen)";
 inline constexpr std::string_view AbschnittNachfrage = "Kursnachfrage je Fach und Halbjahr";
+// The web page's two charts: each one's name (read out for the picture) and
+// the title it shows on pointing, and the matrix's corner naming its axes.
+std::string NachfrageDiagrammTitel();  // "Kursnachfrage je Fach und Halbjahr (Schülerzahl)"
+inline constexpr std::string_view LKPaareDiagramm = "Leistungskurspaare";
+std::string LKPaareDiagrammTitel();  // "Leistungskurspaare (Zeile: LK A, Spalte: LK B)"
+std::string LKPaareDiagrammEcke();   // "LK A ↓  LK B →"
+
+// The teachers' page's buttons by control name, with their captions and hints.
+struct Lehrerknopf {
+    std::string_view name;
+    std::string_view text;
+    std::string_view hinweis;
+};
+inline constexpr Lehrerknopf LehrerKnoepfe[] = {
+    {"StufeOeffnenBut", "Stufenverzeichnis öffnen",
+     "Wählt das Stufenverzeichnis (den Ordner mit dem Ordner EF, oder EF selbst)"},
+    {"StufenauswertungBut", Auswertungsname, "Wertet alle Laufbahnen der Stufe aus"},
+    {"StufeCsvBut", "CSV herunterladen", "Die Auswertung als Tabelle für die Tabellenkalkulation"},
+    {"StufePdfZipBut", "Wahlzettel als ZIP", "Die Wahlzettel aller gültigen Laufbahnen als PDF-Dateien"},
+    {"StufeBlockungBut", "Blockung", "Verteilt die Kurse eines Halbjahrs auf Schienen"},
+    {"StufeDruckenBut", "Drucken", "Druckt die Stufenauswertung"},
+};
+// The files the page hands to the browser: the CSV report ("Stufenauswertung
+// EF.csv") and the sheets of every valid student in one archive ("Wahlzettel EF.zip").
+std::string CsvDateiname();
+std::string ZipDateiname();
 
 // The student table the web page shows: columns of the CSV report under their
 // headings (the identifier joins two), each with what its cells hold.

@@ -263,6 +263,8 @@ export interface Programmausgabe {
 
 // Lines of the program's text report for the figures of its JSON report.
 export interface Berichtszeilen {
+  // "Stand 05.03.2026", as the text report's first line has it.
+  stand: string;
   schuelerliste: string;
   nichtAusgewertet: string;
   dateien: string;
@@ -286,6 +288,31 @@ export interface Berichtszeilen {
     art: string;
     zeitpunkt: string;
   };
+  // The two charts: each one's name, the title it shows on pointing, the matrix's corner.
+  diagramme: DiagrammTexte;
+}
+export interface DiagrammTexte {
+  nachfrage: string;
+  nachfrageTitel: string;
+  lkPaare: string;
+  lkPaareTitel: string;
+  lkPaareEcke: string;
+}
+
+// The teachers' bar as the tool names it: the evaluation window's title, each
+// button's caption and hint by control name, the names of the two downloads.
+export type Lehrerknopfname =
+  | "StufeOeffnenBut"
+  | "StufenauswertungBut"
+  | "StufeCsvBut"
+  | "StufePdfZipBut"
+  | "StufeBlockungBut"
+  | "StufeDruckenBut";
+export interface Lehrertexte {
+  fenster: string;
+  knoepfe: Record<Lehrerknopfname, { text: string; hinweis: string }>;
+  csvName: string;
+  zipName: string;
 }
 
 // The student table: the CSV report's cells under their headings, and what each column holds.
@@ -383,6 +410,8 @@ export interface Stufenmodul extends Modul {
   // (`text`: at most the allowed start of the file, `groesse`: its size).
   blockungsformular(): Blockungsformular;
   blockungseinstellungen(text: string, groesse: number): Blockungseinstellungen;
+  // The captions, hints and download names of the teachers' bar.
+  lehrertexte(): Lehrertexte;
   // Whether the logic reads a file of that name as a student file.
   istSchuelerdatei(name: string): boolean;
   // The German messages for a folder without the year level's folder, and for one without files.

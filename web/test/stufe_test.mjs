@@ -192,6 +192,12 @@ try {
   };
   const stufeKopf = await page.$eval("#StufeKopf", (e) => e.textContent);
   for (const z of [zeile("Schülerliste: "), zeile("Dateien: ")]) assert.ok(stufeKopf.includes(z), `${z} fehlt in: ${stufeKopf}`);
+  // The report's name and date as the program's first line has them ("Stufenauswertung EF, Stand …").
+  const [berichtsname, stand] = cliText[0].split(", ");
+  assert.ok(stand?.startsWith("Stand "), `Datum im Textbericht: ${cliText[0]}`);
+  assert.ok(stufeKopf.startsWith(`${stand} · `), `${stand} fehlt vorn in: ${stufeKopf}`);
+  const fenstertitel = await page.$eval("#StufenauswertungTitel", (e) => e.textContent);
+  assert.ok(berichtsname.startsWith(`${fenstertitel} `), `Fenstertitel ${fenstertitel} gegen ${berichtsname}`);
   assert.equal(await page.$eval("#StufeZusatzkursAnzahl", (e) => e.textContent), zeile("Schüler mit 0 / 1 / 2 Zusatzkursen: "));
   // The statistics' headings of the text report head the page's tables (the
   // course demand per half-year is a chart and a table of the page's own).

@@ -69,7 +69,7 @@ export function auswertungZeigen(
 
   const kopf = doc.createElement("p");
   kopf.id = "StufeKopf";
-  kopf.textContent = `Stand ${json.Stichtag} · ${zeilen.schuelerliste} · ${zeilen.dateien}`;
+  kopf.textContent = `${zeilen.stand} · ${zeilen.schuelerliste} · ${zeilen.dateien}`;
   teile.push(kopf);
   if (zeilen.nichtAusgewertet) {
     const p = doc.createElement("p");
@@ -86,7 +86,7 @@ export function auswertungZeigen(
   teile.push(ueberschrift(doc, "h3", k.statistik));
   teile.push(ueberschrift(doc, "h4", k.nachfrage));
   const halbjahre = zeilen.halbjahre;
-  teile.push(nachfrageDiagramm(doc, s.Belegung, halbjahre));
+  teile.push(nachfrageDiagramm(doc, s.Belegung, halbjahre, zeilen.diagramme));
   teile.push(
     sortierbareTabelle(
       doc,
@@ -114,7 +114,7 @@ export function auswertungZeigen(
     ),
   );
   teile.push(ueberschrift(doc, "h4", titel("LKPaare")));
-  teile.push(lkMatrix(doc, s.Abiturfaecher, s.LKPaare));
+  teile.push(lkMatrix(doc, s.Abiturfaecher, s.LKPaare, zeilen.diagramme));
   teile.push(
     sortierbareTabelle(
       doc,

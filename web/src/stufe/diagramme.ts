@@ -3,7 +3,7 @@
 // bars, and the advanced-course pairs as a heat map. The numbers are the
 // statistics of the C++ evaluation as they are; only the drawing is done here.
 
-import type { Abiturfach, Belegung, LKPaar } from "../bruecke-typen";
+import type { Abiturfach, Belegung, DiagrammTexte, LKPaar } from "../bruecke-typen";
 
 const SVG = "http://www.w3.org/2000/svg";
 
@@ -36,7 +36,12 @@ export function achsenschritt(max: number): number {
 }
 
 // Grouped bars: per subject one bar for each half-year with the number of students taking it.
-export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre: string[]): SVGSVGElement {
+export function nachfrageDiagramm(
+  doc: Document,
+  belegung: Belegung[],
+  halbjahre: string[],
+  texte: DiagrammTexte,
+): SVGSVGElement {
   const balken = 9;
   const luecke = 14;
   const links = 44;
@@ -56,10 +61,10 @@ export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre
     viewBox: `0 0 ${breite} ${oben + hoehe + unten}`,
     width: breite,
     role: "img",
-    "aria-label": "Kursnachfrage je Fach und Halbjahr",
+    "aria-label": texte.nachfrage,
     class: "stufendiagramm",
   });
-  svg.appendChild(el(doc, "title", {}, "Kursnachfrage je Fach und Halbjahr (Schülerzahl)"));
+  svg.appendChild(el(doc, "title", {}, texte.nachfrageTitel));
   // Legend
   halbjahre.forEach((h, i) => {
     const x = links + i * 74;
@@ -110,7 +115,7 @@ export function nachfrageDiagramm(doc: Document, belegung: Belegung[], halbjahre
 
 // The advanced-course pairs: rows "LK A", columns "LK B", in the subjects' order
 // of the statistics; the darker the cell, the more students chose that pair.
-export function lkMatrix(doc: Document, faecher: Abiturfach[], paare: LKPaar[]): SVGSVGElement {
+export function lkMatrix(doc: Document, faecher: Abiturfach[], paare: LKPaar[], texte: DiagrammTexte): SVGSVGElement {
   const zeilen = faecher.filter((f) => f.LKA > 0).map((f) => f.Fach);
   const spalten = faecher.filter((f) => f.LKB > 0).map((f) => f.Fach);
   // Subjects of a pair missing from the role counts (cannot happen with the same evaluation) still get a place.
@@ -131,11 +136,11 @@ export function lkMatrix(doc: Document, faecher: Abiturfach[], paare: LKPaar[]):
     viewBox: `0 0 ${breite} ${hoehe}`,
     width: breite,
     role: "img",
-    "aria-label": "Leistungskurspaare",
+    "aria-label": texte.lkPaare,
     class: "stufendiagramm",
   });
-  svg.appendChild(el(doc, "title", {}, "Leistungskurspaare (Zeile: LK A, Spalte: LK B)"));
-  svg.appendChild(el(doc, "text", { x: 4, y: 16, "font-size": 12, "font-weight": "bold" }, "LK A \u2193  LK B \u2192"));
+  svg.appendChild(el(doc, "title", {}, texte.lkPaareTitel));
+  svg.appendChild(el(doc, "text", { x: 4, y: 16, "font-size": 12, "font-weight": "bold" }, texte.lkPaareEcke));
   spalten.forEach((s, j) => {
     const x = links + j * zelle + zelle / 2;
     svg.appendChild(

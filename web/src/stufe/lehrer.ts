@@ -4,7 +4,14 @@
 // stepping, scan) runs in the C++ code on the copy in the module's memory;
 // this file only moves bytes between that copy and the teacher's folder.
 import { zipSync } from "fflate";
-import type { EmFS, Programmausgabe, Schuelertabelle, Stufenauswertung, StufenJson } from "../bruecke-typen";
+import type {
+  EmFS,
+  Lehrertexte,
+  Programmausgabe,
+  Schuelertabelle,
+  Stufenauswertung,
+  StufenJson,
+} from "../bruecke-typen";
 import { auswertungZeigen } from "./auswertung";
 import { abbild, efPfad, geschrieben, inMemfs, type Abbild } from "./memfs";
 import { ordnerWaehlen, StufenordnerFehler, type Fortschritt, type Ordnerregeln, type Stufenordner } from "./verzeichnis";
@@ -24,6 +31,8 @@ export interface Lehrerdienste {
   auswertung(wurzel: string, heute: Date): Stufenauswertung;
   // What the logic reads of the folder, and its words for a folder it cannot take.
   regeln: Ordnerregeln;
+  // The names the tool gives the downloads.
+  texte: Pick<Lehrertexte, "csvName" | "zipName">;
   // The selection sheets of all valid students as PDF files (name, bytes),
   // each one reported as it is done.
   zettel(wurzel: string, jetzt: Date, fortschritt: Fortschritt): Promise<{ name: string; bytes: Uint8Array }[]>;
@@ -39,14 +48,11 @@ export interface Lehrerdienste {
   jetzt(): Date;
 }
 
-export const CsvName = "Stufenauswertung EF.csv";
-
 // Where a scan's file goes, in the teacher's words: their folder EF, or the
 // browser's downloads where the page may only read that folder.
 export function Scanziel(ordner: Stufenordner): string {
   return ordner.schreibbar ? ordner.efAnzeige : `Downloads des Browsers („${ordner.efAnzeige}“ ist nur lesbar)`;
 }
-export const ZipName = "Wahlzettel EF.zip";
 
 export class Lehrerseite {
   ordner: Stufenordner | null = null;
@@ -162,7 +168,7 @@ export class Lehrerseite {
   csvHerunterladen(): void {
     // With the byte-order mark, as "kurslotse-stufe --csv-bom" writes it: a
     // spreadsheet opened by double-click then reads the umlauts right.
-    void this.d.herunterladen(CsvName, this.ausfuehren(["--csv-bom"]).aus, "text/csv;charset=utf-8");
+    void this.d.herunterladen(this.d.texte.csvName, this.ausfuehren(["--csv-bom"]).aus, "text/csv;charset=utf-8");
   }
 
   async zettelZip(): Promise<number> {
@@ -176,7 +182,7 @@ export class Lehrerseite {
     }
     const inhalt: Record<string, Uint8Array> = {};
     for (const z of zettel) inhalt[z.name] = z.bytes;
-    void this.d.herunterladen(ZipName, zipSync(inhalt, { level: 6 }), "application/zip");
+    void this.d.herunterladen(this.d.texte.zipName, zipSync(inhalt, { level: 6 }), "application/zip");
     return zettel.length;
   }
 }

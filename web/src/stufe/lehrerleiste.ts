@@ -2,7 +2,7 @@
 // year-group directory, show the year-group evaluation, download it as CSV and
 // all valid students' sheets as one ZIP. The evaluation appears in an in-page
 // window that can be printed on its own.
-import type { Stufenmodul } from "../bruecke-typen";
+import type { Lehrerknopfname, Lehrertexte, Stufenmodul } from "../bruecke-typen";
 import { DateiAblegen } from "../dateien";
 import { MeldungZeigen } from "../meldung";
 import { Lehrerseite } from "./lehrer";
@@ -23,17 +23,18 @@ export interface Lehreranschluss {
 
 export { IstLehrerseite } from "./lehrermodus";
 
-function Knopf(id: string, text: string, titel: string): HTMLButtonElement {
+// A button of the bar under its control name, captioned as the tool names it.
+function Knopf(texte: Lehrertexte, id: Lehrerknopfname): HTMLButtonElement {
   const k = document.createElement("button");
   k.type = "button";
   k.id = id;
-  k.textContent = text;
-  k.title = titel;
+  k.textContent = texte.knoepfe[id].text;
+  k.title = texte.knoepfe[id].hinweis;
   return k;
 }
 
 // The in-page window of the evaluation: title bar, buttons, content.
-function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoepfe: HTMLElement } {
+function Auswertungsfenster(texte: Lehrertexte): { rahmen: HTMLElement; inhalt: HTMLElement; knoepfe: HTMLElement } {
   const rahmen = document.createElement("section");
   rahmen.id = "Stufenauswertung";
   rahmen.className = "rahmen-fenster stufenauswertung";
@@ -54,7 +55,7 @@ function Auswertungsfenster(): { rahmen: HTMLElement; inhalt: HTMLElement; knoep
   // The window's heading, above the sections' headings in it.
   titel.setAttribute("role", "heading");
   titel.setAttribute("aria-level", "2");
-  titel.textContent = "Stufenauswertung";
+  titel.textContent = texte.fenster;
   const zu = document.createElement("button");
   zu.type = "button";
   zu.className = "schliessen";
@@ -94,6 +95,7 @@ let blockungsseite: import("./blockung").Blockungsseite | null = null;
 
 export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   const heute = () => new Date();
+  const texte = a.modul.lehrertexte();
   const seite = new Lehrerseite({
     fs: a.modul.FS,
     wurzel: a.wurzel,
@@ -107,6 +109,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
       ohneStufenordner: (gewaehlt) => a.modul.ohneStufenordner(gewaehlt),
       leererOrdner: a.modul.leererOrdner(),
     },
+    texte,
     zettel: async (w, t, fortschritt) => {
       // The PDF part of the page comes only when sheets are made.
       const { ZettelPdf } = await import("../zettel");
@@ -135,18 +138,14 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   // A part of the page of its own, named for screen readers.
   leiste.setAttribute("role", "region");
   leiste.setAttribute("aria-label", "Lehrermodus");
-  const oeffnen = Knopf(
-    "StufeOeffnenBut",
-    "Stufenverzeichnis öffnen",
-    "Wählt das Stufenverzeichnis (den Ordner mit dem Ordner EF, oder EF selbst)",
-  );
+  const oeffnen = Knopf(texte, "StufeOeffnenBut");
   const ordnerLab = document.createElement("span");
   ordnerLab.id = "StufeOrdnerLab";
-  const auswertung = Knopf("StufenauswertungBut", "Stufenauswertung", "Wertet alle Laufbahnen der Stufe aus");
-  const csv = Knopf("StufeCsvBut", "CSV herunterladen", "Die Auswertung als Tabelle für die Tabellenkalkulation");
-  const zip = Knopf("StufePdfZipBut", "Wahlzettel als ZIP", "Die Wahlzettel aller gültigen Laufbahnen als PDF-Dateien");
-  const drucken = Knopf("StufeDruckenBut", "Drucken", "Druckt die Stufenauswertung");
-  const blockung = Knopf("StufeBlockungBut", "Blockung", "Verteilt die Kurse eines Halbjahrs auf Schienen");
+  const auswertung = Knopf(texte, "StufenauswertungBut");
+  const csv = Knopf(texte, "StufeCsvBut");
+  const zip = Knopf(texte, "StufePdfZipBut");
+  const drucken = Knopf(texte, "StufeDruckenBut");
+  const blockung = Knopf(texte, "StufeBlockungBut");
   for (const k of [auswertung, csv, zip, blockung]) k.disabled = true;
   // Long work (a large folder, the sheets of a whole year group) shows how far it is.
   const fortschritt = document.createElement("span");
@@ -160,7 +159,7 @@ export function LehrerleisteEinrichten(a: Lehreranschluss): Lehrerseite {
   document.body.appendChild(leiste);
   document.body.classList.add("mit-lehrerleiste");
 
-  const fenster = Auswertungsfenster();
+  const fenster = Auswertungsfenster(texte);
   fenster.knoepfe.append(drucken);
   document.getElementById("fenster")?.appendChild(fenster.rahmen) ?? document.body.appendChild(fenster.rahmen);
 
