@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "core/darstellen.h"
 #include "szenario_hilfe.h"
@@ -54,33 +58,41 @@ struct Szenario {
     std::vector<std::string> neuAufgebautAnders;
 };
 
+// The whole planning the page's test plays as well (tests/gemeinsam/planung.txt):
+// "T control text", "I control n", "H control" (ticked), fields apart by a tab.
+// A file that cannot be read ends the program: the scenarios cannot run without it.
+std::vector<test::Schritt> PlanungLesen() {
+    std::ifstream f(KL_PLANUNG);
+    std::vector<test::Schritt> schritte;
+    for (std::string z; std::getline(f, z);) {
+        if (z.empty() || z[0] == '#') continue;
+        const auto a = z.find('\t');
+        const auto b = a == std::string::npos ? a : z.find('\t', a + 1);
+        const std::string art = z.substr(0, a);
+        const std::string steuer =
+            a == std::string::npos ? "" : z.substr(a + 1, b == std::string::npos ? b : b - a - 1);
+        const std::string wert = b == std::string::npos ? "" : z.substr(b + 1);
+        if (art == "T" && !wert.empty()) {
+            schritte.push_back(T(steuer, wert));
+        } else if (art == "I" && !wert.empty()) {
+            schritte.push_back(I(steuer, std::atoi(wert.c_str())));
+        } else if (art == "H" && !steuer.empty() && wert.empty()) {
+            schritte.push_back(H(steuer, true));
+        } else {
+            std::fprintf(stderr, "%s: unknown step \"%s\"\n", KL_PLANUNG, z.c_str());
+            std::abort();
+        }
+    }
+    if (schritte.empty()) {
+        std::fprintf(stderr, "%s: no steps (missing or unreadable)\n", KL_PLANUNG);
+        std::abort();
+    }
+    return schritte;
+}
+
 // A whole student: language focus, project course and continued elective, in-depth
 // courses, Abitur fields, written choices, a deselection and a replacement in Q2.
-const std::vector<test::Schritt> kSchuelerin{
-    T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"),
-    T("WahlFS1", "Englisch (ab 5)"),
-    T("WahlFS2", "Französisch (ab 7)"),
-    T("WahlNW1", "Biologie"),
-    T("WahlGW", "Sozialwiss."),
-    T("WahlEt", "Philosophie"),
-    T("WahlKM", "Musik"),
-    T("PKEntBox", "Pro.ku. + Wa.fa."),
-    T("WahlPK", "Podcast"),
-    T("WahlWa1", "Geschichte"),
-    T("WahlWa2", "Physik"),
-    T("WahlVK10", "VK Mathem."),
-    T("VK12JNBox", "ja"),
-    T("WahlVK30", "VK Deutsch"),
-    T("AbiFS1", "LK A"),
-    T("AbiDeu", "LK B"),
-    I("AbiNW1", 3),
-    T("AbiGW", "4. Abifach, mündlich"),
-    H("NW1BoxSchriftl", true),
-    H("GWBoxSchriftl", true),
-    H("Wa2BoxSchriftl", true),
-    T("AbwEtBox", "nach Q2.1"),
-    T("LitJNBox", "vok.prak. GK"),
-};
+const std::vector<test::Schritt> kSchuelerin = PlanungLesen();
 
 const Szenario kSzenarien[] = {
     {"GanzeSchuelerin",

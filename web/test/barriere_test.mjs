@@ -9,13 +9,21 @@
 //   one window to the next.
 // Usage: node barriere_test.mjs <site dir> <normal build dir>
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import axe from "axe-core";
-import puppeteer from "puppeteer-core";
 import { Dienen } from "../dienen.mjs";
+import {
+  Beobachten,
+  BrowserStarten,
+  CHROMIUM,
+  DatumText,
+  Faelle,
+  JahrgangAnlegen,
+  jahrgangProgramm,
+  Vorhanden,
+} from "./gemeinsam.mjs";
 
 const [siteArg, buildArg] = process.argv.slice(2);
 if (!siteArg || !buildArg) {
@@ -23,47 +31,18 @@ if (!siteArg || !buildArg) {
   process.exit(2);
 }
 const site = resolve(siteArg);
-const CHROMIUM = process.env.KL_CHROMIUM ?? "/usr/bin/chromium";
 // A year group for the teachers' windows, as the year-group browser test makes it.
-const JAHRGANG = join(resolve(buildArg), "tests/stufe/stufe_web_jahrgang");
-for (const p of [join(site, "index.html"), CHROMIUM, JAHRGANG]) {
-  if (!existsSync(p)) {
-    console.error(`FEHLT: ${p}`);
-    process.exit(1);
-  }
-}
+const build = resolve(buildArg);
+Vorhanden([join(site, "index.html"), CHROMIUM, jahrgangProgramm(build)]);
 
-const fehler = [];
-async function Fall(name, f) {
-  const t0 = Date.now();
-  try {
-    await f();
-    console.log(`[  OK  ] ${name} (${Date.now() - t0} ms)`);
-  } catch (e) {
-    fehler.push(name);
-    console.log(`[FEHLER] ${name}\n${e?.stack ?? e}`);
-  }
-}
+const { fehler, Fall } = Faelle();
 
 const arbeit = mkdtempSync(join(tmpdir(), "kurslotse-barriere-"));
 const server = await Dienen(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await puppeteer.launch({
-  executablePath: CHROMIUM,
-  headless: true,
-  userDataDir: join(arbeit, "profil"),
-  args: [
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--disable-extensions",
-  ],
-});
+const browser = await BrowserStarten(join(arbeit, "profil"));
 const konsole = [];
+const fremd = [];
 const sitzungen = new WeakMap(); // a page's debugging-protocol session, for Knoten
 
 // A desktop screen, or a phone (the page then shows the small-screen layout: cards).
@@ -73,10 +52,7 @@ const TELEFON = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
 async function NeueSeite(pfad = "/", schirm = SCHIRM) {
   const page = await browser.newPage();
   await page.setViewport(schirm);
-  page.on("console", (m) => {
-    if (m.type() === "error") konsole.push(m.text());
-  });
-  page.on("pageerror", (e) => konsole.push(String(e)));
+  Beobachten(page, origin, { konsole, fremd });
   await page.goto(origin + pfad, { waitUntil: "load" });
   await page.waitForSelector("body.bereit", { timeout: 30000 });
   await page.evaluate(() => window.kurslotse.ressourcen);
@@ -255,13 +231,7 @@ for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
 // The teachers' windows on an opened year group: the student chooser, the
 // evaluation with its tables and charts, the scan panel over the year group;
 // on a desktop screen and on a phone (where they stand in the page's flow).
-{
-  const heute = new Date();
-  const zwei = (n) => String(n).padStart(2, "0");
-  execFileSync(JAHRGANG, [arbeit, `${zwei(heute.getDate())}.${zwei(heute.getMonth() + 1)}.${heute.getFullYear()}`], {
-    stdio: "ignore",
-  });
-}
+JahrgangAnlegen(build, arbeit, DatumText(new Date()));
 for (const [wo, schirm] of [["", SCHIRM], [" (klein)", TELEFON]]) {
   await Fall(`axe: Lehrermodus mit geöffnetem Jahrgang, Schülerauswahl und Stufenauswertung${wo}`, async () => {
     const page = await NeueSeite("/?lehrer", schirm);
@@ -579,8 +549,9 @@ await Fall("Notenformular auf kleinen Bildschirmen: Wahlen benannt, Noten per Ta
   await page.close();
 });
 
-await Fall("Keine Konsolenfehler", async () => {
+await Fall("Keine Konsolenfehler, keine Anfrage außerhalb der Seite", async () => {
   assert.deepEqual(konsole, []);
+  assert.deepEqual(fremd, []);
 });
 
 await browser.close();

@@ -14,7 +14,6 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import {
   copyFileSync,
-  existsSync,
   mkdtempSync,
   readFileSync,
   readdirSync,
@@ -24,10 +23,19 @@ import {
   writeFileSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
-import { basename, dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { basename, join, resolve } from "node:path";
 import { Dienen } from "../dienen.mjs";
+import {
+  Beobachten,
+  BrowserStarten,
+  CHROMIUM,
+  DatumText,
+  Faelle,
+  Planung,
+  REPO,
+  Spielen,
+  Vorhanden,
+} from "./gemeinsam.mjs";
 
 const [siteArg, buildArg] = process.argv.slice(2);
 if (!siteArg || !buildArg) {
@@ -35,52 +43,17 @@ if (!siteArg || !buildArg) {
   process.exit(2);
 }
 const site = resolve(siteArg);
-const REPO = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const build = resolve(buildArg);
 const STUFE = join(build, "src/stufe/kurslotse-stufe");
 const REFERENZ = join(build, "tests/web/kurslotse-referenz");
-const CHROMIUM = process.env.KL_CHROMIUM ?? "/usr/bin/chromium";
-for (const p of [join(site, "index.html"), STUFE, REFERENZ, CHROMIUM]) {
-  if (!existsSync(p)) {
-    console.error(`FEHLT: ${p}`);
-    process.exit(1);
-  }
-}
+Vorhanden([join(site, "index.html"), STUFE, REFERENZ, CHROMIUM]);
 
-const fehler = [];
-async function Fall(name, f) {
-  const t0 = Date.now();
-  try {
-    await f();
-    console.log(`[  OK  ] ${name} (${Date.now() - t0} ms)`);
-  } catch (e) {
-    fehler.push(name);
-    console.log(`[FEHLER] ${name}\n${e?.stack ?? e}`);
-  }
-}
-
-export const CHROMIUM_ARGS = [
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--no-first-run",
-  "--disable-default-apps",
-  "--disable-extensions",
-  "--metrics-recording-only",
-  "--no-default-browser-check",
-];
+const { fehler, Fall } = Faelle();
 
 const arbeit = mkdtempSync(join(tmpdir(), "kurslotse-web-"));
 const server = await Dienen(site, 0);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await puppeteer.launch({
-  executablePath: CHROMIUM,
-  headless: true,
-  userDataDir: join(arbeit, "profil"),
-  args: CHROMIUM_ARGS,
-});
+const browser = await BrowserStarten(join(arbeit, "profil"));
 
 const anfragen = [];
 const fremd = [];
@@ -93,17 +66,7 @@ async function NeueSeite() {
   await page.evaluateOnNewDocument(() => {
     delete window.showSaveFilePicker;
   });
-  page.on("request", (r) => {
-    const u = r.url();
-    anfragen.push(u);
-    // The browser's own pages (its PDF viewer) are no network requests; every other one must stay home.
-    const intern = /^(blob|data|chrome|chrome-extension|chrome-untrusted|about):/.test(u);
-    if (!intern && !u.startsWith(origin + "/")) fremd.push(u);
-  });
-  page.on("console", (m) => {
-    if (m.type() === "error") konsole.push(m.text());
-  });
-  page.on("pageerror", (e) => konsole.push(String(e)));
+  Beobachten(page, origin, { konsole, fremd, anfragen });
   const dialoge = [];
   page.on("dialog", (d) => {
     dialoge.push(d.type());
@@ -137,59 +100,11 @@ async function Heruntergeladen(ablage, vorher = new Set()) {
 const T = (steuer, text) => ({ art: "T", steuer, text });
 const I = (steuer, index) => ({ art: "I", steuer, index });
 const H = (steuer) => ({ art: "H", steuer });
-const PLANUNG = [
-  T("Schwerpunkt", "Fremdsprachlicher Schwerpunkt"),
-  T("WahlFS1", "Englisch (ab 5)"),
-  T("WahlFS2", "Französisch (ab 7)"),
-  T("WahlNW1", "Biologie"),
-  T("WahlGW", "Sozialwiss."),
-  T("WahlEt", "Philosophie"),
-  T("WahlKM", "Musik"),
-  T("PKEntBox", "Pro.ku. + Wa.fa."),
-  T("WahlPK", "Podcast"),
-  T("WahlWa1", "Geschichte"),
-  T("WahlWa2", "Physik"),
-  T("WahlVK10", "VK Mathem."),
-  T("VK12JNBox", "ja"),
-  T("WahlVK30", "VK Deutsch"),
-  T("AbiFS1", "LK A"),
-  T("AbiDeu", "LK B"),
-  I("AbiNW1", 3),
-  T("AbiGW", "4. Abifach, mündlich"),
-  H("NW1BoxSchriftl"),
-  H("GWBoxSchriftl"),
-  H("Wa2BoxSchriftl"),
-  T("AbwEtBox", "nach Q2.1"),
-  T("LitJNBox", "vok.prak. GK"),
-];
-
-async function Spielen(page, schritte) {
-  for (const s of schritte) {
-    const sel = `#${s.steuer} select`;
-    if (s.art === "T") {
-      const gewaehlt = await page.select(sel, s.text);
-      assert.deepEqual(gewaehlt, [s.text], `${s.steuer}: "${s.text}" nicht wählbar`);
-    } else if (s.art === "I") {
-      await page.$eval(
-        sel,
-        (e, i) => {
-          e.selectedIndex = i;
-          e.dispatchEvent(new Event("change"));
-        },
-        s.index,
-      );
-    } else {
-      await page.click(`#${s.steuer} input`);
-    }
-  }
-}
+const PLANUNG = Planung();
 
 const Text = (page, id) => page.$eval(`#${id}`, (e) => ("value" in e && e.tagName !== "BUTTON" ? e.value : e.textContent));
 const Sichtbar = (page, fenster) => page.$eval(`section[data-fenster="${fenster}"]`, (e) => !e.hidden);
-const Heute = () => {
-  const d = new Date();
-  return `${String(d.getDate()).padStart(2, "0")}.${String(d.getMonth() + 1).padStart(2, "0")}.${d.getFullYear()}`;
-};
+const Heute = () => DatumText(new Date());
 
 function Stufe(datei) {
   const ordner = mkdtempSync(join(arbeit, "stufe-"));

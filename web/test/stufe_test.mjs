@@ -32,8 +32,8 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, truncateSync
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { unzipSync } from "fflate";
-import puppeteer from "puppeteer-core";
 import { Dienen } from "../dienen.mjs";
+import { Beobachten, BrowserStarten, DatumText, JahrgangAnlegen } from "./gemeinsam.mjs";
 
 const [site, build] = process.argv.slice(2).map((p) => p && resolve(p));
 if (!site || !build) {
@@ -42,12 +42,10 @@ if (!site || !build) {
 }
 
 const tmp = mkdtempSync(join(tmpdir(), "kl-stufe-web-"));
-const heute = new Date();
-const zwei = (n) => String(n).padStart(2, "0");
-const datum = `${zwei(heute.getDate())}.${zwei(heute.getMonth() + 1)}.${heute.getFullYear()}`;
+const datum = DatumText(new Date());
 const programm = join(build, "src/stufe/kurslotse-stufe");
 
-execFileSync(join(build, "tests/stufe/stufe_web_jahrgang"), [tmp, datum], { stdio: "inherit" });
+JahrgangAnlegen(build, tmp, datum, "inherit");
 const erwartet = JSON.parse(readFileSync(join(tmp, "erwartet.json"), "utf8"));
 function Ordner(d) {
   const m = {};
@@ -77,24 +75,13 @@ async function Tippen(seite, zeichen) {
 
 const server = await Dienen(site, 0);
 const ursprung = `http://127.0.0.1:${server.address().port}`;
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--no-default-browser-check"],
-});
+const browser = await BrowserStarten(join(tmp, "profil"));
 const fehler = [];
 const fremd = [];
 let erfolg = false;
 try {
   const page = await browser.newPage();
-  page.on("console", (m) => {
-    if (m.type() === "error") fehler.push(m.text());
-  });
-  page.on("pageerror", (e) => fehler.push(String(e)));
-  page.on("request", (r) => {
-    const u = r.url();
-    if (!u.startsWith(ursprung) && !u.startsWith("blob:") && !u.startsWith("data:")) fremd.push(u);
-  });
+  Beobachten(page, ursprung, { konsole: fehler, fremd });
   await page.goto(`${ursprung}/?lehrer`);
   await page.waitForSelector("body.bereit", { timeout: 30000 });
 
@@ -379,10 +366,7 @@ try {
   // Without the File System Access API (Firefox, Safari): the directory input,
   // read-only; a scan's file is offered as a download with the desktop's bytes.
   const nurLesen = await browser.newPage();
-  nurLesen.on("console", (m) => {
-    if (m.type() === "error") fehler.push(m.text());
-  });
-  nurLesen.on("pageerror", (e) => fehler.push(String(e)));
+  Beobachten(nurLesen, ursprung, { konsole: fehler, fremd });
   await nurLesen.goto(`${ursprung}/?lehrer`);
   await nurLesen.waitForSelector("body.bereit", { timeout: 30000 });
   await nurLesen.evaluate(() => {
@@ -457,10 +441,7 @@ try {
   // This year group is opened on a phone: the views in the small-screen layout.
   const formenSeite = await browser.newPage();
   await formenSeite.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  formenSeite.on("console", (m) => {
-    if (m.type() === "error") fehler.push(m.text());
-  });
-  formenSeite.on("pageerror", (e) => fehler.push(String(e)));
+  Beobachten(formenSeite, ursprung, { konsole: fehler, fremd });
   await formenSeite.goto(`${ursprung}/?lehrer`);
   await formenSeite.waitForSelector("body.bereit", { timeout: 30000 });
   await formenSeite.evaluate(() => {
@@ -520,10 +501,7 @@ try {
   truncateSync(join(gross, "EF", "Riesig_Ralf.abi"), 2 ** 31);
   writeFileSync(join(gross, "EF", "Kaputt_Karl.abi"), vorher[eineDatei]);
   const grossSeite = await browser.newPage();
-  grossSeite.on("console", (m) => {
-    if (m.type() === "error") fehler.push(m.text());
-  });
-  grossSeite.on("pageerror", (e) => fehler.push(String(e)));
+  Beobachten(grossSeite, ursprung, { konsole: fehler, fremd });
   await grossSeite.goto(`${ursprung}/?lehrer`);
   await grossSeite.waitForSelector("body.bereit", { timeout: 30000 });
   await grossSeite.evaluate(() => {
