@@ -55,7 +55,7 @@ constexpr bool InQ2Belegt(AbwahlTyp a) { return a == AbwahlTyp::Keine || a == Ab
 constexpr bool DurchQ1Belegt(AbwahlTyp a) { return a == AbwahlTyp::Keine || AbgewaehltNachQ1(a); }
 // The last half-year (1 = EF.1 .. 6 = Q2.2) a course of the qualification
 // phase is taken in, by its drop: the grade table and the year-group counts
-// mark the half-years after it as not taken. Religion/philosophy and art/music
+// mark the half-years after it as not taken, the identifier counts them. Religion/philosophy and art/music
 // ask the second: their boxes offer no drop after Q1.1, so a stored "nach
 // Q1.1" there drops nothing.
 constexpr int LetztesHalbjahr(AbwahlTyp a) { return Abgewaehlt(a) ? 2 + LetztesQHalbjahr(a) : 6; }

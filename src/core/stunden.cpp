@@ -84,7 +84,7 @@ void AbwahlAbziehen(Abgeleitet& d, AbwahlTyp abwahl) {
     }
 }
 
-int AbwahlKurse(AbwahlTyp abwahl) { return abwahl == AbwahlTyp::NachQ12 ? 2 : abwahl == AbwahlTyp::NachQ21 ? 1 : 0; }
+int AbwahlKurse(AbwahlTyp abwahl) { return 6 - LetztesHalbjahrOhneQ11(abwahl); }
 
 std::string_view KursAbwahlText(long double diff) {
     constexpr std::string_view texte[] = {"kein Kurs mehr",   "ein Kurs noch",    "zwei Kurse noch",
@@ -226,7 +226,7 @@ void KennungBerechnen(const LaufbahnZustand& z, char t, Abgeleitet& d) {
     int u = AbwahlKurse(z.AbwahlKM) + AbwahlKurse(z.AbwahlEt);
     int f = 0;
     if (Wa1Weiter(z)) {
-        const int wa1 = Abgewaehlt(z.AbwahlWa1) ? 4 - LetztesQHalbjahr(z.AbwahlWa1) : 0;
+        const int wa1 = 6 - LetztesHalbjahr(z.AbwahlWa1);
         (IstNeueFS(z.Fach(RasterTyp::Wa1)) ? f : u) += wa1;
     }
 
